@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+
+#include "figure/FigureFile.h"
+
+class DrawingSurface;
+
+// A homogeneous 4D point; w is 1 for an ordinary point.
+struct Point4D {
+    double x;
+    double y;
+    double z;
+    double q;
+    double w;
+};
+
+// What was last done to a figure, as kept in `CFigure::m_lastAction`.
+enum ActionCode : std::int32_t {
+    kActionLoadFailed = -2,
+    kActionCleared = -1,
+    kActionLoaded = 0,
+    kActionRotateXY = 10,  // turns z and q
+    kActionRotateXZ = 11,  // turns y and q
+    kActionRotateXQ = 12,  // turns y and z
+    kActionRotateYZ = 13,  // turns x and q
+    kActionRotateYQ = 14,  // turns x and z
+    kActionRotateZQ = 15,  // turns x and y
+    kActionStretch = 20,
+    kActionShrink = 21,
+    kActionReflectYZQ = 30,  // x negated
+    kActionReflectXZQ = 31,  // y negated
+    kActionReflectXYQ = 32,  // z negated
+    kActionReflectXYZ = 33,  // q negated
+    kActionMoveX = 40,
+    kActionMoveY = 41,
+    kActionMoveZ = 42,
+    kActionMoveQ = 43,
+};
+
+// One four-dimensional wireframe figure: model vertices in window coordinates, the adjacency
+// matrix of its edges, the two projected working arrays, its centre, the last action and the
+// two selected projection kinds. Its members are defined in the folder of their subsystem:
+// figure/ (slot, loader), transform/ (affine transformations), projection/ (drawing).
+class CFigure {
+public:
+    CFigure() = default;
+    ~CFigure();
+    CFigure(const CFigure&) = delete;
+    CFigure& operator=(const CFigure&) = delete;
+
+    // --- slot (figure/Figure.cpp) ---
+    // Releases the arrays; the slot becomes empty, 2D kind 1, the 3D kind is kept.
+    void Clear();
+    // Adds the offsets to x, y, z and q of every model vertex; nothing else changes.
+    void Translate(double dx, double dy, double dz, double dq);
+    // Sets x, y, z, q of the centre to the mean of the model vertices (0 without vertices).
+    void ComputeCenter();
+
+    // --- loader (figure/LoadFigure.cpp) ---
+    // Fills an empty slot from a vertex file and a matrix file. 0 loaded; 1 a name absent or
+    // the vertex file unreadable (slot untouched); 2 the matrix file unreadable (partly loaded).
+    int LoadFigure(const char* vertexFileName, const char* matrixFileName);
+
+    // --- transformations about the centre (transform/Transform.cpp), angles in radians ---
+    void Rotate(double aboutXY, double aboutXZ, double aboutXQ, double aboutYZ, double aboutYQ,
+                double aboutZQ);
+    void Scale(double fx, double fy, double fz, double fq);
+    void Reflect(int fx, int fy, int fz, int fq);
+    void Move(double dx, double dy, double dz, double dq);
+
+    // --- projections and drawing (projection/) ---
+    // Projects with the selected kinds and draws one line per 1 in the matrix.
+    // 1 when there are no model vertices or no matrix (nothing drawn), else 0.
+    int DrawFigure(DrawingSurface& surface);
+    // Pixel box of the figure as last projected, placed at the current centre. Always 1.
+    int GetScreenExtent(int& minX, int& maxX, int& minY, int& maxY) const;
+
+    void ProjectOrtho3D();
+    void ProjectAxono3D(double alpha, double beta, double gamma);
+    void ProjectOblique3D(double kx, double ky, double kz);
+    void ProjectCentral3D(double px, double py, double pz, double pq);
+    void ProjectOrtho2D();
+    void ProjectAxono2D(double alpha, double beta);
+    void ProjectOblique2D(double kx, double ky);
+    void ProjectCentral2D(double px, double py, double pz);
+
+    Point4D m_center{0, 0, 0, 0, 1};
+    FigureFile m_file;
+    std::int32_t m_vertexCount = 0;
+    std::int32_t m_edgeCount = 0;
+    Point4D* m_vertices = nullptr;
+    std::int32_t** m_adjacency = nullptr;
+    Point4D* m_proj2D = nullptr;
+    Point4D* m_proj3D = nullptr;
+    std::int32_t m_lastAction = kActionCleared;
+    std::int32_t m_proj3DKind = 1;
+    std::int32_t m_proj2DKind = 1;
+
+private:
+    void ReleaseArrays();
+    bool AllocateArrays(int vertexCount);
+    // Shifts the vertices by minus the stored centre, runs `work`, shifts them back by the same
+    // stored values; the centre itself is not recomputed.
+    template <typename Work>
+    void AboutCenter(Work work) {
+        const Point4D center = m_center;
+        Translate(-center.x, -center.y, -center.z, -center.q);
+        work();
+        Translate(center.x, center.y, center.z, center.q);
+    }
+};

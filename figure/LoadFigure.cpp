@@ -1,0 +1,120 @@
+#include <cstdlib>
+#include <cstring>
+
+#include "figure/Figure.h"
+
+namespace {
+
+constexpr int kReadBufferSize = 1000;
+constexpr int kFieldLimit = 9;  // characters of a field that count; the rest are dropped
+constexpr int kFieldsPerVertex = 5;
+
+bool IsLineEnd(char c) {
+    return c == '\n' || c == '\0';
+}
+bool IsSeparator(char c) {
+    return c == ' ' || c == '\t' || IsLineEnd(c);
+}
+
+// The vertex data: the bytes read, up to the first x (or to the end of what was read).
+int DataLength(const char* buffer, int bytesRead) {
+    const void* mark = std::memchr(buffer, 'x', static_cast<std::size_t>(bytesRead));
+    return mark ? static_cast<int>(static_cast<const char*>(mark) - buffer) : bytesRead;
+}
+
+int CountLineEnds(const char* data, int length) {
+    int count = 0;
+    for (int i = 0; i < length; ++i) {
+        count += IsLineEnd(data[i]) ? 1 : 0;
+    }
+    return count;
+}
+
+double& Coordinate(Point4D& point, int field) {
+    double* const fields[kFieldsPerVertex] = {&point.x, &point.y, &point.z, &point.q, &point.w};
+    return *fields[field];
+}
+
+// Reads up to kReadBufferSize bytes of a file into `buffer`; -1 when it cannot be read.
+int ReadFile(FigureFile& file, const char* name, char* buffer) {
+    if (!file.Open(name)) {
+        return -1;
+    }
+    const int bytesRead = file.Read(buffer, kReadBufferSize);
+    file.Close();
+    return bytesRead;
+}
+
+}  // namespace
+
+int CFigure::LoadFigure(const char* vertexFileName, const char* matrixFileName) {
+    if (vertexFileName == nullptr || matrixFileName == nullptr) {
+        return 1;
+    }
+    char buffer[kReadBufferSize] = {};
+    const int vertexBytes = ReadFile(m_file, vertexFileName, buffer);
+    if (vertexBytes < 0) {
+        return 1;
+    }
+    const int dataLength = DataLength(buffer, vertexBytes);
+    const int n = CountLineEnds(buffer, dataLength);
+    if (!AllocateArrays(n)) {
+        return 1;
+    }
+
+    // Fields are taken five at a time across line ends; a line end only counts a vertex.
+    char number[kFieldLimit + 1] = {};
+    int numberLength = 0;
+    int field = 0;
+    int vertex = 0;
+    for (int i = 0; i < dataLength; ++i) {
+        const char c = buffer[i];
+        if (!IsSeparator(c)) {
+            if (numberLength < kFieldLimit) {
+                number[numberLength++] = c;
+            }
+            continue;
+        }
+        if (vertex < n) {  // fields beyond 5 x n have no vertex to go to
+            Coordinate(m_vertices[vertex], field) = std::atoi(number);
+        }
+        if (field == kFieldsPerVertex - 1) {
+            ++vertex;
+            field = 0;
+        } else {
+            ++field;
+        }
+        std::memset(number, 0, sizeof number);
+        numberLength = 0;
+    }
+
+    std::memset(buffer, 0, sizeof buffer);
+    std::memcpy(m_proj2D, m_vertices, sizeof(Point4D) * static_cast<std::size_t>(n));
+    std::memcpy(m_proj3D, m_vertices, sizeof(Point4D) * static_cast<std::size_t>(n));
+
+    const int matrixBytes = ReadFile(m_file, matrixFileName, buffer);
+    if (matrixBytes < 0) {
+        return 2;
+    }
+    // One read position for the whole matrix; only the digits 0 and 1 take a place. Entries
+    // that no digit reaches stay 0.
+    int position = 0;
+    for (int row = 0; row < n; ++row) {
+        for (int column = 0; column < n; ++column) {
+            while (position < matrixBytes && buffer[position] != '0' && buffer[position] != '1') {
+                ++position;
+            }
+            if (position >= matrixBytes) {
+                break;
+            }
+            const int digit = buffer[position] - '0';
+            m_adjacency[row][column] = digit;
+            m_edgeCount += digit;
+            ++position;
+        }
+    }
+
+    ComputeCenter();
+    m_lastAction = kActionLoaded;
+    return 0;
+}

@@ -1,0 +1,63 @@
+#include "figure/Figure.h"
+#include "projection/DrawingSurface.h"
+#include "projection/ProjectionKinds.h"
+
+namespace {
+
+constexpr Pen kEdgePen{PenStyle::kSolid, 1, 0, 0, 0};
+
+void RunStep(std::span<const ProjectionKind> kinds, int code, CFigure& figure) {
+    if (const ProjectionKind* kind = FindKind(kinds, code)) {
+        kind->project(figure, kind->args);
+    }
+}
+
+}  // namespace
+
+int CFigure::DrawFigure(DrawingSurface& surface) {
+    if (m_vertices == nullptr || m_adjacency == nullptr) {
+        return 1;
+    }
+    surface.SelectPen(kEdgePen);
+    RunStep(Proj3DKinds(), m_proj3DKind, *this);
+    RunStep(Proj2DKinds(), m_proj2DKind, *this);
+
+    const auto pixelX = [&](int k) { return ToPixel(m_center.x + m_proj2D[k].x); };
+    const auto pixelY = [&](int k) { return ToPixel(m_proj2D[k].y + m_center.y); };
+    // Column outer, row inner: entry [row][column] draws from the row's vertex to the column's.
+    for (int column = 0; column < m_vertexCount; ++column) {
+        for (int row = 0; row < m_vertexCount; ++row) {
+            if (m_adjacency[row][column] == 1) {
+                surface.MoveTo(pixelX(row), pixelY(row));
+                surface.LineTo(pixelX(column), pixelY(column));
+            }
+        }
+    }
+    return 0;
+}
+
+int CFigure::GetScreenExtent(int& minX, int& maxX, int& minY, int& maxY) const {
+    // The starting values are not reset by the first vertex, and each comparison is strict and
+    // against the unconverted double.
+    minX = 1000;
+    maxX = 0;
+    minY = 1000;
+    maxY = 0;
+    for (int k = 0; k < m_vertexCount; ++k) {
+        const double x = m_proj2D[k].x + m_center.x;
+        if (maxX < x) {
+            maxX = ToPixel(x);
+        }
+        if (minX > x) {
+            minX = ToPixel(x);
+        }
+        const double y = m_proj2D[k].y + m_center.y;
+        if (maxY < y) {
+            maxY = ToPixel(y);
+        }
+        if (minY > y) {
+            minY = ToPixel(y);
+        }
+    }
+    return 1;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+enum class PenStyle { kSolid };
+
+struct Pen {
+    PenStyle style;
+    int width;  // pixels
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+};
+
+// Where a figure's edges are drawn: pixels, origin at the top left, x right, y down. Any int
+// point is accepted; what falls outside the surface is clipped by it.
+class DrawingSurface {
+public:
+    virtual ~DrawingSurface() = default;
+    virtual void SelectPen(const Pen& pen) = 0;
+    virtual void MoveTo(int x, int y) = 0;
+    // Draws with the current pen from the current position to (x, y), the new position.
+    virtual void LineTo(int x, int y) = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+
+class CFigure;
+
+// One row of a kind table: the code kept in the slot, the projection it runs and the exact
+// constants it passes (unused trailing arguments are 0).
+struct ProjectionKind {
+    int code;
+    void (*project)(CFigure& figure, const double* args);
+    double args[4];
+};
+
+// The 4D-to-3D kinds (codes 1 to 10 and 20) and the 3D-to-2D kinds (codes 1 to 9), in the
+// order of their menus' status names. A code found in neither table selects no step.
+std::span<const ProjectionKind> Proj3DKinds();
+std::span<const ProjectionKind> Proj2DKinds();
+
+// The row of `code`, or null when the code selects no step.
+const ProjectionKind* FindKind(std::span<const ProjectionKind> kinds, int code);
+
+// Double -> pixel: truncation toward zero; non-finite or outside int32 gives INT32_MIN.
+int ToPixel(double value);

@@ -1,0 +1,118 @@
+#include "viewer/Controls.h"
+
+#include <cstring>
+
+#include "figure/Figure.h"
+
+namespace {
+
+void RotateBy(CFigure& f, const double* a) {
+    f.Rotate(a[0], a[1], a[2], a[3], a[4], a[5]);
+}
+void ScaleBy(CFigure& f, const double* a) {
+    f.Scale(a[0], a[1], a[2], a[3]);
+}
+void ReflectBy(CFigure& f, const double* a) {
+    f.Reflect(static_cast<int>(a[0]), static_cast<int>(a[1]), static_cast<int>(a[2]),
+              static_cast<int>(a[3]));
+}
+void MoveBy(CFigure& f, const double* a) {
+    f.Move(a[0], a[1], a[2], a[3]);
+}
+
+constexpr double kStep = kKeyRotationStep;
+constexpr double kUp = kStretchFactor;
+constexpr double kDown = kShrinkFactor;
+constexpr double kMv = kMoveStep;
+
+// The senses follow the rotation table: A turns +q toward +z, S turns +y toward +q.
+constexpr KeyAction kKeyTable[] = {
+    {'A', "a", RotateBy, {kStep, 0, 0, 0, 0, 0}},
+    {'D', "d", RotateBy, {-kStep, 0, 0, 0, 0, 0}},
+    {'S', "s", RotateBy, {0, kStep, 0, 0, 0, 0}},
+    {'W', "w", RotateBy, {0, -kStep, 0, 0, 0, 0}},
+    {'Q', "q", RotateBy, {0, 0, kStep, 0, 0, 0}},
+    {'E', "e", RotateBy, {0, 0, -kStep, 0, 0, 0}},
+    {kVkNumpad0 + 7, "num7", RotateBy, {0, 0, 0, kStep, 0, 0}},
+    {kVkNumpad0 + 9, "num9", RotateBy, {0, 0, 0, -kStep, 0, 0}},
+    {kVkNumpad0 + 4, "num4", RotateBy, {0, 0, 0, 0, kStep, 0}},
+    {kVkNumpad0 + 6, "num6", RotateBy, {0, 0, 0, 0, -kStep, 0}},
+    {kVkNumpad0 + 8, "num8", RotateBy, {0, 0, 0, 0, 0, kStep}},
+    {kVkNumpad0 + 5, "num5", RotateBy, {0, 0, 0, 0, 0, -kStep}},
+    {kVkPageUp, "PgUp", ScaleBy, {kUp, kUp, kUp, kUp}},
+    {kVkPageDown, "PgDn", ScaleBy, {kDown, kDown, kDown, kDown}},
+    {'X', "x", ReflectBy, {-1, 1, 1, 1}},
+    {'Y', "y", ReflectBy, {1, -1, 1, 1}},
+    {'Z', "z", ReflectBy, {1, 1, -1, 1}},
+    {'P', "p", ReflectBy, {1, 1, 1, -1}},
+    {kVkLeft, "Left", MoveBy, {-kMv, 0, 0, 0}},
+    {kVkRight, "Right", MoveBy, {kMv, 0, 0, 0}},
+    {kVkUp, "Up", MoveBy, {0, -kMv, 0, 0}},
+    {kVkDown, "Down", MoveBy, {0, kMv, 0, 0}},
+    {'K', "k", MoveBy, {0, 0, -kMv, 0}},
+    {'L', "l", MoveBy, {0, 0, kMv, 0}},
+    {kVkComma, "comma", MoveBy, {0, 0, 0, -kMv}},
+    {kVkPeriod, "period", MoveBy, {0, 0, 0, kMv}},
+};
+
+constexpr ScenarioBand kScenarioSchedule[] = {
+    {0, 500, 0}, {500, 1000, 1}, {1000, 1300, 2}, {1300, 1600, 3}, {1600, 1900, 4}, {1900, 2200, 5},
+};
+
+const ScenarioBand* FindBand(int tick) {
+    for (const ScenarioBand& band : kScenarioSchedule) {
+        if (tick >= band.firstTick && tick < band.endTick) {
+            return &band;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const KeyAction> KeyTable() {
+    return kKeyTable;
+}
+
+const KeyAction* FindKeyByCode(int virtualKey) {
+    for (const KeyAction& key : kKeyTable) {
+        if (key.virtualKey == virtualKey) {
+            return &key;
+        }
+    }
+    return nullptr;
+}
+
+const KeyAction* FindKeyByName(const char* name) {
+    for (const KeyAction& key : kKeyTable) {
+        if (std::strcmp(key.name, name) == 0) {
+            return &key;
+        }
+    }
+    return nullptr;
+}
+
+bool ApplyKey(CFigure& figure, int virtualKey) {
+    const KeyAction* key = FindKeyByCode(virtualKey);
+    if (key == nullptr) {
+        return false;
+    }
+    key->apply(figure, key->args);
+    return true;
+}
+
+std::span<const ScenarioBand> ScenarioSchedule() {
+    return kScenarioSchedule;
+}
+
+void ScenarioStep(CFigure& figure, int& tick) {
+    int t = tick;
+    if (const ScenarioBand* band = FindBand(t)) {
+        double angles[6] = {};
+        angles[band->plane] = kScenarioRotationStep;
+        figure.Rotate(angles[0], angles[1], angles[2], angles[3], angles[4], angles[5]);
+    } else {
+        t = 0;  // the resting tick: the counter after it is 1, not 0
+    }
+    tick = t + 1;
+}
