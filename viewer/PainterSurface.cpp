@@ -1,0 +1,18 @@
+#include "viewer/PainterSurface.h"
+
+#include <QPen>
+
+void PainterSurface::SelectPen(const Pen& pen) {
+    QPen qtPen(QColor(pen.red, pen.green, pen.blue), pen.width, Qt::SolidLine, Qt::FlatCap);
+    m_painter.setPen(qtPen);
+}
+
+void PainterSurface::MoveTo(int x, int y) {
+    m_position = QPoint(x, y);
+}
+
+void PainterSurface::LineTo(int x, int y) {
+    const QPoint end(x, y);
+    m_painter.drawLine(m_position, end);
+    m_position = end;
+}
