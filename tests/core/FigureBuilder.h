@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "figure/Figure.h"
+
+// Fills an empty slot by hand, owning its arrays as the loader would: the model vertices, an
+// n x n matrix (all 0 when none is given) and both projected arrays as copies of the vertices.
+// The centre is left as it is; callers set it or call ComputeCenter.
+inline void FillFigure(CFigure& figure, const std::vector<Point4D>& vertices,
+                       const std::vector<std::vector<int>>& matrix = {}) {
+    const int n = static_cast<int>(vertices.size());
+    figure.m_vertexCount = n;
+    figure.m_vertices = new Point4D[n]();
+    figure.m_proj3D = new Point4D[n]();
+    figure.m_proj2D = new Point4D[n]();
+    figure.m_adjacency = new std::int32_t*[n]();
+    for (int i = 0; i < n; ++i) {
+        figure.m_vertices[i] = figure.m_proj3D[i] = figure.m_proj2D[i] = vertices[i];
+        figure.m_adjacency[i] = new std::int32_t[n]();
+        for (int j = 0; j < n && i < static_cast<int>(matrix.size()); ++j) {
+            figure.m_adjacency[i][j] = matrix[i][j];
+        }
+    }
+}
+
+inline std::vector<Point4D> Vertices(const CFigure& figure) {
+    return {figure.m_vertices, figure.m_vertices + figure.m_vertexCount};
+}
+
+// Exact comparison (-0.0 equals 0.0), so that gtest can compare points and vectors of them.
+inline bool operator==(const Point4D& a, const Point4D& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.q == b.q && a.w == b.w;
+}
+
+inline void PrintTo(const Point4D& p, std::ostream* out) {
+    *out << std::setprecision(17) << "(" << p.x << ", " << p.y << ", " << p.z << ", " << p.q << ", "
+         << p.w << ")";
+}
+
+// Each component within `tolerance`.
+inline testing::AssertionResult Near(const Point4D& actual, const Point4D& expected,
+                                     double tolerance) {
+    const double a[] = {actual.x, actual.y, actual.z, actual.q, actual.w};
+    const double e[] = {expected.x, expected.y, expected.z, expected.q, expected.w};
+    for (int i = 0; i < 5; ++i) {
+        if (!(std::fabs(a[i] - e[i]) <= tolerance)) {
+            std::ostringstream text;
+            PrintTo(actual, &text);
+            text << " is not within " << tolerance << " of ";
+            PrintTo(expected, &text);
+            return testing::AssertionFailure() << text.str();
+        }
+    }
+    return testing::AssertionSuccess();
+}

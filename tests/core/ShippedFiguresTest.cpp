@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "FigureBuilder.h"
+#include "RecordingSurface.h"
+#include "figure/Figure.h"
+#include "figure/FigureFiles.h"
+#include "projection/ProjectionKinds.h"
+
+namespace {
+
+// The shipped files are read from the source tree, as the program reads them from its
+// working directory.
+class ShippedFigureTest : public testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(QUADREL_SOURCE_DIR);
+    }
+    void TearDown() override { std::filesystem::current_path(previous_); }
+
+    // Clears and loads entry `index`, then makes the start-up move when asked.
+    int Load(CFigure& figure, int index) {
+        figure.Clear();
+        return figure.LoadFigure(kFigureFiles[index].vertexFile, kFigureFiles[index].matrixFile);
+    }
+
+private:
+    std::filesystem::path previous_;
+};
+
+double Distance(const Point4D& a, const Point4D& b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
+                     (a.z - b.z) * (a.z - b.z) + (a.q - b.q) * (a.q - b.q));
+}
+
+void ExpectSymmetricWithoutLoops(const CFigure& figure) {
+    for (int i = 0; i < figure.m_vertexCount; ++i) {
+        EXPECT_EQ(figure.m_adjacency[i][i], 0) << i;
+        for (int j = 0; j < figure.m_vertexCount; ++j) {
+            EXPECT_EQ(figure.m_adjacency[i][j], figure.m_adjacency[j][i]) << i << ", " << j;
+        }
+    }
+}
+
+TEST_F(ShippedFigureTest, TesseractHas16VerticesEachJoinedToFourAt100) {
+    CFigure figure;
+    ASSERT_EQ(Load(figure, 1), 0);
+    ASSERT_EQ(figure.m_vertexCount, 16);
+    EXPECT_EQ(figure.m_edgeCount, 64);
+    ExpectSymmetricWithoutLoops(figure);
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(figure.m_vertices[i].w, 1) << i;
+        int neighbours = 0;
+        for (int j = 0; j < 16; ++j) {
+            if (figure.m_adjacency[i][j] == 1) {
+                ++neighbours;
+                EXPECT_EQ(Distance(figure.m_vertices[i], figure.m_vertices[j]), 100)
+                    << i << "-" << j;
+            }
+        }
+        EXPECT_EQ(neighbours, 4) << i;
+    }
+}
+
+TEST_F(ShippedFigureTest, SimplexHasFiveVerticesAllJoined) {
+    CFigure figure;
+    ASSERT_EQ(Load(figure, 0), 0);
+    ASSERT_EQ(figure.m_vertexCount, 5);
+    EXPECT_EQ(figure.m_edgeCount, 20);
+    ExpectSymmetricWithoutLoops(figure);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(figure.m_vertices[i].w, 1) << i;
+        for (int j = 0; j < 5; ++j) {
+            EXPECT_EQ(figure.m_adjacency[i][j], i == j ? 0 : 1) << i << ", " << j;
+        }
+    }
+}
+
+// After the start-up move every end point stands inside an 800 x 600 window in the views of
+// the menus without a two- or more-point stage. The one exception is the free oblique view
+// drawn one-point: q laid along the oblique direction brings z near the singular plane.
+TEST_F(ShippedFigureTest, TesseractFitsTheWindowAfterTheStartUpMove) {
+    const int kinds3D[] = {1, 2, 3, 4, 20, 5, 6, 7};
+    const int kinds2D[] = {1, 2, 3, 4, 5, 6, 7};
+    CFigure figure;
+    ASSERT_EQ(Load(figure, 1), 0);
+    figure.Move(150, 50, 0, 0);
+    EXPECT_EQ(figure.m_lastAction, kActionMoveY);
+    for (int kind3D : kinds3D) {
+        for (int kind2D : kinds2D) {
+            figure.m_proj3DKind = kind3D;
+            figure.m_proj2DKind = kind2D;
+            RecordingSurface surface;
+            ASSERT_EQ(figure.DrawFigure(surface), 0);
+            EXPECT_EQ(surface.lines.size(), 64u);
+            bool inside = true;
+            for (const RecordingSurface::Line& line : surface.lines) {
+                for (const RecordingSurface::Point& p : {line.from, line.to}) {
+                    inside = inside && p.x >= 0 && p.x < 800 && p.y >= 0 && p.y < 600;
+                }
+            }
+            EXPECT_EQ(inside, !(kind3D == 5 && kind2D == 7)) << kind3D << "/" << kind2D;
+        }
+    }
+}
+
+// The central kinds' singular planes lie 100 pixels from the centre, where the tesseract's
+// vertices are: the steeper multi-point kinds put some vertices on or behind them. This pins
+// which menu pairs have a vertex with a denominator <= 0 at start-up.
+TEST_F(ShippedFigureTest, MenuPairsWithADenominatorAtOrBelowZero) {
+    const int kinds3D[] = {1, 2, 3, 4, 20, 5, 6, 7, 8, 9, 10};
+    const int kinds2D[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const auto central3D = [](int kind) { return kind >= 7 && kind <= 10; };
+    const auto central2D = [](int kind) { return kind >= 7 && kind <= 9; };
+    CFigure figure;
+    ASSERT_EQ(Load(figure, 1), 0);
+    figure.Move(150, 50, 0, 0);
+    std::set<std::pair<int, int>> singular;
+    for (int kind3D : kinds3D) {
+        for (int kind2D : kinds2D) {
+            figure.m_proj3DKind = kind3D;
+            figure.m_proj2DKind = kind2D;
+            RecordingSurface surface;
+            ASSERT_EQ(figure.DrawFigure(surface), 0);
+            for (int k = 0; k < figure.m_vertexCount; ++k) {
+                if ((central3D(kind3D) && figure.m_proj3D[k].w <= 0) ||
+                    (central2D(kind2D) && figure.m_proj2D[k].w <= 0)) {
+                    singular.insert({kind3D, kind2D});
+                }
+            }
+        }
+    }
+    // Each 3D kind with the 2D kinds that meet a denominator <= 0: 44 of the 99 pairs. The
+    // two-point and three-point 2D kinds do with every 3D kind; so does one-point with
+    // one-point, whose second denominator starts from the first one's w.
+    const std::vector<int> all2D{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const std::pair<int, std::vector<int>> expectedRows[] = {
+        {1, {8, 9}}, {2, {8, 9}},    {3, {8, 9}}, {4, {8, 9}}, {20, {8, 9}}, {5, {8, 9}},
+        {6, {8, 9}}, {7, {7, 8, 9}}, {8, all2D},  {9, all2D},  {10, all2D},
+    };
+    std::set<std::pair<int, int>> expected;
+    for (const auto& [kind3D, row] : expectedRows) {
+        for (int kind2D : row) {
+            expected.insert({kind3D, kind2D});
+        }
+    }
+    EXPECT_EQ(singular, expected);
+}
+
+}  // namespace
