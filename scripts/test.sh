@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quadrel with its tests and runs every test; then builds the
 # core, viewer and reliability tests again with AddressSanitizer and UndefinedBehaviorSanitizer in
-# a second tree and runs them there.
+# a second tree and runs them there; last, fuzzes the figure loader for a bounded time in a third.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -27,5 +27,11 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUADREL_SANITIZE=ON -DQUADRE
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'core|viewer|reliability'
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+
+stage "fuzz build and a bounded run of the loader's fuzz target"
+CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUADREL_FUZZ=ON \
+    -DQUADREL_BUILD_VIEWER=OFF -DQUADREL_BUILD_TESTS=OFF -DQUADREL_FUZZ_SECONDS=60
+cmake --build build-fuzz -j "$jobs" --target load_figure_fuzz
+ctest --test-dir build-fuzz --output-on-failure -L fuzz
 
 stage "done"
