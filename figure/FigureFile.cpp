@@ -1,6 +1,8 @@
 #include "figure/FigureFile.h"
 
 #include <sys/stat.h>
+
+#include <new>
 #include <string>
 
 FigureFile::~FigureFile() {
@@ -9,7 +11,12 @@ FigureFile::~FigureFile() {
 
 bool FigureFile::Open(const char* name) {
     Close();
-    std::string path(name);
+    std::string path;
+    try {
+        path = name;
+    } catch (const std::bad_alloc&) {  // no exception leaves the loader
+        return false;
+    }
     for (char& c : path) {
         if (c == '\\') {
             c = '/';
