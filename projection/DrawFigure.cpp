@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "figure/Figure.h"
 #include "projection/DrawingSurface.h"
 #include "projection/ProjectionKinds.h"
@@ -22,14 +24,23 @@ int CFigure::DrawFigure(DrawingSurface& surface) {
     RunStep(Proj3DKinds(), m_proj3DKind, *this);
     RunStep(Proj2DKinds(), m_proj2DKind, *this);
 
-    const auto pixelX = [&](int k) { return ToPixel(m_center.x + m_proj2D[k].x); };
-    const auto pixelY = [&](int k) { return ToPixel(m_proj2D[k].y + m_center.y); };
+    // The figure stays as it is while it is drawn, so its fields are read once, and each
+    // column's end point is converted once for all the lines that end there.
+    const int n = m_vertexCount;
+    std::int32_t* const* const rows = m_adjacency;
+    const Point4D* const projected = m_proj2D;
+    const double centerX = m_center.x;
+    const double centerY = m_center.y;
+    const auto pixelX = [&](int k) { return ToPixel(centerX + projected[k].x); };
+    const auto pixelY = [&](int k) { return ToPixel(projected[k].y + centerY); };
     // Column outer, row inner: entry [row][column] draws from the row's vertex to the column's.
-    for (int column = 0; column < m_vertexCount; ++column) {
-        for (int row = 0; row < m_vertexCount; ++row) {
-            if (m_adjacency[row][column] == 1) {
+    for (int column = 0; column < n; ++column) {
+        const int toX = pixelX(column);
+        const int toY = pixelY(column);
+        for (int row = 0; row < n; ++row) {
+            if (rows[row][column] == 1) {
                 surface.MoveTo(pixelX(row), pixelY(row));
-                surface.LineTo(pixelX(column), pixelY(column));
+                surface.LineTo(toX, toY);
             }
         }
     }

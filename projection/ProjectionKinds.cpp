@@ -1,9 +1,5 @@
 #include "projection/ProjectionKinds.h"
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
-
 #include "figure/Figure.h"
 
 namespace {
@@ -77,14 +73,4 @@ const ProjectionKind* FindKind(std::span<const ProjectionKind> kinds, int code) 
         }
     }
     return nullptr;
-}
-
-int ToPixel(double value) {
-    // The open interval of doubles whose truncation fits in an int32.
-    constexpr double kAbove = 2147483648.0;
-    constexpr double kBelow = -2147483649.0;
-    if (!(value > kBelow && value < kAbove)) {  // also catches NaN and infinities
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    return static_cast<int>(value);
 }

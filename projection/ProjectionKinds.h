@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <span>
 
 class CFigure;
@@ -21,4 +23,12 @@ std::span<const ProjectionKind> Proj2DKinds();
 const ProjectionKind* FindKind(std::span<const ProjectionKind> kinds, int code);
 
 // Double -> pixel: truncation toward zero; non-finite or outside int32 gives INT32_MIN.
-int ToPixel(double value);
+inline int ToPixel(double value) {
+    // The open interval of doubles whose truncation fits in an int32.
+    constexpr double kAbove = 2147483648.0;
+    constexpr double kBelow = -2147483649.0;
+    if (!(value > kBelow && value < kAbove)) {  // also catches NaN and infinities
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    return static_cast<int>(value);
+}
