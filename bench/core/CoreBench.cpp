@@ -1,0 +1,105 @@
+// The figure core's hot paths: drawing (both projection stages and the matrix scan), one
+// rotation step and loading the shipped files.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+
+#include "figure/Figure.h"
+#include "figure/FigureFiles.h"
+#include "projection/DrawingSurface.h"
+
+namespace {
+
+// Only counts the lines: the cost measured is the core's.
+class CountingSurface : public DrawingSurface {
+public:
+    void SelectPen(const Pen&) override {}
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override { ++lines; }
+    std::int64_t lines = 0;
+};
+
+// The tesseract as the viewer starts with it: loaded, then moved by (150, 50, 0, 0).
+void LoadTesseract(CFigure& figure) {
+    std::filesystem::current_path(QUADREL_SOURCE_DIR);
+    figure.Clear();
+    if (figure.LoadFigure(kFigureFiles[1].vertexFile, kFigureFiles[1].matrixFile) != 0) {
+        std::abort();
+    }
+    figure.Move(150, 50, 0, 0);
+}
+
+// The format's largest figure: 31 vertices on a 4D curve about (300, 200), every pair joined.
+void FillLargest(CFigure& figure) {
+    constexpr int n = 31;
+    figure.m_vertexCount = n;
+    figure.m_vertices = new Point4D[n]();
+    figure.m_proj2D = new Point4D[n]();
+    figure.m_proj3D = new Point4D[n]();
+    figure.m_adjacency = new std::int32_t*[n]();
+    for (int i = 0; i < n; ++i) {
+        const double t = 0.2 * i;
+        figure.m_vertices[i] = {300 + 40 * std::cos(t), 200 + 40 * std::sin(t),
+                                40 * std::cos(2 * t), 40 * std::sin(3 * t), 1};
+        figure.m_adjacency[i] = new std::int32_t[n]();
+        for (int j = 0; j < n; ++j) {
+            figure.m_adjacency[i][j] = i == j ? 0 : 1;
+        }
+    }
+    figure.ComputeCenter();
+}
+
+void Draw(benchmark::State& state, CFigure& figure) {
+    figure.m_proj3DKind = static_cast<int>(state.range(0));
+    figure.m_proj2DKind = static_cast<int>(state.range(1));
+    CountingSurface surface;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(figure.DrawFigure(surface));
+    }
+    state.counters["lines"] = static_cast<double>(surface.lines) / state.iterations();
+}
+
+void BM_DrawTesseract(benchmark::State& state) {
+    CFigure figure;
+    LoadTesseract(figure);
+    Draw(state, figure);
+}
+
+void BM_DrawLargest(benchmark::State& state) {
+    CFigure figure;
+    FillLargest(figure);
+    Draw(state, figure);
+}
+
+// 3D/2D kinds: orthographic, isometric, one-point.
+void KindPairs(benchmark::internal::Benchmark* b) {
+    b->Args({1, 1})->Args({2, 2})->Args({7, 7});
+}
+BENCHMARK(BM_DrawTesseract)->Apply(KindPairs);
+BENCHMARK(BM_DrawLargest)->Apply(KindPairs);
+
+// One step of the A key on the tesseract.
+void BM_RotateStep(benchmark::State& state) {
+    CFigure figure;
+    LoadTesseract(figure);
+    for (auto _ : state) {
+        figure.Rotate(5 * 0.017453293, 0, 0, 0, 0, 0);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RotateStep);
+
+void BM_LoadShipped(benchmark::State& state) {
+    const FigureFileNames& names = kFigureFiles[state.range(0)];
+    std::filesystem::current_path(QUADREL_SOURCE_DIR);
+    CFigure figure;
+    for (auto _ : state) {
+        figure.Clear();
+        benchmark::DoNotOptimize(figure.LoadFigure(names.vertexFile, names.matrixFile));
+    }
+}
+BENCHMARK(BM_LoadShipped)->Arg(0)->Arg(1);
+
+}  // namespace
