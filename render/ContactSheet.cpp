@@ -1,0 +1,56 @@
+#include "render/ContactSheet.h"
+
+#include "projection/ProjectionKinds.h"
+#include "render/KindCaptions.h"
+#include "render/RenderScene.h"
+
+namespace {
+
+std::vector<std::string> CaptionOf(int proj3DKind, int proj2DKind, double smallestDenominator) {
+    std::vector<std::string> caption{
+        "на 3D: " + KindMenuCaption(ProjectionStage::k3D, proj3DKind),
+        "на 2D: " + KindMenuCaption(ProjectionStage::k2D, proj2DKind),
+    };
+    if (smallestDenominator <= 0) {
+        caption.emplace_back("W′ ≤ 0: за особой плоскостью");
+    }
+    return caption;
+}
+
+}  // namespace
+
+ContactSheet BuildContactSheet(CFigure& figure, int cellWidth, int cellHeight) {
+    const std::vector<int> codes3D = MenuKindCodes(ProjectionStage::k3D);
+    const std::vector<int> codes2D = MenuKindCodes(ProjectionStage::k2D);
+    ContactSheet sheet{cellWidth,
+                       cellHeight,
+                       static_cast<int>(codes2D.size()),
+                       static_cast<int>(codes3D.size()),
+                       static_cast<int>(codes2D.size()) * cellWidth,
+                       static_cast<int>(codes3D.size()) * (cellHeight + kCaptionHeight),
+                       {}};
+    const ModelSnapshot model(figure);
+    const int kept3D = figure.m_proj3DKind;
+    const int kept2D = figure.m_proj2DKind;
+    for (int row = 0; row < sheet.rows; ++row) {
+        for (int column = 0; column < sheet.columns; ++column) {
+            SheetCell cell{codes3D[row],
+                           codes2D[column],
+                           column * cellWidth,
+                           row * (cellHeight + kCaptionHeight),
+                           cellWidth / 2 - ToPixel(figure.m_center.x),
+                           cellHeight / 2 - ToPixel(figure.m_center.y),
+                           {},
+                           {}};
+            figure.m_proj3DKind = cell.proj3DKind;
+            figure.m_proj2DKind = cell.proj2DKind;
+            figure.DrawFigure(cell.drawing);
+            cell.caption = CaptionOf(cell.proj3DKind, cell.proj2DKind, SmallestDenominator(figure));
+            model.Restore(figure);
+            sheet.cells.push_back(std::move(cell));
+        }
+    }
+    figure.m_proj3DKind = kept3D;
+    figure.m_proj2DKind = kept2D;
+    return sheet;
+}

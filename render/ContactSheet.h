@@ -1,0 +1,39 @@
+#pragma once
+
+// The contact sheet: the figure drawn with every pair of kinds of the two projection menus, the
+// 4D-to-3D kinds down and the 3D-to-2D kinds across, in menu order, each picture captioned.
+#include <string>
+#include <vector>
+
+#include "figure/Figure.h"
+#include "render/LineRecorder.h"
+
+inline constexpr int kCaptionHeight = 48;  // pixels below each picture
+inline constexpr int kCaptionLineStep = 14;
+inline constexpr int kCaptionFontPixels = 11;
+
+struct SheetCell {
+    int proj3DKind;
+    int proj2DKind;
+    int left;  // of the picture on the sheet
+    int top;
+    // Added to the viewer's pixels so that the figure's centre lands on the picture's centre.
+    int shiftX;
+    int shiftY;
+    std::vector<std::string> caption;  // the menus' names, then a note when W' <= 0 somewhere
+    LineRecorder drawing;              // in the viewer's pixels, before the shift
+};
+
+struct ContactSheet {
+    int cellWidth;
+    int cellHeight;
+    int columns;
+    int rows;
+    int width;
+    int height;
+    std::vector<SheetCell> cells;  // row by row
+};
+
+// Draws every pair from the figure's present model; the model is restored after each picture,
+// so every cell shows the same state. The figure's kinds are left as they were.
+ContactSheet BuildContactSheet(CFigure& figure, int cellWidth, int cellHeight);

@@ -1,0 +1,91 @@
+#include "render/SvgPicture.h"
+
+#include <iomanip>
+#include <sstream>
+
+namespace {
+
+void WriteHeader(std::ostringstream& svg, int width, int height) {
+    svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
+        << "\" viewBox=\"0 0 " << width << " " << height << "\">\n"
+        << "<rect width=\"" << width << "\" height=\"" << height << "\" fill=\"white\"/>\n";
+}
+
+std::string HalfPixel(int shift) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << shift + 0.5;
+    return text.str();
+}
+
+// Lines with integer ends through pixel centres, as the viewer's aliased one-pixel pen draws them.
+void WriteLines(std::ostringstream& svg, const std::vector<PixelLine>& lines, int shiftX,
+                int shiftY) {
+    svg << "<g stroke=\"black\" stroke-width=\"1\" shape-rendering=\"crispEdges\" "
+        << "transform=\"translate(" << HalfPixel(shiftX) << " " << HalfPixel(shiftY) << ")\">\n";
+    for (const PixelLine& line : lines) {
+        svg << "<line x1=\"" << line.x1 << "\" y1=\"" << line.y1 << "\" x2=\"" << line.x2
+            << "\" y2=\"" << line.y2 << "\"/>\n";
+    }
+    svg << "</g>\n";
+}
+
+std::string Escaped(const std::string& text) {
+    std::string escaped;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+void WriteCell(std::ostringstream& svg, const ContactSheet& sheet, const SheetCell& cell) {
+    svg << "<g class=\"cell\" data-proj3d=\"" << cell.proj3DKind << "\" data-proj2d=\""
+        << cell.proj2DKind << "\">\n"
+        << "<svg x=\"" << cell.left << "\" y=\"" << cell.top << "\" width=\"" << sheet.cellWidth
+        << "\" height=\"" << sheet.cellHeight << "\" overflow=\"hidden\">\n";
+    WriteLines(svg, cell.drawing.Lines(), cell.shiftX, cell.shiftY);
+    svg << "</svg>\n";
+    // The caption is clipped to the cell's width like the picture.
+    svg << "<svg x=\"" << cell.left << "\" y=\"" << cell.top + sheet.cellHeight << "\" width=\""
+        << sheet.cellWidth << "\" height=\"" << kCaptionHeight << "\" overflow=\"hidden\">\n";
+    for (std::size_t i = 0; i < cell.caption.size(); ++i) {
+        svg << "<text x=\"4\" y=\"" << kCaptionLineStep * static_cast<int>(i + 1) << "\">"
+            << Escaped(cell.caption[i]) << "</text>\n";
+    }
+    svg << "</svg>\n";
+    svg << "</g>\n";
+}
+
+}  // namespace
+
+std::string SvgPicture(int width, int height, const std::vector<PixelLine>& lines) {
+    std::ostringstream svg;
+    WriteHeader(svg, width, height);
+    WriteLines(svg, lines, 0, 0);
+    svg << "</svg>\n";
+    return svg.str();
+}
+
+std::string SvgContactSheet(const ContactSheet& sheet) {
+    std::ostringstream svg;
+    WriteHeader(svg, sheet.width, sheet.height);
+    svg << "<g font-family=\"DejaVu Sans, sans-serif\" font-size=\"" << kCaptionFontPixels
+        << "px\" fill=\"black\">\n";
+    for (const SheetCell& cell : sheet.cells) {
+        WriteCell(svg, sheet, cell);
+    }
+    svg << "</g>\n</svg>\n";
+    return svg.str();
+}

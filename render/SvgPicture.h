@@ -1,0 +1,11 @@
+#pragma once
+
+// Pictures as SVG text: one <line> per drawn line with integer pixel ends, black on white.
+#include <string>
+#include <vector>
+
+#include "render/ContactSheet.h"
+#include "render/LineRecorder.h"
+
+std::string SvgPicture(int width, int height, const std::vector<PixelLine>& lines);
+std::string SvgContactSheet(const ContactSheet& sheet);

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "RunRender.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Tesseract(std::vector<std::string> more) {
+    std::vector<std::string> args{"--vertices", SourceFile("Figures/Figure2.txt"), "--matrix",
+                                  SourceFile("Figures/Figure2m.txt")};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+struct ErrorCase {
+    const char* name;
+    std::vector<std::string> args;
+    int exitStatus;
+    const char* message;  // the English half of the message
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CommandLineError : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CommandLineError, ExitsNonZeroNamesTheFaultAndWritesNothing) {
+    const ErrorCase& c = GetParam();
+    ScratchFolder folder;
+    fs::create_directory(folder / "folder.svg");
+    const RenderRun run = RunRender(c.args, folder.Path());
+    EXPECT_EQ(run.exitStatus, c.exitStatus) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+    std::vector<fs::path> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+        left.push_back(entry.path().filename());
+    }
+    EXPECT_EQ(left, std::vector<fs::path>{"folder.svg"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachFault, CommandLineError,
+    testing::Values(ErrorCase{"VertexFileMissing",
+                              {"--vertices", "none.txt", "--matrix", "nonem.txt", "-o", "a.svg"},
+                              3,
+                              "cannot open the vertex file: none.txt"},
+                    ErrorCase{"MatrixFileMissing",
+                              {"--vertices", SourceFile("Figures/Figure2.txt"), "--matrix",
+                               "nonem.txt", "-o", "a.svg"},
+                              3,
+                              "cannot open the matrix file: nonem.txt"},
+                    ErrorCase{"UnknownKey", Tesseract({"--keys", "a A", "-o", "a.svg"}), 2,
+                              "unknown key name: --keys A"},
+                    ErrorCase{"Unknown3DCode", Tesseract({"--proj3d", "11", "-o", "a.svg"}), 2,
+                              "no such 4D-to-3D projection code"},
+                    ErrorCase{"Unknown2DCode", Tesseract({"--proj2d", "10", "-o", "a.svg"}), 2,
+                              "no such 3D-to-2D projection code"},
+                    ErrorCase{"CodeNotANumber", Tesseract({"--proj2d", "2x", "-o", "a.svg"}), 2,
+                              "no such 3D-to-2D projection code"},
+                    ErrorCase{"UnknownOption", Tesseract({"--colour", "red", "-o", "a.svg"}), 2,
+                              "unknown option: --colour"},
+                    ErrorCase{"MissingValue", Tesseract({"-o", "a.svg", "--keys"}), 2,
+                              "option needs a value: --keys"},
+                    ErrorCase{"BadSize", Tesseract({"--size", "640", "-o", "a.svg"}), 2,
+                              "a size is WIDTHxHEIGHT"},
+                    ErrorCase{"HugeSize", Tesseract({"--size", "100000x10", "-o", "a.png"}), 2,
+                              "a size is WIDTHxHEIGHT"},
+                    ErrorCase{"NegativeTicks", Tesseract({"--scenario", "-1", "-o", "a.svg"}), 2,
+                              "not a number"},
+                    ErrorCase{"NoOutput", Tesseract({}), 2, "no output file given"},
+                    ErrorCase{"UnclearFormat", Tesseract({"-o", "a.bmp"}), 2, "format unclear"},
+                    ErrorCase{"OutputIsAFolder", Tesseract({"-o", "folder.svg"}), 4,
+                              "the output path is a folder"},
+                    ErrorCase{"OutputFolderMissing", Tesseract({"-o", "no/such/folder/a.svg"}), 4,
+                              "cannot write the output file"},
+                    ErrorCase{"TraceBeyondTheVertices", Tesseract({"--trace", "16"}), 3,
+                              "the figure has no vertex of that number: 16"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HelpIsInRussianAndEnglish) {
+    ScratchFolder folder;
+    const RenderRun run = RunRender({"--help"}, folder.Path());
+    EXPECT_EQ(run.exitStatus, 0);
+    for (const char* text : {"Запуск: quadrel-render", "Usage: quadrel-render", "PgUp", "comma",
+                             "20\tаксонометрические › три орта равны"}) {
+        EXPECT_NE(run.out.find(text), std::string::npos) << text;
+    }
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
+
+// Vertex 3 of the tesseract, (350, 250, -50, -50) after the start-up move, with the one-point
+// central kind at the first stage: W' = 1 + 0.01 q = 0.5 doubles every coordinate.
+TEST(CommandLine, TraceFollowsAVertexThroughEachStage) {
+    ScratchFolder folder;
+    const RenderRun run = RunRender(Tesseract({"--proj3d", "7", "--trace", "3"}), folder.Path());
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    for (const char* line :
+         {"model: x=350 y=250 z=-50 q=-50 w=1\n", "centre: x=300 y=200 z=0 q=0 w=1\n",
+          "centred: x=50 y=50 z=-50 q=-50 w=1\n",
+          "after 4D->3D, 7: X=100 Y=100 Z=-100 Q=-100 W=0.5\n",
+          "after 3D->2D, 1: X=100 Y=100 Z=0 W=0.5\n", "pixel: (400, 300)\n"}) {
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    }
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
+
+// Whatever the options, the one file written is the output named.
+TEST(CommandLine, WritesOnlyTheOutputPath) {
+    ScratchFolder folder;
+    fs::create_directory(folder / "out");
+    for (const char* output : {"out/a.svg", "out/b.png", "out/c.svg", "out/d.png"}) {
+        const bool sheet = output[4] == 'c' || output[4] == 'd';
+        std::vector<std::string> args = Tesseract({"--keys", "a s", "--trace", "0", "-o", output});
+        if (sheet) {
+            args.push_back("--sheet");
+        }
+        const RenderRun run = RunRender(args, folder.Path());
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+    }
+    std::vector<std::string> written;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path())) {
+        written.push_back(fs::relative(entry.path(), folder.Path()).string());
+    }
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<std::string>{"out", "out/a.svg", "out/b.png", "out/c.svg",
+                                                 "out/d.png"}));
+}
+
+}  // namespace

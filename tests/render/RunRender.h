@@ -1,0 +1,35 @@
+#pragma once
+
+// Runs the built quadrel-render in a fresh folder of its own and keeps what it printed.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct RenderRun {
+    int exitStatus;
+    std::string out;
+    std::string err;
+};
+
+// A new empty folder under the system's temporary folder, removed with the object.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& Path() const { return m_path; }
+    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// Runs quadrel-render with `args` and `workingFolder` as its working directory.
+RenderRun RunRender(const std::vector<std::string>& args,
+                    const std::filesystem::path& workingFolder);
+
+// The repository's figure files.
+std::string SourceFile(const std::string& relative);
+
+std::string ReadText(const std::filesystem::path& path);
