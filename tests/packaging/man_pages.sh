@@ -27,4 +27,25 @@ if [ -z "$render" ]; then
     echo "SKIP the options check: quadrel-render is not part of this build"
     exit $failed
 fi
+
+# The options named at the start of the lines that introduce them: the help's lines indented
+# by two spaces, the page's tags in its OPTIONS section.
+options_in() {
+    awk -v indent="$1" '
+        $0 ~ "^" indent "-" {
+            for (i = 1; i <= NF; i++)
+                if ($i ~ /^--?[A-Za-z][A-Za-z0-9-]*,?$/) { sub(/,$/, "", $i); print $i }
+        }' | sort -u
+}
+help_options=$("$render" --help | options_in "  ") || fail "quadrel-render --help failed"
+page_options=$(MANWIDTH=200 man -l "$out/root/usr/share/man/man1/quadrel-render.1.gz" |
+    sed -n '/^OPTIONS/,/^[A-Z]/p' | options_in "       ")
+echo "options in --help: $(echo $help_options)"
+echo "options in the page: $(echo $page_options)"
+[ -n "$help_options" ] || fail "found no option in quadrel-render --help"
+if [ "$help_options" != "$page_options" ]; then
+    fail "quadrel-render --help and its manual page list different options:"$'\n'"$(diff \
+        <(echo "$help_options") <(echo "$page_options") | grep '^[<>]' |
+        sed 's/^</  only in --help:/; s/^>/  only in the page:/')"
+fi
 exit $failed
