@@ -1,0 +1,130 @@
+#include "ViewerFixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& contents) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(contents);
+    }
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+WorkingDir::WorkingDir(Figures figures) : m_previous(QDir::currentPath()) {
+    QDir(m_dir.path()).mkdir("Figures");
+    if (figures == Figures::kShipped) {
+        for (const char* name : {"Figure1.txt", "Figure1m.txt", "Figure2.txt", "Figure2m.txt"}) {
+            WriteFile(m_dir.filePath(QString("Figures/") + name),
+                      ReadFile(QString(QUADREL_SOURCE_DIR "/Figures/") + name));
+        }
+    }
+    QDir::setCurrent(m_dir.path());
+}
+
+WorkingDir::WorkingDir(const QByteArray& vertexFile, const QByteArray& matrixFile)
+    : WorkingDir(Figures::kNone) {
+    WriteFile(m_dir.filePath("Figures/Figure2.txt"), vertexFile);
+    WriteFile(m_dir.filePath("Figures/Figure2m.txt"), matrixFile);
+}
+
+WorkingDir::~WorkingDir() {
+    QDir::setCurrent(m_previous);
+}
+
+std::unique_ptr<CMyMainWnd> OpenWindow(QSize clientSize) {
+    auto window = std::make_unique<CMyMainWnd>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) {
+        qWarning("the main window was not exposed");
+    }
+    // The frame round the canvas (menu bar, status bar) is what the window adds to it.
+    window->layout()->activate();
+    const QSize frame = window->size() - window->Canvas()->size();
+    window->resize(clientSize + frame);
+    window->layout()->activate();
+    QTest::qWait(20);
+    if (window->Canvas()->size() != clientSize) {
+        qWarning("the canvas is not of the size asked for");
+    }
+    return window;
+}
+
+QAction* MenuItem(CMyMainWnd& window, const QStringList& path) {
+    QList<QAction*> actions = window.m_menu->actions();
+    QAction* found = nullptr;
+    for (const QString& text : path) {
+        found = nullptr;
+        for (QAction* action : actions) {
+            if (action->text() == text) {
+                found = action;
+                break;
+            }
+        }
+        if (found == nullptr) {
+            return nullptr;
+        }
+        actions = found->menu() ? found->menu()->actions() : QList<QAction*>();
+    }
+    return found;
+}
+
+void Choose(CMyMainWnd& window, const QStringList& path) {
+    QAction* item = MenuItem(window, path);
+    QVERIFY2(item != nullptr, qPrintable(path.join(" > ")));
+    item->trigger();
+    QCoreApplication::processEvents();
+}
+
+QImage ShownCanvas(CMyMainWnd& window) {
+    QCoreApplication::processEvents();
+    QWidget* canvas = window.Canvas();
+    const QPoint at = canvas->mapTo(&window, QPoint(0, 0));
+    const QPixmap shown = window.screen()->grabWindow(window.winId(), at.x(), at.y(),
+                                                      canvas->width(), canvas->height());
+    return shown.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QString SaveForInspection(const QImage& image, const QString& name) {
+    const QString path = QDir(QUADREL_TEST_OUTPUT_DIR).filePath(name + ".png");
+    image.save(path);
+    return path;
+}
+
+QByteArray VertexFile(const QList<QList<int>>& vertices) {
+    QByteArray text;
+    for (const QList<int>& vertex : vertices) {
+        for (int value : vertex) {
+            text += QByteArray::number(value) + ' ';
+        }
+        text.chop(1);
+        text += '\n';
+    }
+    return text + 'x';
+}
+
+QByteArray MatrixFile(const QList<QList<int>>& rows) {
+    QByteArray text;
+    for (const QList<int>& row : rows) {
+        for (int value : row) {
+            text += QByteArray::number(value) + ' ';
+        }
+        text += '\n';
+    }
+    return text;
+}

@@ -1,0 +1,85 @@
+// The help commands: the key reference dialog, built from dialog 103, and the project's page.
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <cmath>
+
+#include "viewer/Help.h"
+#include "viewer/MyMainWnd.h"
+#include "viewer/resources/Dialog103.h"
+
+namespace {
+
+// The project's page ships with the program: docs/ lies in the working directory, the
+// repository's root when started from there and share/quadrel/ when installed.
+constexpr const char* kWebPage = "docs/index.html";
+
+QWidget* CreateControl(const DialogControl& control, QDialog& dialog) {
+    const QString text = QString::fromUtf8(control.text);
+    if (control.kind == ControlKind::kDefaultPushButton) {
+        auto* button = new QPushButton(text, &dialog);
+        button->setDefault(true);
+        QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::accept);
+        return button;
+    }
+    auto* label = new QLabel(text, &dialog);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+}  // namespace
+
+QFont DialogFont(const DialogResource& resource) {
+    // The platform's dialog font at the template's size stands in for the named one.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSize(resource.fontPointSize);
+    return font;
+}
+
+DialogUnits DialogUnitsOf(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return {metrics.averageCharWidth() / 4.0, metrics.height() / 8.0};
+}
+
+QRect ToPixels(const DialogUnits& units, int x, int y, int width, int height) {
+    const auto px = [](double value) { return static_cast<int>(std::lround(value)); };
+    const int left = px(x * units.x);
+    const int top = px(y * units.y);
+    return QRect(left, top, px((x + width) * units.x) - left, px((y + height) * units.y) - top);
+}
+
+std::unique_ptr<QDialog> CreateDialog(const DialogResource& resource, QWidget* owner) {
+    auto dialog =
+        std::make_unique<QDialog>(owner, Qt::Dialog | Qt::CustomizeWindowHint |
+                                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog->setWindowTitle(QString::fromUtf8(resource.caption));
+    dialog->setFont(DialogFont(resource));
+    const DialogUnits units = DialogUnitsOf(dialog->font());
+    dialog->setFixedSize(ToPixels(units, 0, 0, resource.width, resource.height).size());
+    for (const DialogControl& control : resource.controls) {
+        CreateControl(control, *dialog)
+            ->setGeometry(ToPixels(units, control.x, control.y, control.width, control.height));
+    }
+    return dialog;
+}
+
+QUrl WebPageUrl() {
+    return QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromUtf8(kWebPage)));
+}
+
+void CMyMainWnd::OnKeys(int) {
+    // Modal over the main window, which centres it; the scenario's ticks and the window's
+    // paints go on behind it.
+    const std::unique_ptr<QDialog> dialog = CreateDialog(Dialog103(), this);
+    dialog->exec();
+}
+
+void CMyMainWnd::OnWebPage(int) {
+    QDesktopServices::openUrl(WebPageUrl());
+}

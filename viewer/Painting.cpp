@@ -1,0 +1,50 @@
+// The paint handler: the whole picture is built in a new client-sized bitmap on a white ground
+// and reaches the window in one copy limited to the area marked for repaint.
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include "viewer/MyMainWnd.h"
+#include "viewer/PainterSurface.h"
+
+namespace {
+
+// A bitmap of the client size in device pixels, so that lines stay sharp on a HiDPI screen.
+QImage ClientBitmap(const QWidget& client) {
+    const qreal ratio = client.devicePixelRatioF();
+    QImage bitmap(client.size() * ratio, QImage::Format_RGB32);
+    bitmap.setDevicePixelRatio(ratio);
+    return bitmap;
+}
+
+void DrawInto(QImage& bitmap, CFigure& figure) {
+    bitmap.fill(Qt::white);
+    QPainter memory(&bitmap);
+    memory.setBackgroundMode(Qt::TransparentMode);
+    PainterSurface surface(memory);
+    figure.DrawFigure(surface);
+}
+
+void CopyMarkedArea(QWidget& client, const QImage& bitmap, const QRect& marked) {
+    const qreal ratio = bitmap.devicePixelRatio();
+    const QRectF source(marked.x() * ratio, marked.y() * ratio, marked.width() * ratio,
+                        marked.height() * ratio);
+    QPainter window(&client);
+    window.setCompositionMode(QPainter::CompositionMode_Source);
+    window.drawImage(QRectF(marked), bitmap, source);
+}
+
+}  // namespace
+
+void CMyMainWnd::OnPaint(QEvent* event) {
+    if (m_current < 0) {
+        return;
+    }
+    QImage bitmap = ClientBitmap(*Canvas());
+    if (!bitmap.isNull()) {
+        DrawInto(bitmap, m_figures[m_current]);
+        CopyMarkedArea(*Canvas(), bitmap, static_cast<QPaintEvent*>(event)->rect());
+    }
+    UpdateStatusTexts();
+}

@@ -1,0 +1,44 @@
+#include "viewer/RepaintRect.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// The widened box clipped to the client area, in 64 bits so that no step overflows.
+struct Span {
+    std::int64_t left, top, right, bottom;
+    bool IsEmpty() const { return left >= right || top >= bottom; }
+};
+
+Span WidenedAndClipped(const ScreenBox& box, int margin, int width, int height) {
+    const auto clip = [](std::int64_t value, int limit) {
+        return std::clamp<std::int64_t>(value, 0, limit);
+    };
+    return {clip(std::int64_t{box.minX} - margin, width),
+            clip(std::int64_t{box.minY} - margin, height),
+            clip(std::int64_t{box.maxX} + margin, width),
+            clip(std::int64_t{box.maxY} + margin, height)};
+}
+
+}  // namespace
+
+PixelRect RepaintRect(const ScreenBox& drawn, const ScreenBox& next, int margin, int width,
+                      int height) {
+    const Span a = WidenedAndClipped(drawn, margin, width, height);
+    const Span b = WidenedAndClipped(next, margin, width, height);
+    Span united{};
+    if (a.IsEmpty()) {
+        united = b;
+    } else if (b.IsEmpty()) {
+        united = a;
+    } else {
+        united = {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                  std::max(a.bottom, b.bottom)};
+    }
+    if (united.IsEmpty()) {
+        return {0, 0, 0, 0};
+    }
+    return {static_cast<int>(united.left), static_cast<int>(united.top),
+            static_cast<int>(united.right), static_cast<int>(united.bottom)};
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// Dialog 103, the key reference, as data: its caption, font, size and 26 controls in the order
+// of creation. Positions and sizes are dialog units from the top left of the client area.
+#include <span>
+
+enum class ControlKind { kDefaultPushButton, kStaticText };
+
+struct DialogControl {
+    ControlKind kind;
+    int id;            // 1 is the OK command; -1 a label no code refers to
+    const char* text;  // UTF-8, trailing spaces as shipped
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+struct DialogResource {
+    const char* caption;
+    const char* fontName;
+    int fontPointSize;
+    int width;
+    int height;
+    std::span<const DialogControl> controls;
+};
+
+inline constexpr int kIdOk = 1;
+
+const DialogResource& Dialog103();
