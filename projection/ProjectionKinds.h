@@ -14,8 +14,8 @@ struct ProjectionKind {
     double args[4];
 };
 
-// The 4D-to-3D kinds (codes 1 to 10 and 20) and the 3D-to-2D kinds (codes 1 to 9), in the
-// order of their menus' status names. A code found in neither table selects no step.
+// The 4D-to-3D kinds (codes 1 to 10 and 20) and the 3D-to-2D kinds (codes 1 to 9), in code
+// order. A code missing from its table selects no step of that stage.
 std::span<const ProjectionKind> Proj3DKinds();
 std::span<const ProjectionKind> Proj2DKinds();
 
