@@ -1,0 +1,158 @@
+// One paint of the main window on the offscreen platform, next to the floor that every paint of
+// the same client size pays: a client-sized RGB32 bitmap allocated, filled white and copied to
+// the window, no lines. Both are driven alike (a synchronous repaint of the client widget), and
+// the paint-to-floor ratio of each size is printed after the table.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStatusBar>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "viewer/MyMainWnd.h"
+
+namespace {
+
+// Counts the paint events that reach one widget, to prove that each repaint painted.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    long paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// The floor: what the viewer's paint does, without the figure and the status texts.
+class FloorCanvas : public QWidget {
+public:
+    FloorCanvas() {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QImage bitmap(size(), QImage::Format_RGB32);
+        bitmap.fill(Qt::white);
+        QPainter window(this);
+        window.setCompositionMode(QPainter::CompositionMode_Source);
+        window.drawImage(event->rect(), bitmap, event->rect());
+    }
+};
+
+// Resizes the window so that its client widget gets `size`; false when the platform refused.
+bool SetClientSize(QMainWindow& window, QWidget& client, QSize size) {
+    window.show();
+    QApplication::processEvents();
+    window.resize(size + window.size() - client.size());
+    QApplication::processEvents();
+    return client.size() == size;
+}
+
+void RepaintLoop(benchmark::State& state, QMainWindow& window, QWidget& client) {
+    const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!SetClientSize(window, client, size)) {
+        state.SkipWithError("the client area could not be given the size");
+        return;
+    }
+    PaintCounter counter(client);
+    for (auto _ : state) {
+        client.repaint();
+    }
+    if (counter.paints != static_cast<long>(state.iterations())) {
+        state.SkipWithError("a repaint did not paint");
+    }
+}
+
+void BM_MainWindowPaint(benchmark::State& state) {
+    // Deleted here, never closed: the window deletes itself only when its window closes.
+    std::unique_ptr<CMyMainWnd> window(new CMyMainWnd);
+    RepaintLoop(state, *window, *window->Canvas());
+}
+
+void BM_FloorPaint(benchmark::State& state) {
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("файл"));
+    window.statusBar()->showMessage(QStringLiteral("последнее действие"));
+    auto* canvas = new FloorCanvas;
+    window.setCentralWidget(canvas);
+    RepaintLoop(state, window, *canvas);
+}
+
+double Fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+
+void ClientSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+    benchmark->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics("min", Fastest);
+}
+BENCHMARK(BM_MainWindowPaint)->Apply(ClientSizes);
+BENCHMARK(BM_FloorPaint)->Apply(ClientSizes);
+
+// The console table, then one line per client size: the paint's time over the floor's, each the
+// fastest of its repetitions (the least disturbed by the rest of the machine).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool isTime = run.run_type == Run::RT_Iteration || run.aggregate_name == "min";
+            if (isTime && !run.error_occurred) {
+                const auto fastest =
+                    m_fastest.try_emplace(Name(run), run.GetAdjustedRealTime()).first;
+                fastest->second = std::min(fastest->second, run.GetAdjustedRealTime());
+            }
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const char* size : {"800/600", "1920/1080"}) {
+            const auto paint = m_fastest.find(std::string("BM_MainWindowPaint/") + size);
+            const auto floor = m_fastest.find(std::string("BM_FloorPaint/") + size);
+            if (paint != m_fastest.end() && floor != m_fastest.end() && floor->second > 0) {
+                std::printf("paint / floor at %s: %.2f\n", size, paint->second / floor->second);
+            }
+        }
+    }
+
+private:
+    // The benchmark and its arguments, without the repetitions.
+    static std::string Name(const Run& run) {
+        return run.run_name.function_name + "/" + run.run_name.args;
+    }
+
+    std::map<std::string, double> m_fastest;
+};
+
+// The offscreen platform warns once per window resize that it keeps no size hints.
+void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.contains(QLatin1String("propagateSizeHints"))) {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(DropSizeHintWarnings);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
