@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -79,6 +80,10 @@ void RepaintLoop(benchmark::State& state, QMainWindow& window, QWidget& client) 
 void BM_MainWindowPaint(benchmark::State& state) {
     // Deleted here, never closed: the window deletes itself only when its window closes.
     std::unique_ptr<CMyMainWnd> window(new CMyMainWnd);
+    if (window->m_figures[window->m_current].m_edgeCount == 0) {
+        state.SkipWithError("the tesseract did not load from Figures/");
+        return;
+    }
     RepaintLoop(state, *window, *window->Canvas());
 }
 
@@ -150,6 +155,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(DropSizeHintWarnings);
     QApplication app(argc, argv);
+    // The main window loads its figure from Figures/ under the working directory.
+    QDir::setCurrent(QStringLiteral(QUADREL_SOURCE_DIR));
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
