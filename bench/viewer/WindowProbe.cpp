@@ -92,10 +92,12 @@ int RunScenario(int argc, char** argv, double seconds) {
     window->RunCommand(kCmdScenario);
     const double cpuStart = CpuSeconds();
     const auto start = std::chrono::steady_clock::now();
-    QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &app, &QApplication::quit);
+    QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &app,
+                       &QApplication::quit);
     app.exec();
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("figure_edges=%d\n", window->m_figures[window->m_current].m_edgeCount);
     std::printf("seconds=%.3f\nticks_per_second=%.1f\npaints_per_second=%.1f\ncpu_share=%.3f\n",
                 wall, static_cast<double>(counter.ticks) / wall,
                 static_cast<double>(counter.paints) / wall, (CpuSeconds() - cpuStart) / wall);

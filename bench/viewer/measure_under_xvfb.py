@@ -36,6 +36,8 @@ def scenario_in_probe(args, x, folder):
         check=True,
     ).stdout
     values = probe_lines(output)
+    if int(values["figure_edges"]) == 0:
+        raise RuntimeError("the probe's window has no figure: Figures/ did not load")
     print(
         f"scenario in the probe over {values['seconds']} s: {values['ticks_per_second']} ticks/s, "
         f"{values['paints_per_second']} paints/s, CPU share {float(values['cpu_share']):.1%}"
