@@ -7,7 +7,10 @@ else()
     set(quadrel_full_datadir "${CMAKE_INSTALL_PREFIX}/${quadrel_datadir}")
 endif()
 set(QUADREL_FIGURES_DIR "${quadrel_full_datadir}/quadrel")
-configure_file("${quadrel_template}" "${quadrel_stage}/${QUADREL_APP_ID}.desktop" @ONLY)
-file(INSTALL "${quadrel_stage}/${QUADREL_APP_ID}.desktop"
+# A folder of its own for each destination, so that installs made at once do not mix.
+string(MD5 destination "$ENV{DESTDIR}|${quadrel_full_datadir}")
+set(entry "${quadrel_stage}/${destination}/${QUADREL_APP_ID}.desktop")
+configure_file("${quadrel_template}" "${entry}" @ONLY)
+file(INSTALL "${entry}"
      DESTINATION "${quadrel_full_datadir}/applications"
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

@@ -25,6 +25,9 @@ if [[ " $programs " == *" quadrel "* ]]; then
         report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed"
         [ -n "$report" ] && echo "$report"
         grep -qE ': (error|warning):' <<<"$report" && fail "the desktop entry has an error or a warning"
+        path=$(sed -n 's/^Path=//p' "$desktop")
+        [ -f "$out/root$path/Figures/Figure2.txt" ] ||
+            fail "the entry's working directory '$path' holds no Figures/Figure2.txt"
     else
         fail "no desktop entry $desktop in the package"
     fi
