@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
@@ -43,8 +44,13 @@ QFont DialogFont(const DialogResource& resource) {
 }
 
 DialogUnits DialogUnitsOf(const QFont& font) {
-    const QFontMetrics metrics(font);
-    return {metrics.averageCharWidth() / 4.0, metrics.height() / 8.0};
+    // The average character width as dialogs measure it: the mean advance of the 52 Latin
+    // letters. (The font's own average, from its tables, is a fifth smaller for DejaVu Sans and
+    // would cut the dialog's Cyrillic labels short.)
+    // The height is the whole-pixel line height, so that 8 units hold one line of text.
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const double averageWidth = QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
+    return {averageWidth / 4.0, QFontMetrics(font).height() / 8.0};
 }
 
 QRect ToPixels(const DialogUnits& units, int x, int y, int width, int height) {

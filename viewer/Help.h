@@ -10,8 +10,8 @@ class QUrl;
 class QWidget;
 struct DialogResource;
 
-// Pixels per dialog unit: a quarter of the font's average character width horizontally, an
-// eighth of its height vertically.
+// Pixels per dialog unit: a quarter of the font's average character width horizontally (the
+// mean of the Latin letters), an eighth of its height vertically.
 struct DialogUnits {
     double x;
     double y;

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -101,9 +102,19 @@ QImage ShownCanvas(CMyMainWnd& window) {
 }
 
 QString SaveForInspection(const QImage& image, const QString& name) {
-    const QString path = QDir(QUADREL_TEST_OUTPUT_DIR).filePath(name + ".png");
+    QString file = name;
+    file.replace(QRegularExpression("[^A-Za-z0-9_-]+"), "_");
+    const QString path = QDir(QUADREL_TEST_OUTPUT_DIR).filePath(file + ".png");
     image.save(path);
     return path;
+}
+
+void CompareImages(const QImage& actual, const QImage& expected, const QString& name) {
+    if (actual == expected) {
+        return;
+    }
+    SaveForInspection(expected, name + "-expected");
+    QFAIL(qPrintable("the picture differs: see " + SaveForInspection(actual, name)));
 }
 
 QByteArray VertexFile(const QList<QList<int>>& vertices) {

@@ -35,8 +35,11 @@ QAction* MenuItem(CMyMainWnd& window, const QStringList& path);
 void Choose(CMyMainWnd& window, const QStringList& path);
 // The canvas's pixels as the window shows them (its backing store, not a fresh paint).
 QImage ShownCanvas(CMyMainWnd& window);
-// Saves an image beside the test's output and returns its path, for a failure message.
+// Saves an image beside the test's output as NAME.png and returns its path.
 QString SaveForInspection(const QImage& image, const QString& name);
+// Fails the test when the images differ, saving both beside the test's output as NAME.png and
+// NAME-expected.png.
+void CompareImages(const QImage& actual, const QImage& expected, const QString& name);
 // Text of a figure file with these vertices (x y z q w a line) and an adjacency matrix.
 QByteArray VertexFile(const QList<QList<int>>& vertices);
 QByteArray MatrixFile(const QList<QList<int>>& rows);

@@ -79,7 +79,7 @@ private slots:
         QVERIFY(!shown.isNull());
         QImage white(shown.size(), QImage::Format_RGB32);
         white.fill(Qt::white);
-        QVERIFY2(shown == white, qPrintable(SaveForInspection(shown, "no-figure-files")));
+        CompareImages(shown, white, "no-figure-files");
     }
 
     void menuBarIsMenu102WithItemsWithoutHandlerGreyed() {

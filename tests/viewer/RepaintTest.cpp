@@ -1,0 +1,191 @@
+// The rectangle repainted after a key or a tick: the union of the figure's box as last drawn
+// and of its new box, each widened by 50 pixels, without overflow and within the client area.
+#include <QLabel>
+#include <QPaintEvent>
+#include <QTest>
+#include <QTimerEvent>
+#include <climits>
+
+#include "ViewerFixture.h"
+#include "viewer/RepaintRect.h"
+
+namespace {
+
+// Records the areas of the canvas's paint events.
+class PaintSpy : public QObject {
+public:
+    explicit PaintSpy(QWidget* canvas) { canvas->installEventFilter(this); }
+    QRegion painted;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+// A shown window with `vertices` joined in a ring, its first paint done.
+struct RingWindow {
+    RingWindow(const QList<QList<int>>& vertices, QSize client = QSize(640, 480))
+        : dir(VertexFile(vertices), MatrixFile(Ring(int(vertices.size())))),
+          window(OpenWindow(client)),
+          spy(window->Canvas()) {
+        QTest::qWait(20);
+        spy.painted = QRegion();
+    }
+    static QList<QList<int>> Ring(int n) {
+        QList<QList<int>> rows(n, QList<int>(n, 0));
+        for (int i = 0; i < n; ++i) {
+            rows[i][(i + 1) % n] = 1;
+        }
+        return rows;
+    }
+    // What a step left on the screen, against a fresh paint of the whole client area.
+    void ExpectScreenAsFreshPaint(const char* name) {
+        QCoreApplication::processEvents();
+        const QImage shown = ShownCanvas(*window);
+        const QImage fresh =
+            window->Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        CompareImages(shown, fresh, name);
+    }
+    WorkingDir dir;
+    std::unique_ptr<CMyMainWnd> window;
+    PaintSpy spy;
+};
+
+QRect Rect(int left, int top, int right, int bottom) {
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(ScreenBox)
+
+class RepaintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The box 100..300 x 80..200 gives left 50, top 30, right 350, bottom 250; a rotation about
+    // XY turns z and q only, so the new box is the same.
+    void rotationRepaintsTheBoxWidenedBy50() {
+        RingWindow ring(
+            {{-50, 30, 0, 0, 1}, {150, 30, 0, 0, 1}, {150, 150, 0, 0, 1}, {-50, 150, 0, 0, 1}});
+        QTest::keyClick(ring.window->Canvas(), Qt::Key_A);
+        QTRY_VERIFY(!ring.spy.painted.isEmpty());
+        QCOMPARE(ring.spy.painted, QRegion(Rect(50, 30, 350, 250)));
+        QCOMPARE(ring.window->m_figures[1].m_lastAction, 10);
+    }
+
+    // A key outside the table changes nothing and still repaints the same rectangle, as does a
+    // scenario tick of the resting kind.
+    void keyOutsideTheTableRepaintsTheRectangle() {
+        RingWindow ring(
+            {{-50, 30, 0, 0, 1}, {150, 30, 0, 0, 1}, {150, 150, 0, 0, 1}, {-50, 150, 0, 0, 1}});
+        const Point4D before = ring.window->m_figures[1].m_vertices[2];
+        QTest::keyClick(ring.window->Canvas(), Qt::Key_F1);
+        QTRY_VERIFY(!ring.spy.painted.isEmpty());
+        QCOMPARE(ring.spy.painted, QRegion(Rect(50, 30, 350, 250)));
+        QCOMPARE(ring.window->m_figures[1].m_vertices[2].x, before.x);
+        QCOMPARE(ring.window->m_figures[1].m_lastAction, 41);
+    }
+
+    // A move repaints the old and the new place of the picture; the status texts are rewritten.
+    void moveRepaintsOldAndNewPlace() {
+        RingWindow ring(
+            {{-50, 30, 0, 0, 1}, {150, 30, 0, 0, 1}, {150, 150, 0, 0, 1}, {-50, 150, 0, 0, 1}});
+        QTest::keyClick(ring.window->Canvas(), Qt::Key_Right);
+        QTRY_VERIFY(!ring.spy.painted.isEmpty());
+        QCOMPARE(ring.spy.painted, QRegion(Rect(50, 30, 360, 250)));
+        QCOMPARE(ring.window->Pane(4)->text(), QString("перемещение по OX"));
+        ring.ExpectScreenAsFreshPaint("move");
+    }
+
+    // A long line turning about a centre far left of the window: one turn of 5 degrees moves
+    // its visible end by about 78 pixels, further than the margin. The new picture must be
+    // copied whole and the old one erased whole.
+    void stepFurtherThanTheMarginLeavesNoStalePixels() {
+        RingWindow ring({{-1550, 190, 0, 0, 1}, {750, 190, 0, 0, 1}});
+        for (const Qt::Key key : {Qt::Key_8, Qt::Key_8, Qt::Key_5}) {
+            QTest::keyClick(ring.window->Canvas(), key, Qt::KeypadModifier);
+            ring.ExpectScreenAsFreshPaint("big-step");
+        }
+        QCOMPARE(ring.window->m_figures[1].m_lastAction, 15);
+    }
+
+    // The same for scenario ticks.
+    void scenarioTicksLeaveNoStalePixels() {
+        // The first band turns q into z, which the free oblique projection shows in x and y:
+        // the line grows from a point by about 110 pixels each way per six ticks.
+        RingWindow ring({{150, 190, 0, -1500, 1}, {150, 190, 0, 1500, 1}});
+        ring.window->RunCommand(40030);
+        ring.window->Canvas()->repaint();
+        ring.window->RunCommand(40073);
+        for (int check = 0; check < 3; ++check) {
+            for (int tick = 0; tick < 6; ++tick) {  // six ticks between two paints
+                QTimerEvent timer(kScenarioTimerId);
+                QCoreApplication::sendEvent(ring.window.get(), &timer);
+            }
+            ring.ExpectScreenAsFreshPaint("big-tick");
+        }
+        ring.window->RunCommand(40073);
+    }
+
+    // A vertex at infinity gives the box -2147483648 on its side: widening it by the margin
+    // must not overflow, and the repaint reaches the window's edge.
+    void vertexAtInfinityRepaintsToTheEdge() {
+        // Under the one-point 4D-to-3D projection the second vertex's denominator is 0.
+        RingWindow ring({{100, 100, 0, 0, 1}, {0, 0, 0, -200, 1}});
+        ring.window->RunCommand(40061);
+        QTest::qWait(20);
+        ring.spy.painted = QRegion();
+        QTest::keyClick(ring.window->Canvas(), Qt::Key_Right);
+        QTRY_VERIFY(!ring.spy.painted.isEmpty());
+        // The finite vertex is drawn at (225, 125) and moved to (235, 125).
+        QCOMPARE(ring.spy.painted, QRegion(Rect(0, 0, 235 + 50, 125 + 50)));
+        ring.ExpectScreenAsFreshPaint("infinity");
+    }
+
+    // A figure without vertices gives an inverted box: nothing is repainted, nothing fails.
+    void figureWithoutVerticesRepaintsNothing() {
+        WorkingDir dir(WorkingDir::Figures::kNone);
+        const auto window = OpenWindow();
+        QTest::qWait(20);
+        PaintSpy spy(window->Canvas());
+        QTest::keyClick(window->Canvas(), Qt::Key_A);
+        QTest::qWait(20);
+        QVERIFY(spy.painted.isEmpty());
+    }
+
+    void rectangle_data() {
+        QTest::addColumn<ScreenBox>("drawn");
+        QTest::addColumn<ScreenBox>("next");
+        QTest::addColumn<QRect>("expected");
+        const ScreenBox box{100, 300, 80, 200};
+        const ScreenBox empty{1000, 0, 1000, 0};
+        QTest::newRow("same box") << box << box << Rect(50, 30, 350, 250);
+        QTest::newRow("union") << box << ScreenBox{200, 700, 10, 100} << Rect(50, 0, 750, 250);
+        QTest::newRow("clipped to the client")
+            << ScreenBox{-400, 2000, -400, 2000} << box << Rect(0, 0, 800, 600);
+        QTest::newRow("minimum int")
+            << ScreenBox{INT_MIN, 300, INT_MIN, 200} << box << Rect(0, 0, 350, 250);
+        QTest::newRow("maximum int")
+            << box << ScreenBox{100, INT_MAX, 80, INT_MAX} << Rect(50, 30, 800, 600);
+        QTest::newRow("inverted at infinity")
+            << ScreenBox{1000, INT_MIN, 1000, INT_MIN} << box << Rect(50, 30, 350, 250);
+        QTest::newRow("no vertices") << empty << empty << QRect();
+        QTest::newRow("wholly outside") << ScreenBox{900, 1200, 10, 20} << empty << QRect();
+    }
+
+    void rectangle() {
+        QFETCH(ScreenBox, drawn);
+        QFETCH(ScreenBox, next);
+        QFETCH(QRect, expected);
+        const PixelRect r = RepaintRect(drawn, next, 50, 800, 600);
+        const QRect actual = r.IsEmpty() ? QRect() : Rect(r.left, r.top, r.right, r.bottom);
+        QCOMPARE(actual, expected);
+    }
+};
+
+QTEST_MAIN(RepaintTest)
+#include "RepaintTest.moc"
