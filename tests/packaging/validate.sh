@@ -2,7 +2,8 @@
 # Runs Debian's checkers on the package that make_deb.sh made and unpacked: lintian on the .deb,
 # desktop-file-validate on the desktop entry, appstreamcli on the AppStream metadata. Fails on
 # any error and on any warning that the package's lintian overrides do not cover; information
-# and hints are printed for the log.
+# and hints are printed for the log. The changelog's latest entry and the metadata's release
+# must be the package's version.
 # Usage: validate.sh OUT_DIR APP_ID "PROGRAM..."
 set -uo pipefail
 out=$1 id=$2 programs=$3
@@ -16,6 +17,11 @@ fi
 echo "== lintian"
 lintian --fail-on error,warning --display-info --tag-display-limit 0 "$out"/quadrel_*.deb ||
     fail "lintian reports an error or a warning"
+
+version=$(dpkg-deb -f "$out"/quadrel_*.deb Version)
+latest=$(zcat "$out/root/usr/share/doc/quadrel/changelog.gz" | head -1)
+[[ "$latest" == "quadrel ($version) "* ]] ||
+    fail "the changelog's latest entry is '$latest', not the package's version $version"
 
 desktop=$out/root/usr/share/applications/$id.desktop
 metainfo=$out/root/usr/share/metainfo/$id.metainfo.xml
@@ -37,6 +43,8 @@ if [[ " $programs " == *" quadrel "* ]]; then
             fail "appstreamcli validate failed"
         echo "$report"
         grep -qE '^[EW]: ' <<<"$report" && fail "the metadata has an error or a warning"
+        grep -q "<release version=\"$version\"" "$metainfo" ||
+            fail "the metadata has no release of the package's version $version"
     else
         fail "no metadata $metainfo in the package"
     fi
