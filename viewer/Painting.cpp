@@ -22,6 +22,11 @@ void DrawInto(QImage& bitmap, CFigure& figure) {
     bitmap.fill(Qt::white);
     QPainter memory(&bitmap);
     memory.setBackgroundMode(Qt::TransparentMode);
+    if (bitmap.devicePixelRatio() != 1) {
+        // A line one client pixel wide is centred on its pixels' middle, so that it covers
+        // exactly the device pixels of the client pixels that it lights at ratio 1.
+        memory.translate(0.5, 0.5);
+    }
     PainterSurface surface(memory);
     figure.DrawFigure(surface);
 }
