@@ -52,6 +52,14 @@ std::string TwoDecimals(double value) {
     return text;
 }
 
+double SmallestDenominatorOf(const std::string& vertexFile, int code3D, int code2D) {
+    CFigure figure;
+    const SceneSpec scene{vertexFile, QUADREL_SOURCE_DIR "/Figures/Figure2m.txt", {}, 0, code3D,
+                          code2D};
+    EXPECT_EQ(BuildScene(scene, figure), 0);
+    return SmallestDenominator(figure);
+}
+
 // The shipped tesseract with every pair of the two menus, in menu order: the smallest W' of
 // each drawing decides whether the page calls the pair in front of, on or behind the plane.
 TEST(PageFacts, SingularPlaneTableAndCountsAreTheCores) {
@@ -85,6 +93,19 @@ TEST(PageFacts, SingularPlaneTableAndCountsAreTheCores) {
     EXPECT_EQ(NumberWithId(page, "singular-count"), on + behind);
     EXPECT_EQ(NumberWithId(page, "singular-on-count"), on);
     EXPECT_EQ(NumberWithId(page, "singular-behind-count"), behind);
+}
+
+// The page's smaller tesseract, of edge 40, stays in front of the plane in all but a few pairs.
+TEST(PageFacts, SmallTesseractCrossesInThePairsThePageCounts) {
+    int reaching = 0;
+    for (int code3D : MenuKindCodes(ProjectionStage::k3D)) {
+        for (int code2D : MenuKindCodes(ProjectionStage::k2D)) {
+            reaching +=
+                SmallestDenominatorOf(QUADREL_SOURCE_DIR "/docs/figures/small-tesseract.txt",
+                                      code3D, code2D) <= 0;
+        }
+    }
+    EXPECT_EQ(NumberWithId(Page(), "small-singular-count"), reaching);
 }
 
 }  // namespace
