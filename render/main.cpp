@@ -27,7 +27,7 @@ int Fail(RenderError error, const std::string& detail) {
     return text.exitStatus;
 }
 
-// The viewer's figure files beside the working directory, or else those installed with the
+// The viewer's figure files in the working directory, or else those installed with the
 // program in ../share/quadrel/Figures.
 void ChooseDefaultFigure(SceneSpec& scene) {
     const FigureFileNames& names = kFigureFiles[1];

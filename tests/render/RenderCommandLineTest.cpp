@@ -111,6 +111,22 @@ TEST(CommandLine, TraceFollowsAVertexThroughEachStage) {
     EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
+// The name's ending decides the format, in either case, unless --format says otherwise.
+TEST(CommandLine, FormatFollowsTheNameOrTheOption) {
+    ScratchFolder folder;
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"-o", "a.PNG"}, "\x89PNG"},
+        {{"-o", "b.Svg"}, "<?xml"},
+        {{"--format", "png", "-o", "c.svg"}, "\x89PNG"},
+        {{"--format", "svg", "-o", "d.out"}, "<?xml"},
+    };
+    for (const auto& [args, start] : cases) {
+        const RenderRun run = RunRender(Tesseract(args), folder.Path());
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(ReadText(folder / args.back()).substr(0, start.size()), start) << args.back();
+    }
+}
+
 // Whatever the options, the one file written is the output named.
 TEST(CommandLine, WritesOnlyTheOutputPath) {
     ScratchFolder folder;
