@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "projection/DrawingSurface.h"
+#include "projection/ProjectionKinds.h"
 #include "viewer/Controls.h"
 #include "viewer/MyMainWnd.h"
 #include "viewer/VirtualKeys.h"
@@ -20,9 +21,25 @@ public:
     void LineTo(int, int) override {}
 };
 
+// Whether a vertex is drawn outside the box. GetScreenExtent skips a NaN, and a value beyond
+// int on the positive side (infinity included) sets the largest x or y to INT32_MIN; such a
+// vertex is drawn at INT32_MIN, and its lines leave the box.
+bool HasVertexOutside(const CFigure& figure, const ScreenBox& box) {
+    for (int k = 0; k < figure.m_vertexCount; ++k) {
+        const Point4D& p = figure.m_proj2D[k];
+        const int x = ToPixel(figure.m_center.x + p.x);
+        const int y = ToPixel(p.y + figure.m_center.y);
+        if (x < box.minX || x > box.maxX || y < box.minY || y > box.maxY) {
+            return true;
+        }
+    }
+    return false;
+}
+
 ScreenBox ExtentOf(const CFigure& figure) {
     ScreenBox box{};
     figure.GetScreenExtent(box.minX, box.maxX, box.minY, box.maxY);
+    box.unbounded = HasVertexOutside(figure, box);
     return box;
 }
 

@@ -25,6 +25,9 @@ Span WidenedAndClipped(const ScreenBox& box, int margin, int width, int height) 
 
 PixelRect RepaintRect(const ScreenBox& drawn, const ScreenBox& next, int margin, int width,
                       int height) {
+    if (drawn.unbounded || next.unbounded) {
+        return {0, 0, width, height};
+    }
     const Span a = WidenedAndClipped(drawn, margin, width, height);
     const Span b = WidenedAndClipped(next, margin, width, height);
     Span united{};

@@ -3,11 +3,14 @@
 // The rectangle to repaint round the figure after a key or a scenario tick.
 
 // A figure's pixel box as GetScreenExtent gives it; minX > maxX (or minY > maxY) holds no pixel.
+// `unbounded`: a vertex is drawn outside the box (one without a pixel point, drawn at INT32_MIN),
+// so the box does not hold the figure's lines.
 struct ScreenBox {
     int minX;
     int maxX;
     int minY;
     int maxY;
+    bool unbounded = false;
 };
 
 // Client pixels; right and bottom are one past the last pixel. Empty when left >= right or
@@ -21,6 +24,7 @@ struct PixelRect {
 };
 
 // The union of both boxes, each widened by `margin` on every side, clipped to a client area of
-// width x height. Computed without overflow for any int box, vertices at infinity included.
+// width x height; the whole client area when either box is unbounded. Computed without overflow
+// for any int box.
 PixelRect RepaintRect(const ScreenBox& drawn, const ScreenBox& next, int margin, int width,
                       int height);
