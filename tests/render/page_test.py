@@ -5,6 +5,9 @@ Every image must load (naturalWidth > 0), nothing may be fetched from outside th
 folder, and the console must stay free of errors. A screenshot of the whole page is saved.
 
 Usage: page_test.py CHROMIUM PAGE SCREENSHOT
+       page_test.py CHROMIUM --installed-from BUILD_DIR SCREENSHOT
+The second form installs the build tree into a temporary prefix first and checks the page
+installed in share/quadrel/docs, which must hold no file of the build system.
 Chromium is driven through the DevTools protocol over a pipe (fds 3 and 4 in the child).
 """
 import base64
@@ -117,11 +120,29 @@ IMAGES = """JSON.stringify(Array.from(document.images).map(
     i => ({src: i.getAttribute('src'), complete: i.complete, width: i.naturalWidth})))"""
 
 
+BUILD_FILES = ("CMakeFiles", "Makefile", "cmake_install.cmake", "CTestTestfile.cmake")
+
+
 def main():
-    chromium, page, screenshot = sys.argv[1:4]
+    chromium = sys.argv[1]
     if not os.path.exists(chromium):
         print(f"Chromium not found ({chromium}): scripts/setup-deps.sh installs it")
         return 1
+    if sys.argv[2] == "--installed-from":
+        build_dir, screenshot = sys.argv[3:5]
+        with tempfile.TemporaryDirectory(prefix="quadrel-install-") as prefix:
+            subprocess.run(["cmake", "--install", build_dir, "--prefix", prefix], check=True,
+                           stdout=subprocess.DEVNULL, timeout=TIME_LIMIT)
+            docs = os.path.join(prefix, "share", "quadrel", "docs")
+            strays = [name for name in os.listdir(docs) if name in BUILD_FILES]
+            if strays:
+                print(f"build files installed with the page: {strays}")
+                return 1
+            return check_page(chromium, os.path.join(docs, "index.html"), screenshot)
+    return check_page(chromium, sys.argv[2], sys.argv[3])
+
+
+def check_page(chromium, page, screenshot):
     page_url = "file://" + os.path.abspath(page)
     folder_url = page_url.rsplit("/", 1)[0] + "/"
     with tempfile.TemporaryDirectory(prefix="quadrel-page-") as profile:
