@@ -120,7 +120,9 @@ private slots:
         RingWindow ring({{150, 190, 0, -1500, 1}, {150, 190, 0, 1500, 1}});
         ring.window->RunCommand(40030);
         ring.window->Canvas()->repaint();
-        ring.window->RunCommand(40073);
+        // The ticks are sent here one by one, with the counter at a start's value; the real
+        // timer stays off, so that no tick of its own falls between a paint and its check.
+        g_scenarioTick = 0;
         for (int check = 0; check < 3; ++check) {
             for (int tick = 0; tick < 6; ++tick) {  // six ticks between two paints
                 QTimerEvent timer(kScenarioTimerId);
@@ -128,7 +130,6 @@ private slots:
             }
             ring.ExpectScreenAsFreshPaint("big-tick");
         }
-        ring.window->RunCommand(40073);
     }
 
     // A vertex at infinity gives the box -2147483648 on its side: widening it by the margin
