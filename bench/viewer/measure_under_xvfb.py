@@ -118,7 +118,7 @@ def main():
         start_up(args, x, folder, "viewer")
         start_up(args, x, folder, "bare")
     finally:
-        x.stop()
+        x.close()
     scenario_in_program(args, folder)
     shutil.rmtree(folder, ignore_errors=True)
 

@@ -5,6 +5,7 @@ Every wait is bounded; a condition that is not met in time raises TimeoutError w
 last seen."""
 
 import os
+import random
 import select
 import shutil
 import signal
@@ -115,6 +116,13 @@ class Picture:
             )
 
 
+def tail(log, size=2000):
+    """The end of what a log file open for writing holds."""
+    log.flush()
+    with open(log.name, "rb") as written:
+        return written.read()[-size:].decode(errors="replace")
+
+
 def wait_for(what, probe, timeout=WAIT, interval=0.05):
     """Calls probe() until it returns something true; returns that, or raises after timeout."""
     deadline = time.monotonic() + timeout
@@ -129,39 +137,45 @@ def wait_for(what, probe, timeout=WAIT, interval=0.05):
 
 
 class XServer:
-    """A private Xvfb display; Xvfb picks a free display number and reports it (-displayfd), so
-    that tests can run side by side."""
+    """A private Xvfb display, so that tests can run side by side. The display number is drawn at
+    random from a wide range rather than taken as the lowest free one: a number that another
+    test's server has just given up may still lose its socket to that server's shutdown. Xvfb
+    reports the number on a pipe (-displayfd) once it accepts clients."""
 
-    def __init__(self):
+    NUMBERS = range(100, 30000)
+    TRIES = 5
+
+    def __init__(self, log_path=os.devnull):
+        self.log = open(log_path, "wb")
+        for _ in range(self.TRIES):
+            number = random.SystemRandom().choice(self.NUMBERS)
+            if self._start(number):
+                break
+        else:
+            raise RuntimeError(f"Xvfb did not start on {self.TRIES} display numbers")
+
+    def _start(self, number):
+        """Whether Xvfb came up on display `number` (it ends at once where that one is taken)."""
         read_end, write_end = os.pipe()
+        screen = f"{SCREEN[0]}x{SCREEN[1]}x24"
         self.process = subprocess.Popen(
-            [
-                "Xvfb",
-                "-displayfd",
-                str(write_end),
-                "-screen",
-                "0",
-                f"{SCREEN[0]}x{SCREEN[1]}x24",
-                "-nolisten",
-                "tcp",
-            ],
+            ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0", screen]
+            + ["-nolisten", "tcp", "-noreset"],
             pass_fds=[write_end],
-            stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL,
+            stdout=self.log,
+            stderr=self.log,
         )
         os.close(write_end)
-        number = b""
+        reported = b""
         deadline = time.monotonic() + WAIT
-        while not number.endswith(b"\n"):
+        while not reported.endswith(b"\n"):
             ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
             chunk = os.read(read_end, 16) if ready else b""
             if not chunk:
-                os.close(read_end)
-                self.stop()
-                raise RuntimeError("Xvfb did not report a display")
-            number += chunk
+                break
+            reported += chunk
         os.close(read_end)
-        self.display = ":" + number.decode().strip()
+        self.display = f":{number}"
         self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
         for name in (
             "QT_SCALE_FACTOR",
@@ -170,6 +184,21 @@ class XServer:
             "QT_STYLE_OVERRIDE",
         ):
             self.env.pop(name, None)
+        # A client of our own first: the program under test should meet a display that works.
+        # (-noreset: a server that regenerates when its last client leaves, as it does by
+        # default, refuses a client that connects in that moment.)
+        if reported.strip() == str(number).encode() and self._answers():
+            return True
+        self.stop()
+        return False
+
+    def _answers(self):
+        try:
+            self.run("xdotool", "getdisplaygeometry")
+            return True
+        except (subprocess.CalledProcessError, subprocess.TimeoutExpired):
+            self.log.write(f"{self.display} did not answer a client\n".encode())
+            return False
 
     def run(self, *args, check=True):
         return subprocess.run(
@@ -193,6 +222,11 @@ class XServer:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+        self.log.flush()
+
+    def close(self):
+        self.stop()
+        self.log.close()
 
 
 class Window:
@@ -251,7 +285,7 @@ class Viewer:
             shutil.copytree(figures, os.path.join(self.folder, "Figures"))
         if prepare:
             prepare(self.folder)
-        self.x = XServer()
+        self.x = XServer(os.path.join(out_dir, f"{name}-xvfb.log"))
         self.log = open(os.path.join(out_dir, f"{name}.log"), "wb")
         self.process = subprocess.Popen(
             [binary], cwd=self.folder, env=self.x.env, stdout=self.log, stderr=subprocess.STDOUT
@@ -267,11 +301,10 @@ class Viewer:
 
     def _find_window(self):
         if self.process.poll() is not None:
-            self.log.flush()
-            with open(self.log.name, "rb") as log:
-                tail = log.read()[-2000:].decode(errors="replace")
+            server = "running" if self.x.process.poll() is None else "ended"
             raise RuntimeError(
-                f"quadrel ended with status {self.process.returncode} before showing its window:\n{tail}"
+                f"quadrel ended with status {self.process.returncode} before showing its window"
+                f" (Xvfb {self.x.display} {server}):\n{tail(self.log)}\nXvfb:\n{tail(self.x.log)}"
             )
         found = self.x.run(
             "xdotool", "search", "--onlyvisible", "--name", "^Quadrel$", check=False
@@ -337,10 +370,17 @@ class Viewer:
         popups = [window.decode() for window in found.split() if window.decode() != self.window_id]
         return self.geometry(popups[0]) if len(popups) == 1 else None
 
-    def click_menu_item(self, index, count):
-        """Clicks item `index` of the open menu of `count` items, all of one height."""
+    def menu_item(self, index, count):
+        """The screen point at the middle of item `index` of the open menu of `count` items, all
+        of one height."""
         left, top, width, height = wait_for("an open menu", self.popup)
-        self.x.click(left + width // 2, top + (2 * index + 1) * height // (2 * count))
+        return left + width // 2, top + (2 * index + 1) * height // (2 * count)
+
+    def click_menu_item(self, index, count):
+        self.x.click(*self.menu_item(index, count))
+
+    def hover_menu_item(self, index, count):
+        self.x.run("xdotool", "mousemove", *map(str, self.menu_item(index, count)))
 
     def wait_exit(self, timeout=WAIT):
         try:
@@ -356,6 +396,6 @@ class Viewer:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
-        self.x.stop()
+        self.x.close()
         self.log.close()
         shutil.rmtree(self.folder, ignore_errors=True)
