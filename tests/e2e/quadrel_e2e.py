@@ -19,8 +19,9 @@ START_BOX = (250, 150, 350, 250)
 # The menu bar's titles in their order, and the items of "файл".
 MENU_TITLES = ("файл", "проекция на 2D", "проекция на 3D", "сценарий", "помощь")
 FILE_MENU, PROJECTION_2D_MENU = MENU_TITLES.index("файл"), MENU_TITLES.index("проекция на 2D")
-SCENARIO_ITEM = MENU_TITLES.index("сценарий")
+SCENARIO_ITEM, HELP_MENU = MENU_TITLES.index("сценарий"), MENU_TITLES.index("помощь")
 FILE_ITEMS, EXIT_ITEM = 2, 1  # "загрузить", "выход"
+HELP_ITEMS = 2  # "в инет", "клавиши"
 
 # "проекция на 2D" › "косоугольные" › "свободная" by keys once the menu is open: the third item,
 # into its submenu, whose first item is chosen.
@@ -118,7 +119,8 @@ def case_keys(args):
 
 # Key presses that must act as the physical key S does with the US layout (about XZ: the
 # picture grows in y), whatever the layout and the Shift and Caps Lock states; and the keypad's
-# 7, which turns about YZ with Num Lock on (the picture grows in x) and is Home without it.
+# 7, which turns about YZ with Num Lock on (the picture grows in x) and is Home without it,
+# unlike the 7 of the main row, which is outside the key table.
 # name, X keyboard layout (None: the display's own, US), key presses, what the picture shows.
 AS_S, TURNED_YZ, UNCHANGED = "as S", "turned about YZ", "unchanged"
 KEY_VARIANTS = [
@@ -129,6 +131,7 @@ KEY_VARIANTS = [
     ("russian-shift-s", "ru", ["shift+Cyrillic_YERU"], AS_S),
     ("keypad-7-num-lock", None, ["KP_7"], TURNED_YZ),
     ("keypad-home", None, ["KP_Home"], UNCHANGED),
+    ("digit-7", None, ["7"], UNCHANGED),
 ]
 
 
@@ -169,10 +172,21 @@ def case_key_variants(args):
 
 
 def case_projection_menu(args):
-    """A projection chosen in the menu by keys changes the picture; A then turns the figure,
-    which the orthographic picture cannot show but the oblique one does."""
+    """The pointer over menu items shows no prompt in the status bar. A projection chosen in the
+    menu by keys changes the picture; A then turns the figure, which the orthographic picture
+    cannot show but the oblique one does."""
     viewer = start(args, "projection-menu", figures=args.figures)
     try:
+        status_bar = viewer.window.status_bar
+        viewer.click_menu_title(HELP_MENU)
+        for item in range(HELP_ITEMS):
+            viewer.hover_menu_item(item, HELP_ITEMS)
+            time.sleep(0.2)
+            shown = viewer.shot(f"over-help-item-{item}").status_bar
+            check(shown.data == status_bar.data, f"the status bar changed over help item {item}")
+        viewer.x.key("Escape")
+        wait_for("the help menu closed", lambda: not viewer.popup())
+
         box = choose_free_oblique(viewer).figure_box()
         check(
             near(box, FREE_OBLIQUE_BOX), f"oblique picture {box}, expected about {FREE_OBLIQUE_BOX}"
@@ -264,7 +278,7 @@ FOLDER, UNREADABLE = "folder", "unreadable"
 BAD_FILES = [
     ("empty-vertex-file", lambda v: b"", None, True),
     ("empty-matrix-file", None, lambda m: b"", True),
-    ("garbage-vertex-file", lambda v: garbage(1, 700), None, True),
+    ("garbage-vertex-file-without-x", lambda v: garbage(1, 700).replace(b"x", b""), None, True),
     ("garbage-matrix-file", None, lambda m: garbage(2, 700), True),
     ("vertex-file-without-x", without_x, None, True),
     ("1000-digits-vertex-file", lambda v: b"1234567890" * 100, None, True),
