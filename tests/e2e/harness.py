@@ -211,8 +211,10 @@ class XServer:
     def key(self, *names):
         self.run("xdotool", "key", "--delay", "30", *names)
 
-    def click(self, x, y):
-        self.run("xdotool", "mousemove", str(x), str(y), "click", "1")
+    def click(self, x, y, times=1):
+        """Left-button clicks at a screen point, 80 ms apart: two make a double click."""
+        click = ["click", "--repeat", str(times), "--delay", "80", "1"]
+        self.run("xdotool", "mousemove", str(x), str(y), *click)
 
     def stop(self):
         if self.process.poll() is None:
@@ -355,8 +357,8 @@ class Viewer:
         left, top, _, _ = self.geometry()
         return left + x, top + y
 
-    def click_canvas(self, x, y):
-        self.x.click(*self.to_screen(x, y + self.window.canvas_top))
+    def click_canvas(self, x, y, times=1):
+        self.x.click(*self.to_screen(x, y + self.window.canvas_top), times)
 
     def click_menu_title(self, index):
         left, right = self.window.menu_titles()[index]

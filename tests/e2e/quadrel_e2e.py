@@ -200,6 +200,25 @@ def case_projection_menu(args):
         viewer.close()
 
 
+def case_resize(args):
+    """A larger window is painted whole, white where it grew, the figure where it was."""
+    viewer = start(args, "resize", figures=args.figures)
+    try:
+        _, _, width, height = viewer.geometry()
+        before = viewer.window.canvas
+        larger = (width + 200, height + 150)
+        viewer.x.run("xdotool", "windowsize", viewer.window_id, *map(str, larger))
+        wait_for("the larger window", lambda: viewer.geometry()[2:] == larger)
+        window = viewer.settle("the larger window painted", lambda w: w.picture.width == larger[0])
+        viewer.shot("larger")
+        grown = (window.canvas.width - before.width, window.canvas.height - before.height)
+        check(grown == (200, 150), f"the canvas grew by {grown}, the window by (200, 150)")
+        box = window.figure_box()
+        check(box == START_BOX, f"after the resize the picture is {box}, expected {START_BOX}")
+    finally:
+        viewer.close()
+
+
 def frames_differ(viewer, pause=0.3):
     first = viewer.capture()
     time.sleep(pause)
@@ -208,7 +227,8 @@ def frames_differ(viewer, pause=0.3):
 
 def case_scenario(args):
     """A click starts the scenario and the picture keeps turning; a second click stops it; the
-    menu bar's "сценарий" starts it too, and a click stops what the menu started."""
+    menu bar's "сценарий" starts it too, and a click stops what the menu started; a double click
+    toggles it once."""
     viewer = start(args, "scenario", figures=args.figures)
     try:
         choose_free_oblique(viewer)
@@ -230,6 +250,13 @@ def case_scenario(args):
         viewer.click_canvas(20, 20)
         viewer.settle("the menu's scenario stopped by a click", timeout=5)
         check(not frames_differ(viewer), "a click did not stop the scenario started from the menu")
+
+        viewer.click_canvas(20, 20, times=2)
+        time.sleep(0.5)
+        viewer.shot("after-double-click")
+        check(frames_differ(viewer), "a double click did not leave the scenario running")
+        viewer.click_canvas(20, 20)
+        viewer.settle("the scenario stopped after the double click", timeout=5)
     finally:
         viewer.close()
 
@@ -384,6 +411,7 @@ CASES = {
     "keys": case_keys,
     "key-variants": case_key_variants,
     "projection-menu": case_projection_menu,
+    "resize": case_resize,
     "scenario": case_scenario,
     "exit": case_exit,
     "bad-figure-files": case_bad_figure_files,
