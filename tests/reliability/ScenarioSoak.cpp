@@ -9,6 +9,9 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
 
 #include "ViewerFixture.h"
 
@@ -19,13 +22,18 @@ constexpr long kSettledTick = QUADREL_SOAK_SETTLED_TICK;
 constexpr long kAllowedGrowthKiB = 1024;
 constexpr double kAllowedDrift = 1e-6;  // relative, per edge
 
+// AddressSanitizer keeps freed blocks in quarantine and Valgrind runs the program on a heap of
+// its own, so the resident size says nothing there; their leak checks at exit take the place of
+// the memory test.
+bool ResidentSizeMeaningful() {
 #if defined(__SANITIZE_ADDRESS__)
-// AddressSanitizer keeps freed blocks in quarantine, so the resident size says nothing there;
-// its leak check at exit takes the place of the memory test.
-constexpr bool kResidentSizeMeaningful = false;
+    return false;
+#elif defined(RUNNING_ON_VALGRIND)
+    return RUNNING_ON_VALGRIND == 0;
 #else
-constexpr bool kResidentSizeMeaningful = true;
+    return true;
 #endif
+}
 
 long ResidentKiB() {
     std::ifstream status("/proc/self/status");
@@ -132,7 +140,7 @@ private slots:
         QCOMPARE(firstNonFiniteTick, 0L);
         QVERIFY2(worstDrift <= kAllowedDrift, qPrintable(QString::number(worstDrift)));
         QVERIFY2(counter.paints >= kTicks, "every tick's repaint is painted");
-        if (kResidentSizeMeaningful) {
+        if (ResidentSizeMeaningful()) {
             QVERIFY2(endKiB - settledKiB < kAllowedGrowthKiB,
                      qPrintable(QString("grew by %1 KiB").arg(endKiB - settledKiB)));
         }
