@@ -1,8 +1,7 @@
 """Drives the real quadrel program on a private Xvfb display: starts it in a folder of its own,
 sends real X key presses and clicks (xdotool), and reads the window back from screenshots.
 
-Every wait is bounded; a condition that is not met in time raises TimeoutError with what was
-last seen."""
+Every wait is bounded; a condition that is not met in time raises TimeoutError naming it."""
 
 import os
 import random
@@ -126,11 +125,10 @@ def tail(log, size=2000):
 def wait_for(what, probe, timeout=WAIT, interval=0.05):
     """Calls probe() until it returns something true; returns that, or raises after timeout."""
     deadline = time.monotonic() + timeout
-    last = None
     while True:
-        last = probe()
-        if last:
-            return last
+        found = probe()
+        if found:
+            return found
         if time.monotonic() > deadline:
             raise TimeoutError(f"{what}: not within {timeout} s")
         time.sleep(interval)
@@ -138,9 +136,9 @@ def wait_for(what, probe, timeout=WAIT, interval=0.05):
 
 class XServer:
     """A private Xvfb display, so that tests can run side by side. The display number is drawn at
-    random from a wide range rather than taken as the lowest free one: a number that another
-    test's server has just given up may still lose its socket to that server's shutdown. Xvfb
-    reports the number on a pipe (-displayfd) once it accepts clients."""
+    random from a wide range, so that servers started together seldom ask for the same one; Xvfb
+    ends at once on a number that is taken, and another is drawn. Xvfb reports the number on a
+    pipe (-displayfd) once it accepts clients."""
 
     NUMBERS = range(100, 30000)
     TRIES = 5
@@ -152,6 +150,7 @@ class XServer:
             if self._start(number):
                 break
         else:
+            self.log.close()
             raise RuntimeError(f"Xvfb did not start on {self.TRIES} display numbers")
 
     def _start(self, number):
@@ -239,14 +238,14 @@ class Window:
     def __init__(self, picture):
         self.picture = picture
         edges = (2, picture.width - 3)
-        canvas_rows = [
+        canvas_rows = {
             y
             for y in range(picture.height)
             if all(picture.pixel(x, y) in (WHITE, BLACK) for x in edges)
-        ]
+        }
         if not canvas_rows:
             raise ValueError("no canvas in the window")
-        self.canvas_top = canvas_rows[0]
+        self.canvas_top = min(canvas_rows)
         self.canvas_bottom = self.canvas_top
         while self.canvas_bottom + 1 in canvas_rows:
             self.canvas_bottom += 1
@@ -287,7 +286,11 @@ class Viewer:
             shutil.copytree(figures, os.path.join(self.folder, "Figures"))
         if prepare:
             prepare(self.folder)
-        self.x = XServer(os.path.join(out_dir, f"{name}-xvfb.log"))
+        try:
+            self.x = XServer(os.path.join(out_dir, f"{name}-xvfb.log"))
+        except BaseException:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            raise
         self.log = open(os.path.join(out_dir, f"{name}.log"), "wb")
         self.process = subprocess.Popen(
             [binary], cwd=self.folder, env=self.x.env, stdout=self.log, stderr=subprocess.STDOUT
