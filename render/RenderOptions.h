@@ -9,7 +9,7 @@
 enum class OutputFormat { kByName, kSvg, kPng };
 
 struct RenderOptions {
-    SceneSpec scene;  // empty file names: the viewer's own figure files
+    SceneDescription scene;  // empty file names: the viewer's own figure files
     std::string output;
     OutputFormat format = OutputFormat::kByName;
     int width = 640;  // canvas, pixels

@@ -15,21 +15,21 @@ void ProjectOnce(CFigure& figure) {
 
 }  // namespace
 
-int BuildScene(const SceneSpec& spec, CFigure& figure) {
-    const int loaded = figure.LoadFigure(spec.vertexFile.c_str(), spec.matrixFile.c_str());
+int BuildScene(const SceneDescription& scene, CFigure& figure) {
+    const int loaded = figure.LoadFigure(scene.vertexFile.c_str(), scene.matrixFile.c_str());
     if (loaded != 0) {
         return loaded;
     }
-    figure.m_proj3DKind = spec.proj3DKind;
-    figure.m_proj2DKind = spec.proj2DKind;
+    figure.m_proj3DKind = scene.proj3DKind;
+    figure.m_proj2DKind = scene.proj2DKind;
     figure.Move(kStartUpOffset[0], kStartUpOffset[1], kStartUpOffset[2], kStartUpOffset[3]);
     ProjectOnce(figure);
-    for (int key : spec.keys) {
+    for (int key : scene.keys) {
         ApplyKey(figure, key);
         ProjectOnce(figure);
     }
     int tick = 0;
-    for (int i = 0; i < spec.scenarioTicks; ++i) {
+    for (int i = 0; i < scene.scenarioTicks; ++i) {
         ScenarioStep(figure, tick);
         ProjectOnce(figure);
     }

@@ -10,7 +10,7 @@
 // The viewer moves a freshly loaded figure by this much so that it stands inside the window.
 inline constexpr double kStartUpOffset[4] = {150, 50, 0, 0};
 
-struct SceneSpec {
+struct SceneDescription {
     std::string vertexFile;
     std::string matrixFile;
     std::vector<int> keys;  // virtual-key codes, applied in order after the start-up move
@@ -22,7 +22,7 @@ struct SceneSpec {
 // Fills an empty slot as the viewer would: LoadFigure, the start-up move, then each key and each
 // scenario tick, with one projection pass after the move and after every step, as the viewer's
 // repaint makes one. Returns LoadFigure's result; on a non-zero result no step is applied.
-int BuildScene(const SceneSpec& spec, CFigure& figure);
+int BuildScene(const SceneDescription& scene, CFigure& figure);
 
 // The model vertices and the centre of a figure, to restore it after a drawing: each projection
 // pass shifts the model to the centre and back, which may change its last bits.

@@ -29,7 +29,7 @@ int Fail(RenderError error, const std::string& detail) {
 
 // The viewer's figure files in the working directory, or else those installed with the
 // program in ../share/quadrel/Figures.
-void ChooseDefaultFigure(SceneSpec& scene) {
+void ChooseDefaultFigure(SceneDescription& scene) {
     const FigureFileNames& names = kFigureFiles[1];
     std::string vertexFile = names.vertexFile;
     std::string matrixFile = names.matrixFile;

@@ -54,8 +54,8 @@ std::string TwoDecimals(double value) {
 
 double SmallestDenominatorOf(const std::string& vertexFile, int code3D, int code2D) {
     CFigure figure;
-    const SceneSpec scene{vertexFile, QUADREL_SOURCE_DIR "/Figures/Figure2m.txt", {}, 0, code3D,
-                          code2D};
+    const SceneDescription scene{
+        vertexFile, QUADREL_SOURCE_DIR "/Figures/Figure2m.txt", {}, 0, code3D, code2D};
     EXPECT_EQ(BuildScene(scene, figure), 0);
     return SmallestDenominator(figure);
 }
@@ -74,12 +74,12 @@ TEST(PageFacts, SingularPlaneTableAndCountsAreTheCores) {
     for (int code3D : codes3D) {
         for (int code2D : codes2D) {
             CFigure figure;
-            const SceneSpec scene{QUADREL_SOURCE_DIR "/Figures/Figure2.txt",
-                                  QUADREL_SOURCE_DIR "/Figures/Figure2m.txt",
-                                  {},
-                                  0,
-                                  code3D,
-                                  code2D};
+            const SceneDescription scene{QUADREL_SOURCE_DIR "/Figures/Figure2.txt",
+                                         QUADREL_SOURCE_DIR "/Figures/Figure2m.txt",
+                                         {},
+                                         0,
+                                         code3D,
+                                         code2D};
             ASSERT_EQ(BuildScene(scene, figure), 0);
             const double smallest = SmallestDenominator(figure);
             const std::string kind = smallest > 0 ? "front" : smallest == 0 ? "on" : "behind";

@@ -23,13 +23,13 @@ QImage ViewerCanvas(CFigure& figure, int width, int height) {
     return canvas;
 }
 
-SceneSpec TesseractScene(const char* keys, int proj3D, int proj2D) {
-    SceneSpec scene{SourceFile("Figures/Figure2.txt"),
-                    SourceFile("Figures/Figure2m.txt"),
-                    {},
-                    0,
-                    proj3D,
-                    proj2D};
+SceneDescription TesseractScene(const char* keys, int proj3D, int proj2D) {
+    SceneDescription scene{SourceFile("Figures/Figure2.txt"),
+                           SourceFile("Figures/Figure2m.txt"),
+                           {},
+                           0,
+                           proj3D,
+                           proj2D};
     for (const char* key = keys; *key != '\0'; ++key) {
         scene.keys.push_back(*key);
     }
