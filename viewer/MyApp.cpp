@@ -1,6 +1,7 @@
 #include "viewer/MyApp.h"
 
 #include <QDeadlineTimer>
+#include <QIcon>
 #include <QThread>
 #include <QWindow>
 
@@ -11,9 +12,15 @@ namespace {
 // How long the first paint waits for the window system to put the window on the screen.
 constexpr int kExposeWaitMs = 2000;
 
+// The id under which the package installs the icon and the desktop entry.
+constexpr const char* kAppId = "example.c_seed_bd179a77.quadrel";
+
 }  // namespace
 
-CMyApp::CMyApp(int& argc, char** argv) : QApplication(argc, argv) {}
+CMyApp::CMyApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kAppId)));
+    setDesktopFileName(QString::fromLatin1(kAppId));
+}
 
 CMyApp::~CMyApp() = default;
 
