@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ExtremeFigures.h"
+#include "bench/OffscreenMessages.h"
 #include "viewer/Controls.h"
 #include "viewer/MyMainWnd.h"
 #include "viewer/resources/Menu102.h"
@@ -116,13 +117,6 @@ void RegisterExtremeFigures() {
             benchmark::RegisterBenchmark(name.c_str(), PaintExtremeFigure, figure, pair)
                 ->Unit(benchmark::kMicrosecond);
         }
-    }
-}
-
-// The offscreen platform warns once per window resize that it keeps no size hints.
-void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (!text.contains(QLatin1String("propagateSizeHints"))) {
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
     }
 }
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/OffscreenMessages.h"
 #include "viewer/MyMainWnd.h"
 
 namespace {
@@ -141,13 +142,6 @@ private:
 
     std::map<std::string, double> m_fastest;
 };
-
-// The offscreen platform warns once per window resize that it keeps no size hints.
-void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (!text.contains(QLatin1String("propagateSizeHints"))) {
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-    }
-}
 
 }  // namespace
 
