@@ -1,13 +1,16 @@
 // The main window in the real event loop on the display of the environment (Xvfb for the
 // benchmarks), measured from inside:
 //   quadrel_window_probe viewer|bare startup
-//     shows the window as the program does (the viewer's start-up, or a bare QMainWindow with
-//     a menu and a status bar) and prints the monotonic clock at the end of its first paint;
+//     shows the window as the program does (the viewer's start-up), or the bare floor: a
+//     QMainWindow with the five menus of the menu bar and a status bar of five panes. Prints the
+//     monotonic clock at the end of the first paint and at the end of the last paint before the
+//     window stays unpainted for a while (the settled picture), and the number of paints;
 //   quadrel_window_probe viewer scenario SECONDS
 //     runs the scenario and prints the timer ticks and paints a second and the CPU share.
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -21,10 +24,14 @@
 #include "viewer/MyApp.h"
 #include "viewer/MyMainWnd.h"
 #include "viewer/resources/Menu102.h"
+#include "viewer/resources/StringTable.h"
 
 namespace {
 
-constexpr int kAfterFirstPaintMs = 300;  // the loop runs a little, so the window is fully up
+// The picture has settled when no widget has painted for this long; a window that never
+// settles is given up on after kSettleLimitMs.
+constexpr int kQuietMs = 500;
+constexpr int kSettleLimitMs = 10000;
 
 long long MonotonicNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -58,29 +65,68 @@ private:
     QObject* m_client;
 };
 
+// An application that notes the end of every paint of a widget and ends its event loop once the
+// window has been quiet for kQuietMs.
+template <typename Application>
+class PaintClock : public Application {
+public:
+    PaintClock(int& argc, char** argv) : Application(argc, argv) {
+        m_quiet.setSingleShot(true);
+        m_quiet.setInterval(kQuietMs);
+        QObject::connect(&m_quiet, &QTimer::timeout, this, &QCoreApplication::quit);
+    }
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        const bool paint = event->type() == QEvent::Paint;
+        const bool handled = Application::notify(receiver, event);
+        if (paint) {
+            m_lastPaintNs = MonotonicNanoseconds();
+            m_firstPaintNs = m_paints++ == 0 ? m_lastPaintNs : m_firstPaintNs;
+            m_quiet.start();
+        }
+        return handled;
+    }
+
+    // Runs the event loop until the picture has settled and prints the figures.
+    int RunUntilSettled() {
+        m_quiet.start();
+        QTimer::singleShot(kSettleLimitMs, this, &QCoreApplication::quit);
+        const int status = Application::exec();
+        std::printf("first_paint_ns=%lld\nsettled_ns=%lld\npaints=%d\n", m_firstPaintNs,
+                    m_lastPaintNs, m_paints);
+        std::fflush(stdout);
+        return m_paints > 0 ? status : 1;
+    }
+
+private:
+    QTimer m_quiet;
+    long long m_firstPaintNs = 0;
+    long long m_lastPaintNs = 0;
+    int m_paints = 0;
+};
+
 int ShowBareWindow(int argc, char** argv) {
-    QApplication app(argc, argv);
+    PaintClock<QApplication> app(argc, argv);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Quadrel"));
-    window.menuBar()->addMenu(QStringLiteral("файл"));
-    window.statusBar()->showMessage(QStringLiteral("последнее действие"));
+    for (const MenuRow& row : Menu102()) {
+        if (row.depth == 0) {
+            window.menuBar()->addMenu(QString::fromUtf8(row.text));
+        }
+    }
+    for (int id = 1; id <= kStatusPaneCount; ++id) {
+        window.statusBar()->addWidget(new QLabel(QString::fromUtf8(LoadStringResource(id))));
+    }
     window.setCentralWidget(new QWidget);
     window.resize(window.screen()->availableGeometry().size() * 2 / 3);
     window.show();
-    window.centralWidget()->repaint();
-    std::printf("first_paint_ns=%lld\n", MonotonicNanoseconds());
-    std::fflush(stdout);
-    QTimer::singleShot(kAfterFirstPaintMs, &app, &QApplication::quit);
-    return app.exec();
+    return app.RunUntilSettled();
 }
 
 int ShowViewer(int argc, char** argv) {
-    CMyApp app(argc, argv);
+    PaintClock<CMyApp> app(argc, argv);
     app.InitInstance();
-    std::printf("first_paint_ns=%lld\n", MonotonicNanoseconds());
-    std::fflush(stdout);
-    QTimer::singleShot(kAfterFirstPaintMs, &app, &QApplication::quit);
-    return app.exec();
+    return app.RunUntilSettled();
 }
 
 int RunScenario(int argc, char** argv, double seconds) {
