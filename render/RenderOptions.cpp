@@ -213,7 +213,8 @@ ParsedCommandLine ParseCommandLine(std::span<const char* const> args) {
         std::string detail = value;
         parsed.error = option->read(parsed.options, value, detail);
         if (parsed.error != RenderError::kNone) {
-            parsed.detail = name + " " + detail;
+            parsed.detail = name;
+            parsed.detail += " " + detail;
             return parsed;
         }
     }

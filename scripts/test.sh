@@ -1,37 +1,52 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quadrel with its tests and runs every test; then builds the
-# core, viewer and reliability tests again with AddressSanitizer and UndefinedBehaviorSanitizer in
-# a second tree and runs them there; last, fuzzes the figure loader for a bounded time in a third.
+# Installs what is missing; checks the formatting of the C++ sources; builds Quadrel with its
+# tests and benchmarks (preset dev), runs clang-tidy over the sources of that tree and then every
+# test; then builds the core, viewer and reliability tests again with AddressSanitizer and
+# UndefinedBehaviorSanitizer (preset asan) and runs them there; last, fuzzes the figure loader for
+# a bounded time (preset fuzz). Any finding of a check fails the command.
+# QUADREL_JOBS sets how many jobs build and test at once (default: one a core).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 scripts/setup-deps.sh
-jobs=$(nproc)
+jobs=${QUADREL_JOBS:-$(nproc)}
 
 stage() {
     echo "== $1 (at ${SECONDS}s)"
 }
 
-stage "normal build and all tests"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUADREL_BUILD_TESTS=ON -DQUADREL_BUILD_BENCH=ON
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+# The project's C++ sources: those git knows, or in an unpacked tree all outside the build trees.
+cpp_sources() {
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git ls-files -z '*.cpp' '*.h'
+    else
+        find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0
+    fi
+}
+
+stage "formatting (clang-format, the root .clang-format)"
+cpp_sources | xargs -0 -n 20 -P "$jobs" clang-format --dry-run -Werror
+
+stage "dev build"
+cmake --preset dev
+cmake --build --preset dev -j "$jobs"
+
+stage "clang-tidy (the root .clang-tidy) over the dev tree's sources"
+# Every source of the tree's compile commands that lies outside the build trees.
+run-clang-tidy -p build -j "$jobs" -quiet "^$root/(?!build)" >build/clang-tidy.log 2>&1 ||
+    { grep -E -A3 'warning:|error:' build/clang-tidy.log || cat build/clang-tidy.log; exit 1; }
+
+stage "all tests"
+ctest --preset dev -j "$jobs"
 
 stage "sanitizer build and the core, viewer and reliability tests"
-# Any report is fatal; leaks of the libraries we do not build are suppressed by name.
-export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$root/tests/reliability/lsan-suppressions.txt:print_suppressions=0
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUADREL_SANITIZE=ON -DQUADREL_BUILD_TESTS=ON \
-    -DQUADREL_BUILD_BENCH=OFF
-cmake --build build-asan -j "$jobs"
-ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'core|viewer|reliability'
-unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+cmake --preset asan
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
 
 stage "fuzz build and a bounded run of the loader's fuzz target"
-CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUADREL_FUZZ=ON \
-    -DQUADREL_BUILD_VIEWER=OFF -DQUADREL_BUILD_TESTS=OFF -DQUADREL_FUZZ_SECONDS=60
-cmake --build build-fuzz -j "$jobs" --target load_figure_fuzz
-ctest --test-dir build-fuzz --output-on-failure -L fuzz
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+ctest --preset fuzz
 
 stage "done"

@@ -104,7 +104,7 @@ QImage ShownCanvas(CMyMainWnd& window) {
 QString SaveForInspection(const QImage& image, const QString& name) {
     QString file = name;
     file.replace(QRegularExpression("[^A-Za-z0-9_-]+"), "_");
-    const QString path = QDir(QUADREL_TEST_OUTPUT_DIR).filePath(file + ".png");
+    QString path = QDir(QUADREL_TEST_OUTPUT_DIR).filePath(file + ".png");
     image.save(path);
     return path;
 }
