@@ -15,23 +15,50 @@ void ProjectOnce(CFigure& figure) {
 
 }  // namespace
 
-int BuildScene(const SceneDescription& scene, CFigure& figure) {
-    const int loaded = figure.LoadFigure(scene.vertexFile.c_str(), scene.matrixFile.c_str());
+ScenePlayer::ScenePlayer(const SceneDescription& scene, CFigure& figure)
+    : m_scene(scene), m_figure(figure) {}
+
+int ScenePlayer::Start() {
+    const int loaded = m_figure.LoadFigure(m_scene.vertexFile.c_str(), m_scene.matrixFile.c_str());
     if (loaded != 0) {
         return loaded;
     }
-    figure.m_proj3DKind = scene.proj3DKind;
-    figure.m_proj2DKind = scene.proj2DKind;
-    figure.Move(kStartUpOffset[0], kStartUpOffset[1], kStartUpOffset[2], kStartUpOffset[3]);
-    ProjectOnce(figure);
-    for (int key : scene.keys) {
-        ApplyKey(figure, key);
-        ProjectOnce(figure);
+    m_figure.m_proj3DKind = m_scene.proj3DKind;
+    m_figure.m_proj2DKind = m_scene.proj2DKind;
+    m_figure.Move(kStartUpOffset[0], kStartUpOffset[1], kStartUpOffset[2], kStartUpOffset[3]);
+    ProjectOnce(m_figure);
+    return 0;
+}
+
+int ScenePlayer::StepCount() const {
+    return KeyCount() + m_scene.scenarioTicks;
+}
+
+int ScenePlayer::KeyCount() const {
+    return static_cast<int>(m_scene.keys.size());
+}
+
+void ScenePlayer::Step() {
+    if (m_taken == StepCount()) {
+        return;
     }
-    int tick = 0;
-    for (int i = 0; i < scene.scenarioTicks; ++i) {
-        ScenarioStep(figure, tick);
-        ProjectOnce(figure);
+    if (m_taken < KeyCount()) {
+        ApplyKey(m_figure, m_scene.keys[m_taken]);
+    } else {
+        ScenarioStep(m_figure, m_scenarioTick);
+    }
+    ProjectOnce(m_figure);
+    ++m_taken;
+}
+
+int BuildScene(const SceneDescription& scene, CFigure& figure) {
+    ScenePlayer player(scene, figure);
+    const int loaded = player.Start();
+    if (loaded != 0) {
+        return loaded;
+    }
+    while (player.StepsTaken() < player.StepCount()) {
+        player.Step();
     }
     return 0;
 }

@@ -19,9 +19,31 @@ struct SceneDescription {
     int proj2DKind = 1;
 };
 
-// Fills an empty slot as the viewer would: LoadFigure, the start-up move, then each key and each
-// scenario tick, with one projection pass after the move and after every step, as the viewer's
-// repaint makes one. Returns LoadFigure's result; on a non-zero result no step is applied.
+// A scene played one step at a time, as the window would show it over time: the start-up state,
+// then one state after each key and after each scenario tick. Each state is followed by one
+// projection pass, as the viewer's repaint makes one.
+class ScenePlayer {
+public:
+    // Plays `scene` on `figure`, an empty slot; both must outlive the player.
+    ScenePlayer(const SceneDescription& scene, CFigure& figure);
+    // LoadFigure, the two kinds, the start-up move. Returns LoadFigure's result; on a non-zero
+    // result the figure must not be stepped.
+    int Start();
+    int StepCount() const;  // the keys and then the scenario ticks
+    int KeyCount() const;
+    int StepsTaken() const { return m_taken; }
+    // The next key or scenario tick; nothing once every step is taken.
+    void Step();
+
+private:
+    const SceneDescription& m_scene;
+    CFigure& m_figure;
+    int m_taken = 0;
+    int m_scenarioTick = 0;  // the scenario's counter, 0 at its start
+};
+
+// Fills an empty slot with the last state of the scene: LoadFigure, the start-up move, then each
+// key and each scenario tick. Returns LoadFigure's result; on a non-zero result no step is applied.
 int BuildScene(const SceneDescription& scene, CFigure& figure);
 
 // The model vertices and the centre of a figure, to restore it after a drawing: each projection

@@ -1,0 +1,64 @@
+#include "render/GifPicture.h"
+
+#include <QImage>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "render/FramePlan.h"
+#include "render/GifAnimation.h"
+#include "render/PngPicture.h"
+
+namespace {
+
+// The canvas's pixels as the animation's two indices: white, and black for every other colour.
+std::vector<std::uint8_t> TwoColourPixels(const QImage& canvas) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(canvas.width()) * canvas.height());
+    auto out = pixels.begin();
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            *out++ = row[x] == 0xFFFFFFFFu ? GifAnimation::kWhite : GifAnimation::kBlack;
+        }
+    }
+    return pixels;
+}
+
+// The picture of the present state; the painting's projection pass leaves the model as it was.
+QImage PaintState(CFigure& figure, int width, int height) {
+    const ModelSnapshot model(figure);
+    QImage canvas = PaintPicture(figure, width, height);
+    model.Restore(figure);
+    return canvas;
+}
+
+bool PlayFrames(ScenePlayer& player, CFigure& figure, int width, int height, int every,
+                GifAnimation& gif) {
+    const int keys = player.KeyCount();
+    for (const PlannedFrame& frame : PlanFrames(keys, player.StepCount() - keys, every)) {
+        while (player.StepsTaken() < frame.steps) {
+            player.Step();
+        }
+        if (!gif.AddFrame(TwoColourPixels(PaintState(figure, width, height)), frame.delay)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteGif(ScenePlayer& player, CFigure& figure, int width, int height, int every,
+              const std::string& path) {
+    GifAnimation gif;
+    if (!gif.Open(path, width, height)) {
+        return false;
+    }
+    const bool played = PlayFrames(player, figure, width, height, every, gif);
+    if (gif.Close() && played) {
+        return true;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    return false;
+}
