@@ -2,11 +2,11 @@
 
 #include <QImage>
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 #include "render/FramePlan.h"
 #include "render/GifAnimation.h"
+#include "render/OutputFile.h"
 #include "render/PngPicture.h"
 
 namespace {
@@ -58,7 +58,6 @@ bool WriteGif(ScenePlayer& player, CFigure& figure, int width, int height, int e
     if (gif.Close() && played) {
         return true;
     }
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    RemoveUnfinishedOutput(path);
     return false;
 }

@@ -8,7 +8,7 @@
 
 // Plays the steps of `player`, started and not yet stepped, with one frame every `every` steps
 // onto a width x height canvas, into the file at `path`. False when the file cannot be opened or
-// written; a file that was opened and then failed is removed. The figure is left in the scene's
+// written; what a failed write left there is removed. The figure is left in the scene's
 // last state.
 bool WriteGif(ScenePlayer& player, CFigure& figure, int width, int height, int every,
               const std::string& path);

@@ -12,6 +12,7 @@
 
 #include "projection/ProjectionKinds.h"
 #include "render/KindCaptions.h"
+#include "render/OutputFile.h"
 
 namespace {
 
@@ -22,11 +23,15 @@ constexpr double kCaptionPoints = 8;
 constexpr double kCaptionStep = 10;  // points from one caption line to the next
 constexpr double kCellGap = 12;      // points between two pictures
 
+// Integer ends through the pixels' centres, as the SVG's lines run.
 void DrawLines(QPainter& painter, const std::vector<PixelLine>& lines) {
+    painter.save();
+    painter.translate(0.5, 0.5);
     painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
     for (const PixelLine& line : lines) {
-        painter.drawLine(QLineF(line.x1 + 0.5, line.y1 + 0.5, line.x2 + 0.5, line.y2 + 0.5));
+        painter.drawLine(QLineF(line.x1, line.y1, line.x2, line.y2));
     }
+    painter.restore();
 }
 
 // Paints the pages into the file at `path`; false when it cannot be opened or written.
@@ -52,7 +57,7 @@ bool WritePdf(const std::string& path, const QPageLayout& layout, const Paint& p
     if (painted && file.error() == QFileDevice::NoError) {
         return true;
     }
-    file.remove();
+    RemoveUnfinishedOutput(path);
     return false;
 }
 

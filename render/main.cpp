@@ -93,8 +93,8 @@ bool WritePng(CFigure& figure, const RenderOptions& options) {
 }
 
 bool WritePdf(CFigure& figure, const RenderOptions& options) {
-    const std::unique_ptr<QGuiApplication> fonts = FontApplication();
     if (options.contactSheet) {
+        const std::unique_ptr<QGuiApplication> fonts = FontApplication();
         return WritePdfHandout(options.output, SheetOf(figure, options));
     }
     LineRecorder drawing;

@@ -43,6 +43,7 @@ TEST_P(CommandLineError, ExitsNonZeroNamesTheFaultAndWritesNothing) {
         left.push_back(entry.path().filename());
     }
     EXPECT_EQ(left, std::vector<fs::path>{"folder.svg"});
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,6 +81,26 @@ INSTANTIATE_TEST_SUITE_P(
                               "the output path is a folder"},
                     ErrorCase{"OutputFolderMissing", Tesseract({"-o", "no/such/folder/a.svg"}), 4,
                               "cannot write the output file"},
+                    ErrorCase{"RepeatZero", Tesseract({"--keys", "a s*0", "-o", "a.gif"}), 2,
+                              "a key's repeat count is 1 to 10000, for example a*72: --keys s*0"},
+                    ErrorCase{"RepeatBeyondTheLimit",
+                              Tesseract({"--keys", "a*10001", "-o", "a.gif"}), 2,
+                              "a key's repeat count is 1 to 10000"},
+                    ErrorCase{"UnknownKeyRepeated", Tesseract({"--keys", "b*3", "-o", "a.gif"}), 2,
+                              "unknown key name: --keys b*3"},
+                    ErrorCase{"EveryZero", Tesseract({"--every", "0", "-o", "a.gif"}), 2,
+                              "not a number, or out of range: --every 0"},
+                    ErrorCase{"EveryForAStill", Tesseract({"--every", "2", "-o", "a.png"}), 2,
+                              "--every sets an animation's frames"},
+                    ErrorCase{"AnimatedSheet", Tesseract({"--sheet", "-o", "a.gif"}), 2,
+                              "the contact sheet is not animated"},
+                    ErrorCase{"GifFolderMissing", Tesseract({"-o", "no/such/folder/a.gif"}), 4,
+                              "cannot write the output file"},
+                    ErrorCase{"GifDeviceFull",
+                              Tesseract({"--scenario", "50", "--format", "gif", "-o", "/dev/full"}),
+                              4, "cannot write the output file: /dev/full"},
+                    ErrorCase{"PdfDeviceFull", Tesseract({"--format", "pdf", "-o", "/dev/full"}), 4,
+                              "cannot write the output file: /dev/full"},
                     ErrorCase{"TraceBeyondTheVertices", Tesseract({"--trace", "16"}), 3,
                               "the figure has no vertex of that number: 16"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -119,6 +140,8 @@ TEST(CommandLine, FormatFollowsTheNameOrTheOption) {
         {{"-o", "b.Svg"}, "<?xml"},
         {{"--format", "png", "-o", "c.svg"}, "\x89PNG"},
         {{"--format", "svg", "-o", "d.out"}, "<?xml"},
+        {{"-o", "e.Gif"}, "GIF89a"},
+        {{"--format", "pdf", "-o", "f.png"}, "%PDF"},
     };
     for (const auto& [args, start] : cases) {
         const RenderRun run = RunRender(Tesseract(args), folder.Path());
@@ -131,8 +154,10 @@ TEST(CommandLine, FormatFollowsTheNameOrTheOption) {
 TEST(CommandLine, WritesOnlyTheOutputPath) {
     ScratchFolder folder;
     fs::create_directory(folder / "out");
-    for (const char* output : {"out/a.svg", "out/b.png", "out/c.svg", "out/d.png"}) {
-        const bool sheet = output[4] == 'c' || output[4] == 'd';
+    const std::vector<std::pair<std::string, bool>> outputs{
+        {"out/a.svg", false}, {"out/b.png", false}, {"out/c.svg", true}, {"out/d.png", true},
+        {"out/e.gif", false}, {"out/f.pdf", false}, {"out/g.pdf", true}};
+    for (const auto& [output, sheet] : outputs) {
         std::vector<std::string> args = Tesseract({"--keys", "a s", "--trace", "0", "-o", output});
         if (sheet) {
             args.push_back("--sheet");
@@ -145,8 +170,9 @@ TEST(CommandLine, WritesOnlyTheOutputPath) {
         written.push_back(fs::relative(entry.path(), folder.Path()).string());
     }
     std::sort(written.begin(), written.end());
-    EXPECT_EQ(written, (std::vector<std::string>{"out", "out/a.svg", "out/b.png", "out/c.svg",
-                                                 "out/d.png"}));
+    EXPECT_EQ(written,
+              (std::vector<std::string>{"out", "out/a.svg", "out/b.png", "out/c.svg", "out/d.png",
+                                        "out/e.gif", "out/f.pdf", "out/g.pdf"}));
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ private:
 // Runs quadrel-render with `args` and `workingFolder` as its working directory.
 RenderRun RunRender(const std::vector<std::string>& args,
                     const std::filesystem::path& workingFolder);
+// Runs `program`, found on the PATH, in the same way.
+RenderRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::filesystem::path& workingFolder);
 
 // The repository's figure files.
 std::string SourceFile(const std::string& relative);
