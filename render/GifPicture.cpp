@@ -13,11 +13,13 @@ namespace {
 
 // The canvas's pixels as the animation's two indices: white, and black for every other colour.
 std::vector<std::uint8_t> TwoColourPixels(const QImage& canvas) {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(canvas.width()) * canvas.height());
-    auto out = pixels.begin();
-    for (int y = 0; y < canvas.height(); ++y) {
+    const int width = canvas.width();
+    const int height = canvas.height();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height);
+    std::uint8_t* out = pixels.data();
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             *out++ = row[x] == 0xFFFFFFFFu ? GifAnimation::kWhite : GifAnimation::kBlack;
         }
     }
