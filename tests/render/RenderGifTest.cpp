@@ -15,13 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Tesseract(std::vector<std::string> more) {
-    std::vector<std::string> args{"--vertices", SourceFile("Figures/Figure2.txt"), "--matrix",
-                                  SourceFile("Figures/Figure2m.txt")};
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
-
 struct GifCloser {
     void operator()(GifFileType* gif) const {
         int error = 0;
@@ -131,7 +124,7 @@ class Animation : public testing::TestWithParam<AnimationCase> {};
 TEST_P(Animation, EachFrameIsThePngOfItsStateAtTheWindowsPace) {
     const AnimationCase& c = GetParam();
     ScratchFolder folder;
-    std::vector<std::string> args = Tesseract(c.kinds);
+    std::vector<std::string> args = TesseractArgs(c.kinds);
     args.insert(args.end(), {"--size", "400x300", "--keys", KeyWords(c.keys, c.keys.size()),
                              "--scenario", std::to_string(c.ticks), "-o", "a.gif"});
     if (c.every != 0) {
@@ -160,7 +153,7 @@ TEST_P(Animation, EachFrameIsThePngOfItsStateAtTheWindowsPace) {
     const int keyCount = static_cast<int>(c.keys.size());
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const int steps = c.frameSteps[i];
-        std::vector<std::string> state = Tesseract(c.kinds);
+        std::vector<std::string> state = TesseractArgs(c.kinds);
         state.insert(state.end(),
                      {"--size", "400x300", "--keys", KeyWords(c.keys, std::min(steps, keyCount)),
                       "--scenario", std::to_string(std::max(0, steps - keyCount))});
@@ -209,9 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Animation, RepeatedKeysEqualTheKeysSpelledOut) {
     ScratchFolder folder;
     const RenderRun repeated = RunRender(
-        Tesseract({"--keys", "a*3 num8*2", "--keys", "PgDn*1", "-o", "r.gif"}), folder.Path());
+        TesseractArgs({"--keys", "a*3 num8*2", "--keys", "PgDn*1", "-o", "r.gif"}), folder.Path());
     const RenderRun spelled =
-        RunRender(Tesseract({"--keys", "a a a num8 num8 PgDn", "-o", "s.gif"}), folder.Path());
+        RunRender(TesseractArgs({"--keys", "a a a num8 num8 PgDn", "-o", "s.gif"}), folder.Path());
     ASSERT_EQ(repeated.exitStatus, 0) << repeated.err;
     ASSERT_EQ(spelled.exitStatus, 0) << spelled.err;
     const std::string gif = ReadText(folder / "r.gif");

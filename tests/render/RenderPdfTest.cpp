@@ -23,13 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Tesseract(std::vector<std::string> more) {
-    std::vector<std::string> args{"--vertices", SourceFile("Figures/Figure2.txt"), "--matrix",
-                                  SourceFile("Figures/Figure2m.txt")};
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
-
 struct Segment {
     double x1, y1, x2, y2;
 };
@@ -134,7 +127,7 @@ class PdfPicture : public testing::TestWithParam<PdfCase> {};
 TEST_P(PdfPicture, LightsTheSvgsLinesAndNothingElse) {
     ScratchFolder folder;
     for (const char* output : {"a.svg", "a.pdf"}) {
-        std::vector<std::string> args = Tesseract(GetParam().args);
+        std::vector<std::string> args = TesseractArgs(GetParam().args);
         args.insert(args.end(), {"--size", "500x360", "-o", output});
         const RenderRun run = RunRender(args, folder.Path());
         ASSERT_EQ(run.exitStatus, 0) << run.err;
@@ -220,7 +213,7 @@ bool AllFontsEmbedded(const std::string& listing, int& fonts) {
 TEST(PdfHandout, IsA4LandscapeWithTheCaptionsAsTextInEmbeddedFonts) {
     ScratchFolder folder;
     const RenderRun run =
-        RunRender(Tesseract({"--keys", "a s", "--sheet", "-o", "handout.pdf"}), folder.Path());
+        RunRender(TesseractArgs({"--keys", "a s", "--sheet", "-o", "handout.pdf"}), folder.Path());
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const RenderRun info = RunProgram("pdfinfo", {"handout.pdf"}, folder.Path());
     const std::vector<int> codes3D = MenuKindCodes(ProjectionStage::k3D);

@@ -30,6 +30,13 @@ std::string SourceFile(const std::string& relative) {
     return std::string(QUADREL_SOURCE_DIR) + "/" + relative;
 }
 
+std::vector<std::string> TesseractArgs(std::vector<std::string> more) {
+    std::vector<std::string> args{"--vertices", SourceFile("Figures/Figure2.txt"), "--matrix",
+                                  SourceFile("Figures/Figure2m.txt")};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
 RenderRun RunRender(const std::vector<std::string>& args,
                     const std::filesystem::path& workingFolder) {
     return RunProgram(QUADREL_RENDER, args, workingFolder);

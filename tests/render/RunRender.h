@@ -35,4 +35,7 @@ RenderRun RunProgram(const std::string& program, const std::vector<std::string>&
 // The repository's figure files.
 std::string SourceFile(const std::string& relative);
 
+// The arguments that load the repository's tesseract, followed by `more`.
+std::vector<std::string> TesseractArgs(std::vector<std::string> more);
+
 std::string ReadText(const std::filesystem::path& path);
