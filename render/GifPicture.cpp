@@ -34,14 +34,14 @@ QImage PaintState(CFigure& figure, int width, int height) {
     return canvas;
 }
 
-bool PlayFrames(ScenePlayer& player, CFigure& figure, int width, int height, int every,
-                GifAnimation& gif) {
+bool PlayFrames(ScenePlayer& player, int width, int height, int every, GifAnimation& gif) {
     const int keys = player.KeyCount();
     for (const PlannedFrame& frame : PlanFrames(keys, player.StepCount() - keys, every)) {
         while (player.StepsTaken() < frame.steps) {
             player.Step();
         }
-        if (!gif.AddFrame(TwoColourPixels(PaintState(figure, width, height)), frame.delay)) {
+        if (!gif.AddFrame(TwoColourPixels(PaintState(player.Figure(), width, height)),
+                          frame.delay)) {
             return false;
         }
     }
@@ -50,13 +50,12 @@ bool PlayFrames(ScenePlayer& player, CFigure& figure, int width, int height, int
 
 }  // namespace
 
-bool WriteGif(ScenePlayer& player, CFigure& figure, int width, int height, int every,
-              const std::string& path) {
+bool WriteGif(ScenePlayer& player, int width, int height, int every, const std::string& path) {
     GifAnimation gif;
     if (!gif.Open(path, width, height)) {
         return false;
     }
-    const bool played = PlayFrames(player, figure, width, height, every, gif);
+    const bool played = PlayFrames(player, width, height, every, gif);
     if (gif.Close() && played) {
         return true;
     }

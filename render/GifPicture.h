@@ -8,7 +8,5 @@
 
 // Plays the steps of `player`, started and not yet stepped, with one frame every `every` steps
 // onto a width x height canvas, into the file at `path`. False when the file cannot be opened or
-// written; what a failed write left there is removed. The figure is left in the scene's
-// last state.
-bool WriteGif(ScenePlayer& player, CFigure& figure, int width, int height, int every,
-              const std::string& path);
+// written; what a failed write left there is removed. The scene is left in its last state.
+bool WriteGif(ScenePlayer& player, int width, int height, int every, const std::string& path);

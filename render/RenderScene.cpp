@@ -3,30 +3,28 @@
 #include <algorithm>
 #include <limits>
 
-#include "render/LineRecorder.h"
-#include "viewer/Controls.h"
+#include "projection/DrawingSurface.h"
 
 namespace {
 
-void ProjectOnce(CFigure& figure) {
-    NullSurface surface;
-    figure.DrawFigure(surface);
+void ProjectOnce(CViewerModel& model) {
+    NullSurface repaint;
+    model.Paint(repaint);
 }
 
 }  // namespace
 
-ScenePlayer::ScenePlayer(const SceneDescription& scene, CFigure& figure)
-    : m_scene(scene), m_figure(figure) {}
+ScenePlayer::ScenePlayer(const SceneDescription& scene, CViewerModel& model)
+    : m_scene(scene), m_model(model) {}
 
 int ScenePlayer::Start() {
-    const int loaded = m_figure.LoadFigure(m_scene.vertexFile.c_str(), m_scene.matrixFile.c_str());
+    const int loaded = m_model.LoadCurrent(m_scene.vertexFile.c_str(), m_scene.matrixFile.c_str());
     if (loaded != 0) {
         return loaded;
     }
-    m_figure.m_proj3DKind = m_scene.proj3DKind;
-    m_figure.m_proj2DKind = m_scene.proj2DKind;
-    m_figure.Move(kStartUpOffset[0], kStartUpOffset[1], kStartUpOffset[2], kStartUpOffset[3]);
-    ProjectOnce(m_figure);
+    Figure().m_proj3DKind = m_scene.proj3DKind;
+    Figure().m_proj2DKind = m_scene.proj2DKind;
+    ProjectOnce(m_model);
     return 0;
 }
 
@@ -43,24 +41,30 @@ void ScenePlayer::Step() {
         return;
     }
     if (m_taken < KeyCount()) {
-        ApplyKey(m_figure, m_scene.keys[m_taken]);
+        m_model.PressKey(m_scene.keys[m_taken]);
     } else {
-        ScenarioStep(m_figure, m_scenarioTick);
+        if (!m_model.ScenarioRunning()) {
+            m_model.ToggleScenario();  // the first tick starts the schedule from counter 0
+        }
+        m_model.Tick();
     }
-    ProjectOnce(m_figure);
+    ProjectOnce(m_model);
     ++m_taken;
 }
 
-int BuildScene(const SceneDescription& scene, CFigure& figure) {
-    ScenePlayer player(scene, figure);
+void ScenePlayer::Finish() {
+    while (m_taken < StepCount()) {
+        Step();
+    }
+}
+
+int BuildScene(const SceneDescription& scene, CViewerModel& model) {
+    ScenePlayer player(scene, model);
     const int loaded = player.Start();
-    if (loaded != 0) {
-        return loaded;
+    if (loaded == 0) {
+        player.Finish();
     }
-    while (player.StepsTaken() < player.StepCount()) {
-        player.Step();
-    }
-    return 0;
+    return loaded;
 }
 
 ModelSnapshot::ModelSnapshot(const CFigure& figure)

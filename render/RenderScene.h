@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "figure/Figure.h"
-
-// The viewer moves a freshly loaded figure by this much so that it stands inside the window.
-inline constexpr double kStartUpOffset[4] = {150, 50, 0, 0};
+#include "model/ViewerModel.h"
 
 struct SceneDescription {
     std::string vertexFile;
@@ -19,32 +17,35 @@ struct SceneDescription {
     int proj2DKind = 1;
 };
 
-// A scene played one step at a time, as the window would show it over time: the start-up state,
-// then one state after each key and after each scenario tick. Each state is followed by one
-// projection pass, as the viewer's repaint makes one.
+// A scene played one step at a time through the viewer's model, as the window would show it over
+// time: the files loaded and moved into view, then one state after each key and after each
+// scenario tick, each followed by one projection pass, as the window's repaint makes one.
 class ScenePlayer {
 public:
-    // Plays `scene` on `figure`, an empty slot; both must outlive the player.
-    ScenePlayer(const SceneDescription& scene, CFigure& figure);
-    // LoadFigure, the two kinds, the start-up move. Returns LoadFigure's result; on a non-zero
-    // result the figure must not be stepped.
+    // Plays `scene` on `model`; both must outlive the player.
+    ScenePlayer(const SceneDescription& scene, CViewerModel& model);
+    // Loads the files into the model's current slot and selects the two kinds. Returns
+    // LoadFigure's result; on a non-zero result the scene must not be stepped.
     int Start();
     int StepCount() const;  // the keys and then the scenario ticks
     int KeyCount() const;
     int StepsTaken() const { return m_taken; }
     // The next key or scenario tick; nothing once every step is taken.
     void Step();
+    // Every step not yet taken.
+    void Finish();
+    // The figure in its present state.
+    CFigure& Figure() { return m_model.Current(); }
 
 private:
     const SceneDescription& m_scene;
-    CFigure& m_figure;
+    CViewerModel& m_model;
     int m_taken = 0;
-    int m_scenarioTick = 0;  // the scenario's counter, 0 at its start
 };
 
-// Fills an empty slot with the last state of the scene: LoadFigure, the start-up move, then each
-// key and each scenario tick. Returns LoadFigure's result; on a non-zero result no step is applied.
-int BuildScene(const SceneDescription& scene, CFigure& figure);
+// Plays the whole scene: the model's current slot is left in its last state. Returns
+// LoadFigure's result; on a non-zero result no step is applied.
+int BuildScene(const SceneDescription& scene, CViewerModel& model);
 
 // The model vertices and the centre of a figure, to restore it after a drawing: each projection
 // pass shifts the model to the centre and back, which may change its last bits.

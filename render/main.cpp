@@ -123,12 +123,6 @@ bool WritePicture(CFigure& figure, const RenderOptions& options) {
     }
 }
 
-void PlayToTheEnd(ScenePlayer& player) {
-    while (player.StepsTaken() < player.StepCount()) {
-        player.Step();
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,19 +140,20 @@ int main(int argc, char** argv) {
     if (!options.output.empty() && fs::is_directory(options.output, ignored)) {
         return Fail(RenderError::kOutputIsFolder, options.output);
     }
-    CFigure figure;
-    ScenePlayer player(options.scene, figure);
+    CViewerModel model;
+    ScenePlayer player(options.scene, model);
     const int loaded = player.Start();
     if (loaded != 0) {
         return loaded == 1 ? Fail(RenderError::kVertexFile, options.scene.vertexFile)
                            : Fail(RenderError::kMatrixFile, options.scene.matrixFile);
     }
     const bool animated = ResolveFormat(options) == OutputFormat::kGif;
-    if (animated && !WriteGif(player, figure, options.width, options.height,
-                              std::max(options.every, 1), options.output)) {
+    if (animated && !WriteGif(player, options.width, options.height, std::max(options.every, 1),
+                              options.output)) {
         return Fail(RenderError::kWriteFailed, options.output);
     }
-    PlayToTheEnd(player);
+    player.Finish();
+    CFigure& figure = model.Current();
     if (options.traceVertex >= 0) {
         if (options.traceVertex >= figure.m_vertexCount) {
             return Fail(RenderError::kTraceVertex, std::to_string(options.traceVertex));

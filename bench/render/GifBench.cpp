@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "figure/Figure.h"
+#include "model/ViewerModel.h"
 #include "render/GifPicture.h"
 #include "render/RenderScene.h"
 
@@ -25,9 +25,9 @@ void BM_ScenarioGif(benchmark::State& state) {
         fs::temp_directory_path() / ("quadrel-bench-" + std::to_string(getpid()) + ".gif");
     const int every = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        CFigure figure;
-        ScenePlayer player(scene, figure);
-        if (player.Start() != 0 || !WriteGif(player, figure, 640, 480, every, output.string())) {
+        CViewerModel model;
+        ScenePlayer player(scene, model);
+        if (player.Start() != 0 || !WriteGif(player, 640, 480, every, output.string())) {
             state.SkipWithError("the animation was not written");
             break;
         }

@@ -225,13 +225,13 @@ TEST(PdfHandout, IsA4LandscapeWithTheCaptionsAsTextInEmbeddedFonts) {
     int fontCount = 0;
     EXPECT_TRUE(AllFontsEmbedded(fonts.out, fontCount)) << fonts.out;
 
-    CFigure figure;
+    CViewerModel model;
     SceneDescription scene;
     scene.vertexFile = SourceFile("Figures/Figure2.txt");
     scene.matrixFile = SourceFile("Figures/Figure2m.txt");
     scene.keys = {'A', 'S'};
-    ASSERT_EQ(BuildScene(scene, figure), 0);
-    const ContactSheet sheet = BuildContactSheet(figure, 280, 220);
+    ASSERT_EQ(BuildScene(scene, model), 0);
+    const ContactSheet sheet = BuildContactSheet(model.Current(), 280, 220);
     int notes = 0;
     for (int row = 0; row < sheet.rows; ++row) {
         const std::string page = std::to_string(row + 1);
