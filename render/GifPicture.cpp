@@ -1,6 +1,7 @@
 #include "render/GifPicture.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -14,14 +15,14 @@ namespace {
 // The canvas's pixels as the animation's two indices: white, and black for every other colour.
 std::vector<std::uint8_t> TwoColourPixels(const QImage& canvas) {
     const int width = canvas.width();
-    const int height = canvas.height();
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height);
-    std::uint8_t* out = pixels.data();
-    for (int y = 0; y < height; ++y) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * canvas.height());
+    for (int y = 0; y < canvas.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            *out++ = row[x] == 0xFFFFFFFFu ? GifAnimation::kWhite : GifAnimation::kBlack;
-        }
+        std::transform(row, row + width, pixels.begin() + static_cast<std::ptrdiff_t>(y) * width,
+                       [](QRgb pixel) {
+                           return pixel == 0xFFFFFFFFu ? GifAnimation::kWhite
+                                                       : GifAnimation::kBlack;
+                       });
     }
     return pixels;
 }
