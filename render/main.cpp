@@ -64,9 +64,9 @@ bool WriteText(const std::string& path, const std::string& text) {
     return !file.fail();
 }
 
-// Captions and PDF need Qt's fonts and so a QGuiApplication: on the offscreen platform unless
-// one is set, and given no argument of ours, so that no command-line input reaches Qt's own
-// options. A picture of lines alone is painted without one.
+// The contact sheet's captions need Qt's fonts and so a QGuiApplication: on the offscreen platform
+// unless one is set, and given no argument of ours, so that no command-line input reaches Qt's own
+// options. A picture of lines alone is painted or written without one.
 std::unique_ptr<QGuiApplication> FontApplication() {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
