@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
-#include <vector>
+#include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "FigureBuilder.h"
 #include "figure/Figure.h"
@@ -10,71 +10,141 @@
 
 namespace {
 
-TEST(ControlConstants, KeyStepIsTheDoubleProduct) {
-    EXPECT_EQ(kKeyRotationStep, 0.08726646500000002);
-    EXPECT_EQ(kKeyRotationStep, std::nextafter(0.087266465, 1.0));
-    EXPECT_EQ(kScenarioRotationStep, 0.017453293);
-    EXPECT_EQ(kStretchFactor, 1.02);
-    EXPECT_EQ(kShrinkFactor, 0.98);
-    EXPECT_EQ(kMoveStep, 10);
-    EXPECT_EQ(kRepaintMargin, 50);
-}
-
-// A small figure off the origin, so that every call changes it differently.
+// Two vertices at c + d and c - d, so that the centre is c = (300, 200, 40, -30) exactly and
+// every key moves the offset d = (30, 40, 50, 60) of vertex 0 in its own way.
 void FillProbe(CFigure& figure) {
-    FillFigure(figure, {{310, 190, 7, -20, 1}, {290, 215, -9, 35, 1}, {305, 200, 1, 2, 1}});
+    FillFigure(figure, {{330, 240, 90, 30, 1}, {270, 160, -10, -90, 1}});
     figure.ComputeCenter();
     figure.m_lastAction = kActionLoaded;
 }
 
-constexpr double kStep = 0.08726646500000002;
+// Cosine and sine of the key step 5 x 0.017453293 = 0.087266465 rad (worked out to 20 places;
+// 5 degrees would give 0.9961946980917 and 0.0871557427477).
+constexpr double kC = 0.99619469788254703500;
+constexpr double kS = 0.08715574513880790621;
 
 struct KeyCase {
+    const char* key;
     int virtualKey;
-    std::function<void(CFigure&)> call;
+    Point4D vertex;  // vertex 0 after the key
+    Point4D center;
     int code;
 };
 
-TEST(KeyTable, EachKeyMakesItsOneCall) {
-    const KeyCase cases[] = {
-        {65, [](CFigure& f) { f.Rotate(kStep, 0, 0, 0, 0, 0); }, 10},
-        {68, [](CFigure& f) { f.Rotate(-kStep, 0, 0, 0, 0, 0); }, 10},
-        {83, [](CFigure& f) { f.Rotate(0, kStep, 0, 0, 0, 0); }, 11},
-        {87, [](CFigure& f) { f.Rotate(0, -kStep, 0, 0, 0, 0); }, 11},
-        {81, [](CFigure& f) { f.Rotate(0, 0, kStep, 0, 0, 0); }, 12},
-        {69, [](CFigure& f) { f.Rotate(0, 0, -kStep, 0, 0, 0); }, 12},
-        {103, [](CFigure& f) { f.Rotate(0, 0, 0, kStep, 0, 0); }, 13},
-        {105, [](CFigure& f) { f.Rotate(0, 0, 0, -kStep, 0, 0); }, 13},
-        {100, [](CFigure& f) { f.Rotate(0, 0, 0, 0, kStep, 0); }, 14},
-        {102, [](CFigure& f) { f.Rotate(0, 0, 0, 0, -kStep, 0); }, 14},
-        {104, [](CFigure& f) { f.Rotate(0, 0, 0, 0, 0, kStep); }, 15},
-        {101, [](CFigure& f) { f.Rotate(0, 0, 0, 0, 0, -kStep); }, 15},
-        {33, [](CFigure& f) { f.Scale(1.02, 1.02, 1.02, 1.02); }, 20},
-        {34, [](CFigure& f) { f.Scale(0.98, 0.98, 0.98, 0.98); }, 21},
-        {88, [](CFigure& f) { f.Reflect(-1, 1, 1, 1); }, 30},
-        {89, [](CFigure& f) { f.Reflect(1, -1, 1, 1); }, 31},
-        {90, [](CFigure& f) { f.Reflect(1, 1, -1, 1); }, 32},
-        {80, [](CFigure& f) { f.Reflect(1, 1, 1, -1); }, 33},
-        {37, [](CFigure& f) { f.Move(-10, 0, 0, 0); }, 40},
-        {39, [](CFigure& f) { f.Move(10, 0, 0, 0); }, 40},
-        {38, [](CFigure& f) { f.Move(0, -10, 0, 0); }, 41},
-        {40, [](CFigure& f) { f.Move(0, 10, 0, 0); }, 41},
-        {75, [](CFigure& f) { f.Move(0, 0, -10, 0); }, 42},
-        {76, [](CFigure& f) { f.Move(0, 0, 10, 0); }, 42},
-        {188, [](CFigure& f) { f.Move(0, 0, 0, -10); }, 43},
-        {190, [](CFigure& f) { f.Move(0, 0, 0, 10); }, 43},
-    };
-    for (const KeyCase& c : cases) {
-        CFigure byKey, byCall;
-        FillProbe(byKey);
-        FillProbe(byCall);
-        EXPECT_TRUE(ApplyKey(byKey, c.virtualKey)) << c.virtualKey;
-        c.call(byCall);
-        EXPECT_EQ(Vertices(byKey), Vertices(byCall)) << c.virtualKey;
-        EXPECT_EQ(byKey.m_center, byCall.m_center) << c.virtualKey;
-        EXPECT_EQ(byKey.m_lastAction, c.code) << c.virtualKey;
-    }
-    EXPECT_EQ(KeyTable().size(), std::size(cases));
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.key;
+}
+
+// Worked out from c and d: a rotation turns two of d's coordinates by the step (the planes'
+// senses: A turns +q toward +z, S +y toward +q, Q +z toward +y, keypad 7 +x toward +q, keypad 4
+// +x toward +z, keypad 8 +y toward +x); its partner key turns back. A stretch or shrink scales d,
+// a reflection negates one of its coordinates, a move shifts both vertices and the centre.
+const KeyCase kKeyCases[] = {
+    {"A",
+     65,
+     {330, 240, 40 + 50 * kC + 60 * kS, -30 + 60 * kC - 50 * kS, 1},
+     {300, 200, 40, -30, 1},
+     10},
+    {"D",
+     68,
+     {330, 240, 40 + 50 * kC - 60 * kS, -30 + 60 * kC + 50 * kS, 1},
+     {300, 200, 40, -30, 1},
+     10},
+    {"S",
+     83,
+     {330, 200 + 40 * kC - 60 * kS, 90, -30 + 60 * kC + 40 * kS, 1},
+     {300, 200, 40, -30, 1},
+     11},
+    {"W",
+     87,
+     {330, 200 + 40 * kC + 60 * kS, 90, -30 + 60 * kC - 40 * kS, 1},
+     {300, 200, 40, -30, 1},
+     11},
+    {"Q",
+     81,
+     {330, 200 + 40 * kC + 50 * kS, 40 + 50 * kC - 40 * kS, 30, 1},
+     {300, 200, 40, -30, 1},
+     12},
+    {"E",
+     69,
+     {330, 200 + 40 * kC - 50 * kS, 40 + 50 * kC + 40 * kS, 30, 1},
+     {300, 200, 40, -30, 1},
+     12},
+    {"keypad 7",
+     103,
+     {300 + 30 * kC - 60 * kS, 240, 90, -30 + 60 * kC + 30 * kS, 1},
+     {300, 200, 40, -30, 1},
+     13},
+    {"keypad 9",
+     105,
+     {300 + 30 * kC + 60 * kS, 240, 90, -30 + 60 * kC - 30 * kS, 1},
+     {300, 200, 40, -30, 1},
+     13},
+    {"keypad 4",
+     100,
+     {300 + 30 * kC - 50 * kS, 240, 40 + 50 * kC + 30 * kS, 30, 1},
+     {300, 200, 40, -30, 1},
+     14},
+    {"keypad 6",
+     102,
+     {300 + 30 * kC + 50 * kS, 240, 40 + 50 * kC - 30 * kS, 30, 1},
+     {300, 200, 40, -30, 1},
+     14},
+    {"keypad 8",
+     104,
+     {300 + 30 * kC + 40 * kS, 200 + 40 * kC - 30 * kS, 90, 30, 1},
+     {300, 200, 40, -30, 1},
+     15},
+    {"keypad 5",
+     101,
+     {300 + 30 * kC - 40 * kS, 200 + 40 * kC + 30 * kS, 90, 30, 1},
+     {300, 200, 40, -30, 1},
+     15},
+    {"Page Up", 33, {330.6, 240.8, 91, 31.2, 1}, {300, 200, 40, -30, 1}, 20},
+    {"Page Down", 34, {329.4, 239.2, 89, 28.8, 1}, {300, 200, 40, -30, 1}, 21},
+    {"X", 88, {270, 240, 90, 30, 1}, {300, 200, 40, -30, 1}, 30},
+    {"Y", 89, {330, 160, 90, 30, 1}, {300, 200, 40, -30, 1}, 31},
+    {"Z", 90, {330, 240, -10, 30, 1}, {300, 200, 40, -30, 1}, 32},
+    {"P", 80, {330, 240, 90, -90, 1}, {300, 200, 40, -30, 1}, 33},
+    {"Left", 37, {320, 240, 90, 30, 1}, {290, 200, 40, -30, 1}, 40},
+    {"Right", 39, {340, 240, 90, 30, 1}, {310, 200, 40, -30, 1}, 40},
+    {"Up", 38, {330, 230, 90, 30, 1}, {300, 190, 40, -30, 1}, 41},
+    {"Down", 40, {330, 250, 90, 30, 1}, {300, 210, 40, -30, 1}, 41},
+    {"K", 75, {330, 240, 80, 30, 1}, {300, 200, 30, -30, 1}, 42},
+    {"L", 76, {330, 240, 100, 30, 1}, {300, 200, 50, -30, 1}, 42},
+    {"comma", 188, {330, 240, 90, 20, 1}, {300, 200, 40, -40, 1}, 43},
+    {"period", 190, {330, 240, 90, 40, 1}, {300, 200, 40, -20, 1}, 43},
+};
+
+class KeyStep : public testing::TestWithParam<KeyCase> {};
+
+// 1e-12 is far below what a wrong angle makes: 5 degrees instead of the step moves vertex 0 by
+// more than 1e-7.
+TEST_P(KeyStep, MovesTheVerticesAsWorkedOut) {
+    const KeyCase& c = GetParam();
+    CFigure figure;
+    FillProbe(figure);
+    ASSERT_TRUE(ApplyKey(figure, c.virtualKey));
+    EXPECT_TRUE(Near(figure.m_vertices[0], c.vertex, 1e-12));
+    // Vertex 1 stays opposite vertex 0 across the centre.
+    const Point4D& v = c.vertex;
+    const Point4D& m = c.center;
+    EXPECT_TRUE(Near(figure.m_vertices[1],
+                     {2 * m.x - v.x, 2 * m.y - v.y, 2 * m.z - v.z, 2 * m.q - v.q, 1}, 1e-12));
+    EXPECT_TRUE(Near(figure.m_center, m, 1e-12));
+    EXPECT_EQ(figure.m_lastAction, c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKey, KeyStep, testing::ValuesIn(kKeyCases),
+                         [](const testing::TestParamInfo<KeyCase>& info) {
+                             std::string name = info.param.key;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+// The cases above are the whole table: no other key makes a call.
+TEST(KeyTable, HoldsTheKeysAbove) {
+    EXPECT_EQ(KeyTable().size(), std::size(kKeyCases));
 }
 
 TEST(KeyTable, KeyOutsideTheTableDoesNothing) {
