@@ -26,9 +26,9 @@ constexpr double kS = 0.08715574513880790621;
 struct KeyCase {
     const char* key;
     int virtualKey;
-    Point4D vertex;  // vertex 0 after the key
-    Point4D center;
     int code;
+    double vertex[4];     // vertex 0's x, y, z and q after the key
+    double move[4] = {};  // how far the centre moves
 };
 
 void PrintTo(const KeyCase& c, std::ostream* out) {
@@ -40,80 +40,32 @@ void PrintTo(const KeyCase& c, std::ostream* out) {
 // +x toward +z, keypad 8 +y toward +x); its partner key turns back. A stretch or shrink scales d,
 // a reflection negates one of its coordinates, a move shifts both vertices and the centre.
 const KeyCase kKeyCases[] = {
-    {"A",
-     65,
-     {330, 240, 40 + 50 * kC + 60 * kS, -30 + 60 * kC - 50 * kS, 1},
-     {300, 200, 40, -30, 1},
-     10},
-    {"D",
-     68,
-     {330, 240, 40 + 50 * kC - 60 * kS, -30 + 60 * kC + 50 * kS, 1},
-     {300, 200, 40, -30, 1},
-     10},
-    {"S",
-     83,
-     {330, 200 + 40 * kC - 60 * kS, 90, -30 + 60 * kC + 40 * kS, 1},
-     {300, 200, 40, -30, 1},
-     11},
-    {"W",
-     87,
-     {330, 200 + 40 * kC + 60 * kS, 90, -30 + 60 * kC - 40 * kS, 1},
-     {300, 200, 40, -30, 1},
-     11},
-    {"Q",
-     81,
-     {330, 200 + 40 * kC + 50 * kS, 40 + 50 * kC - 40 * kS, 30, 1},
-     {300, 200, 40, -30, 1},
-     12},
-    {"E",
-     69,
-     {330, 200 + 40 * kC - 50 * kS, 40 + 50 * kC + 40 * kS, 30, 1},
-     {300, 200, 40, -30, 1},
-     12},
-    {"keypad 7",
-     103,
-     {300 + 30 * kC - 60 * kS, 240, 90, -30 + 60 * kC + 30 * kS, 1},
-     {300, 200, 40, -30, 1},
-     13},
-    {"keypad 9",
-     105,
-     {300 + 30 * kC + 60 * kS, 240, 90, -30 + 60 * kC - 30 * kS, 1},
-     {300, 200, 40, -30, 1},
-     13},
-    {"keypad 4",
-     100,
-     {300 + 30 * kC - 50 * kS, 240, 40 + 50 * kC + 30 * kS, 30, 1},
-     {300, 200, 40, -30, 1},
-     14},
-    {"keypad 6",
-     102,
-     {300 + 30 * kC + 50 * kS, 240, 40 + 50 * kC - 30 * kS, 30, 1},
-     {300, 200, 40, -30, 1},
-     14},
-    {"keypad 8",
-     104,
-     {300 + 30 * kC + 40 * kS, 200 + 40 * kC - 30 * kS, 90, 30, 1},
-     {300, 200, 40, -30, 1},
-     15},
-    {"keypad 5",
-     101,
-     {300 + 30 * kC - 40 * kS, 200 + 40 * kC + 30 * kS, 90, 30, 1},
-     {300, 200, 40, -30, 1},
-     15},
-    {"Page Up", 33, {330.6, 240.8, 91, 31.2, 1}, {300, 200, 40, -30, 1}, 20},
-    {"Page Down", 34, {329.4, 239.2, 89, 28.8, 1}, {300, 200, 40, -30, 1}, 21},
-    {"X", 88, {270, 240, 90, 30, 1}, {300, 200, 40, -30, 1}, 30},
-    {"Y", 89, {330, 160, 90, 30, 1}, {300, 200, 40, -30, 1}, 31},
-    {"Z", 90, {330, 240, -10, 30, 1}, {300, 200, 40, -30, 1}, 32},
-    {"P", 80, {330, 240, 90, -90, 1}, {300, 200, 40, -30, 1}, 33},
-    {"Left", 37, {320, 240, 90, 30, 1}, {290, 200, 40, -30, 1}, 40},
-    {"Right", 39, {340, 240, 90, 30, 1}, {310, 200, 40, -30, 1}, 40},
-    {"Up", 38, {330, 230, 90, 30, 1}, {300, 190, 40, -30, 1}, 41},
-    {"Down", 40, {330, 250, 90, 30, 1}, {300, 210, 40, -30, 1}, 41},
-    {"K", 75, {330, 240, 80, 30, 1}, {300, 200, 30, -30, 1}, 42},
-    {"L", 76, {330, 240, 100, 30, 1}, {300, 200, 50, -30, 1}, 42},
-    {"comma", 188, {330, 240, 90, 20, 1}, {300, 200, 40, -40, 1}, 43},
-    {"period", 190, {330, 240, 90, 40, 1}, {300, 200, 40, -20, 1}, 43},
+    {"A", 65, 10, {330, 240, 40 + 50 * kC + 60 * kS, -30 + 60 * kC - 50 * kS}},
+    {"D", 68, 10, {330, 240, 40 + 50 * kC - 60 * kS, -30 + 60 * kC + 50 * kS}},
+    {"S", 83, 11, {330, 200 + 40 * kC - 60 * kS, 90, -30 + 60 * kC + 40 * kS}},
+    {"W", 87, 11, {330, 200 + 40 * kC + 60 * kS, 90, -30 + 60 * kC - 40 * kS}},
+    {"Q", 81, 12, {330, 200 + 40 * kC + 50 * kS, 40 + 50 * kC - 40 * kS, 30}},
+    {"E", 69, 12, {330, 200 + 40 * kC - 50 * kS, 40 + 50 * kC + 40 * kS, 30}},
+    {"keypad 7", 103, 13, {300 + 30 * kC - 60 * kS, 240, 90, -30 + 60 * kC + 30 * kS}},
+    {"keypad 9", 105, 13, {300 + 30 * kC + 60 * kS, 240, 90, -30 + 60 * kC - 30 * kS}},
+    {"keypad 4", 100, 14, {300 + 30 * kC - 50 * kS, 240, 40 + 50 * kC + 30 * kS, 30}},
+    {"keypad 6", 102, 14, {300 + 30 * kC + 50 * kS, 240, 40 + 50 * kC - 30 * kS, 30}},
+    {"keypad 8", 104, 15, {300 + 30 * kC + 40 * kS, 200 + 40 * kC - 30 * kS, 90, 30}},
+    {"keypad 5", 101, 15, {300 + 30 * kC - 40 * kS, 200 + 40 * kC + 30 * kS, 90, 30}},
+    {"Page Up", 33, 20, {330.6, 240.8, 91, 31.2}},
+    {"Page Down", 34, 21, {329.4, 239.2, 89, 28.8}},
+    {"X", 88, 30, {270, 240, 90, 30}},
+    {"Y", 89, 31, {330, 160, 90, 30}},
+    {"Z", 90, 32, {330, 240, -10, 30}},
+    {"P", 80, 33, {330, 240, 90, -90}},
+    {"Left", 37, 40, {320, 240, 90, 30}, {-10, 0, 0, 0}},
+    {"Right", 39, 40, {340, 240, 90, 30}, {10, 0, 0, 0}},
+    {"Up", 38, 41, {330, 230, 90, 30}, {0, -10, 0, 0}},
+    {"Down", 40, 41, {330, 250, 90, 30}, {0, 10, 0, 0}},
+    {"K", 75, 42, {330, 240, 80, 30}, {0, 0, -10, 0}},
+    {"L", 76, 42, {330, 240, 100, 30}, {0, 0, 10, 0}},
+    {"comma", 188, 43, {330, 240, 90, 20}, {0, 0, 0, -10}},
+    {"period", 190, 43, {330, 240, 90, 40}, {0, 0, 0, 10}},
 };
 
 class KeyStep : public testing::TestWithParam<KeyCase> {};
@@ -125,13 +77,14 @@ TEST_P(KeyStep, MovesTheVerticesAsWorkedOut) {
     CFigure figure;
     FillProbe(figure);
     ASSERT_TRUE(ApplyKey(figure, c.virtualKey));
-    EXPECT_TRUE(Near(figure.m_vertices[0], c.vertex, 1e-12));
+    const double* v = c.vertex;
+    const Point4D center{300 + c.move[0], 200 + c.move[1], 40 + c.move[2], -30 + c.move[3], 1};
+    EXPECT_TRUE(Near(figure.m_vertices[0], {v[0], v[1], v[2], v[3], 1}, 1e-12));
     // Vertex 1 stays opposite vertex 0 across the centre.
-    const Point4D& v = c.vertex;
-    const Point4D& m = c.center;
-    EXPECT_TRUE(Near(figure.m_vertices[1],
-                     {2 * m.x - v.x, 2 * m.y - v.y, 2 * m.z - v.z, 2 * m.q - v.q, 1}, 1e-12));
-    EXPECT_TRUE(Near(figure.m_center, m, 1e-12));
+    const Point4D opposite{2 * center.x - v[0], 2 * center.y - v[1], 2 * center.z - v[2],
+                           2 * center.q - v[3], 1};
+    EXPECT_TRUE(Near(figure.m_vertices[1], opposite, 1e-12));
+    EXPECT_TRUE(Near(figure.m_center, center, 1e-12));
     EXPECT_EQ(figure.m_lastAction, c.code);
 }
 

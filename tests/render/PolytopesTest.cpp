@@ -10,12 +10,16 @@
 
 namespace {
 
+struct FilePair {
+    const char* vertexFile;  // as the loader is given it, from the repository's root
+    const char* matrixFile;
+};
+
 // A figure file pair and what its figure is: a polytope with every vertex on `degree` edges of
 // length `edge`, the lengths apart by at most `edgeTolerance` of the shortest.
 struct FigureCase {
     const char* name;
-    const char* vertexFile;  // as the loader is given it, from the repository's root
-    const char* matrixFile;
+    FilePair files;
     int vertices;
     int edges;
     int degree;
@@ -56,14 +60,14 @@ private:
 
 TEST_P(FigureFiles, LoadAsRegularPolytopesWithinTheFileLimits) {
     const FigureCase& p = GetParam();
-    for (const char* name : {p.vertexFile, p.matrixFile}) {
+    for (const char* name : {p.files.vertexFile, p.files.matrixFile}) {
         const int length = LengthUpTo1001(name);
         EXPECT_GT(length, 0) << name;
         EXPECT_LE(length, 1000) << name;
     }
 
     CFigure figure;
-    ASSERT_EQ(figure.LoadFigure(p.vertexFile, p.matrixFile), 0);
+    ASSERT_EQ(figure.LoadFigure(p.files.vertexFile, p.files.matrixFile), 0);
     ASSERT_EQ(figure.m_vertexCount, p.vertices);
     EXPECT_EQ(figure.m_edgeCount, 2 * p.edges);  // a symmetric matrix holds each edge twice
 
@@ -98,66 +102,29 @@ TEST_P(FigureFiles, LoadAsRegularPolytopesWithinTheFileLimits) {
     EXPECT_NEAR(figure.m_center.q, p.center.q, 1e-9);
 }
 
-// The two shipped entries by the names the program uses, and the polytopes beside them, centred
-// like the hypercube so that the start-up move puts them in the same place. The 4-simplex's fifth
-// vertex (200, 150, 0, 89) lies sqrt(3 x 50^2 + 111^2) = sqrt(19821) from the others, which are
-// 100 sqrt 2 apart; a regular 5-cell has no integer coordinates in four dimensions, so the
-// 5-cell's edges are 110 sqrt 2 within 1e-4. The others are exact.
-INSTANTIATE_TEST_SUITE_P(ShippedAndPolytopes, FigureFiles,
-                         testing::Values(FigureCase{"Hypercube",
-                                                    kFigureFiles[1].vertexFile,
-                                                    kFigureFiles[1].matrixFile,
-                                                    16,
-                                                    32,
-                                                    4,
-                                                    100,
-                                                    0,
-                                                    {150, 150, 0, 0, 1}},
-                                         FigureCase{"Simplex",
-                                                    kFigureFiles[0].vertexFile,
-                                                    kFigureFiles[0].matrixFile,
-                                                    5,
-                                                    10,
-                                                    4,
-                                                    std::sqrt(19821.0),
-                                                    5e-3,
-                                                    {200, 150, 0, 0.2, 1}},
-                                         FigureCase{"Cell5",
-                                                    "Figures/polytopes/5-cell.txt",
-                                                    "Figures/polytopes/5-cellm.txt",
-                                                    5,
-                                                    10,
-                                                    4,
-                                                    110 * std::sqrt(2.0),
-                                                    1e-4,
-                                                    {150, 150, 0, -0.4, 1}},
-                                         FigureCase{"Cell8",
-                                                    "Figures/polytopes/8-cell.txt",
-                                                    "Figures/polytopes/8-cellm.txt",
-                                                    16,
-                                                    32,
-                                                    4,
-                                                    100,
-                                                    0,
-                                                    {150, 150, 0, 0, 1}},
-                                         FigureCase{"Cell16",
-                                                    "Figures/polytopes/16-cell.txt",
-                                                    "Figures/polytopes/16-cellm.txt",
-                                                    8,
-                                                    24,
-                                                    6,
-                                                    100 * std::sqrt(2.0),
-                                                    0,
-                                                    {150, 150, 0, 0, 1}},
-                                         FigureCase{"Cell24",
-                                                    "Figures/polytopes/24-cell.txt",
-                                                    "Figures/polytopes/24-cellm.txt",
-                                                    24,
-                                                    96,
-                                                    8,
-                                                    100,
-                                                    0,
-                                                    {150, 150, 0, 0, 1}}),
+// The two shipped entries by the names the program uses, and the polytopes beside them.
+constexpr FilePair kHypercube{kFigureFiles[1].vertexFile, kFigureFiles[1].matrixFile};
+constexpr FilePair kSimplex{kFigureFiles[0].vertexFile, kFigureFiles[0].matrixFile};
+constexpr FilePair kCell5{"Figures/polytopes/5-cell.txt", "Figures/polytopes/5-cellm.txt"};
+constexpr FilePair kCell8{"Figures/polytopes/8-cell.txt", "Figures/polytopes/8-cellm.txt"};
+constexpr FilePair kCell16{"Figures/polytopes/16-cell.txt", "Figures/polytopes/16-cellm.txt"};
+constexpr FilePair kCell24{"Figures/polytopes/24-cell.txt", "Figures/polytopes/24-cellm.txt"};
+
+// The polytopes are centred like the hypercube, so that the start-up move puts them in the same
+// place. The 4-simplex's fifth vertex (200, 150, 0, 89) lies sqrt(3 x 50^2 + 111^2) =
+// sqrt(19821) from the others, which are 100 sqrt 2 apart. A regular 5-cell has no integer
+// coordinates in four dimensions: the 5-cell's edges are 110 sqrt 2 within 1e-4. The others are
+// exact.
+const FigureCase kFigureCases[] = {
+    {"Hypercube", kHypercube, 16, 32, 4, 100, 0, {150, 150, 0, 0, 1}},
+    {"Simplex", kSimplex, 5, 10, 4, std::sqrt(19821.0), 5e-3, {200, 150, 0, 0.2, 1}},
+    {"Cell5", kCell5, 5, 10, 4, 110 * std::sqrt(2.0), 1e-4, {150, 150, 0, -0.4, 1}},
+    {"Cell8", kCell8, 16, 32, 4, 100, 0, {150, 150, 0, 0, 1}},
+    {"Cell16", kCell16, 8, 24, 6, 100 * std::sqrt(2.0), 0, {150, 150, 0, 0, 1}},
+    {"Cell24", kCell24, 24, 96, 8, 100, 0, {150, 150, 0, 0, 1}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ShippedAndPolytopes, FigureFiles, testing::ValuesIn(kFigureCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
