@@ -34,11 +34,12 @@ private slots:
             << QStringList{"проекция на 2D", "центральные", "трёхточечная"}
             << QList<int>{Qt::Key_W, Qt::Key_E}
             << QStringList{"--proj3d", "10", "--proj2d", "9", "--keys", "w e"} << QSize(640, 480);
+        const QString figures = QStringLiteral(QUADREL_SOURCE_DIR "/Figures/");
         QTest::newRow("files named, another size")
             << QStringList{"проекция на 3D", "центральные", "двухточечная"} << QStringList()
             << QList<int>{Qt::Key_A, Qt::Key_S}
-            << QStringList{"--vertices", QUADREL_SOURCE_DIR "/Figures/Figure2.txt",
-                           "--matrix",   QUADREL_SOURCE_DIR "/Figures/Figure2m.txt",
+            << QStringList{"--vertices", figures + "Figure2.txt",
+                           "--matrix",   figures + "Figure2m.txt",
                            "--proj3d",   "8",
                            "--keys",     "a s"}
             << QSize(600, 420);
