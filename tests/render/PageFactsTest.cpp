@@ -743,6 +743,8 @@ TEST(PageFacts, TwoCentralStepsDivideTwice) {
     for (int k = 0; k < figure.m_vertexCount; ++k) {
         behind += figure.m_proj2D[k].w < 0;
         singleZero += single(k).back() == 0;
+        // The vertices that the double division puts behind are those that would touch.
+        EXPECT_EQ(figure.m_proj2D[k].w < 0, single(k).back() == 0) << k;
     }
     const std::vector<double> h7 = single(7);
     ExpectPageShows({{"twice-program", Short(figure.m_proj2D[7].x, 1)},
