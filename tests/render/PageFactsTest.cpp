@@ -157,9 +157,26 @@ std::vector<Projected> ProjectPoints(int code3D, int code2D, const std::vector<P
     return result;
 }
 
+// Coordinate `axis` of a point: 0 to 4 for x, y, z, q and w.
+constexpr double Point4D::*kAxisMembers[] = {&Point4D::x, &Point4D::y, &Point4D::z, &Point4D::q,
+                                             &Point4D::w};
+double& At(Point4D& p, int axis) {
+    return p.*kAxisMembers[axis];
+}
+double At(const Point4D& p, int axis) {
+    return p.*kAxisMembers[axis];
+}
+std::vector<double> First(const Point4D& p, int count) {
+    std::vector<double> values;
+    for (int axis = 0; axis < count; ++axis) {
+        values.push_back(At(p, axis));
+    }
+    return values;
+}
+
 Point4D Along(int axis, double length) {
     Point4D p{0, 0, 0, 0, 1};
-    (&p.x)[axis] = length;
+    At(p, axis) = length;
     return p;
 }
 
@@ -411,7 +428,7 @@ struct CentralStage {
     double Denominator(const Point4D& point) const { return Out(Project({point})[0], is3D).w; }
     std::vector<double> Image(const Point4D& point) const {
         const Point4D out = Out(Project({point})[0], is3D);
-        return std::vector<double>(&out.x, &out.x + kept());
+        return First(out, kept());
     }
     std::string Key() const { return (is3D ? "3d-" : "2d-") + std::to_string(code); }
 };
@@ -436,14 +453,13 @@ TEST(PageFacts, EyeSingularPlaneAndVanishingPointsAreTheCores) {
         const double atCentre = stage.Denominator(Along(0, 0));
         const double slope = stage.Denominator(Along(last, 1)) - atCentre;
         const Point4D eye = Along(last, -atCentre / slope);
-        facts["eye-" + stage.Key()] =
-            ShortVector(std::vector<double>(&eye.x, &eye.x + stage.dimensions()), 3);
+        facts["eye-" + stage.Key()] = ShortVector(First(eye, stage.dimensions()), 3);
         EXPECT_NEAR(stage.Denominator(eye), 0, 1e-12) << stage.Key();
         for (const Point4D& p : {Point4D{30, -20, 10, 40, 1}, Point4D{-45, 25, -35, 15, 1}}) {
             for (double s : {0.5, 2.0, 3.0}) {
                 Point4D onLine = p;
                 for (int a = 0; a < 4; ++a) {
-                    (&onLine.x)[a] = (&eye.x)[a] + s * ((&p.x)[a] - (&eye.x)[a]);
+                    At(onLine, a) = At(eye, a) + s * (At(p, a) - At(eye, a));
                 }
                 const std::vector<double> seen = stage.Image(onLine);
                 const std::vector<double> expected = stage.Image(p);
@@ -462,7 +478,7 @@ TEST(PageFacts, EyeSingularPlaneAndVanishingPointsAreTheCores) {
         // A vanishing point: where the lines along an axis meet, seen from far along it.
         for (int axis = 0; axis < stage.dimensions(); ++axis) {
             Point4D far{10, 20, 30, 40, 1};
-            (&far.x)[axis] += 1e12;
+            At(far, axis) += 1e12;
             const std::vector<double> image = stage.Image(far);
             facts["eye-vp-" + stage.Key() + "-" + kAxes[axis]] =
                 Length(image) > 1e6 ? "—" : ShortVector(image, 1);
@@ -707,7 +723,7 @@ TEST(PageFacts, HomogeneousMatricesGiveTheCoresResults) {
             const Point4D& out = is3D ? core.in3D : core.in2D;
             const int kept = is3D ? 4 : 3;
             for (int a = 0; a < kept; ++a) {
-                EXPECT_NEAR(h[a] / h.back(), (&out.x)[a], 1e-9) << family << " " << kind.code;
+                EXPECT_NEAR(h[a] / h.back(), At(out, a), 1e-9) << family << " " << kind.code;
             }
             EXPECT_NEAR(h.back(), out.w, 1e-12) << family << " " << kind.code;
         }
@@ -806,7 +822,7 @@ int FixedDimension(const std::vector<int>& keys) {
     double m[4][4];
     for (int a = 0; a < 4; ++a) {
         for (int r = 0; r < 4; ++r) {
-            m[r][a] = (&figure.m_vertices[a].x)[r] - (r == a);
+            m[r][a] = At(figure.m_vertices[a], r) - (r == a);
         }
     }
     int rank = 0;
