@@ -862,39 +862,56 @@ TEST(PageFacts, FixedSetsOfCompositionsAreTheCores) {
 
 // ---- The scenario ----------------------------------------------------------------------------
 
-TEST(PageFacts, ScenarioCyclesAreTheCores) {
+struct ScenarioCycle {
+    int ticks = 0;  // the resting tick at its end included
+    int turnsAboutXY = 0;
+};
+
+// The first two cycles of the scenario from a start, as the core's scenario step runs them; a
+// cycle ends with the resting tick, the one that turns nothing.
+std::vector<ScenarioCycle> FirstScenarioCycles() {
     CFigure figure;
-    ASSERT_EQ(figure.LoadFigure(kTesseract.c_str(), kTesseractMatrix.c_str()), 0);
+    EXPECT_EQ(figure.LoadFigure(kTesseract.c_str(), kTesseractMatrix.c_str()), 0);
     int tick = 0;
-    // Each cycle ends with the resting tick, the one that turns nothing.
-    std::vector<int> cycleTicks{0};
-    std::vector<int> cycleXYTurns{0};
-    while (cycleTicks.size() < 3) {
+    std::vector<ScenarioCycle> cycles(1);
+    while (cycles.size() < 3) {
         const Point4D before = figure.m_vertices[5];
         figure.m_lastAction = kActionLoaded;
         ScenarioStep(figure, tick);
-        ++cycleTicks.back();
-        cycleXYTurns.back() += figure.m_lastAction == kActionRotateXY;
-        const bool turned = std::memcmp(&before, &figure.m_vertices[5], sizeof before) != 0;
-        if (!turned) {
-            cycleTicks.push_back(0);
-            cycleXYTurns.push_back(0);
+        ++cycles.back().ticks;
+        cycles.back().turnsAboutXY += figure.m_lastAction == kActionRotateXY;
+        if (std::memcmp(&before, &figure.m_vertices[5], sizeof before) == 0) {
+            cycles.emplace_back();
         }
     }
-    Facts facts{{"scenario-first-ticks", std::to_string(cycleTicks[0])},
-                {"scenario-first-xy", std::to_string(cycleXYTurns[0])},
-                {"scenario-later-ticks", std::to_string(cycleTicks[1])},
-                {"scenario-later-xy", std::to_string(cycleXYTurns[1])}};
+    cycles.pop_back();
+    return cycles;
+}
+
+TEST(PageFacts, ScenarioCyclesAreTheCores) {
+    const std::vector<ScenarioCycle> cycles = FirstScenarioCycles();
+    ExpectPageShows({{"scenario-first-ticks", std::to_string(cycles[0].ticks)},
+                     {"scenario-first-xy", std::to_string(cycles[0].turnsAboutXY)},
+                     {"scenario-later-ticks", std::to_string(cycles[1].ticks)},
+                     {"scenario-later-xy", std::to_string(cycles[1].turnsAboutXY)}},
+                    "scenario-");
+}
+
+// The pace: the viewer asks for a 1 ms period, and its window timers never come faster than the
+// floor.
+TEST(PageFacts, ScenarioPaceIsTheViewersTimer) {
 #ifdef QUADREL_WITH_VIEWER
     const int perSecond = 1000 / std::max(kScenarioPeriodMs, kTimerFloorMs);
-    facts["scenario-period-ms"] = std::to_string(kScenarioPeriodMs);
-    facts["scenario-floor-ms"] = std::to_string(kTimerFloorMs);
-    facts["scenario-per-second"] = std::to_string(perSecond);
-    facts["scenario-later-seconds"] = Short(static_cast<double>(cycleTicks[1]) / perSecond, 2);
+    const int laterCycleTicks = FirstScenarioCycles()[1].ticks;
+    ExpectPageShows(
+        {{"timer-period-ms", std::to_string(kScenarioPeriodMs)},
+         {"timer-floor-ms", std::to_string(kTimerFloorMs)},
+         {"timer-per-second", std::to_string(perSecond)},
+         {"timer-later-seconds", Short(static_cast<double>(laterCycleTicks) / perSecond, 2)}},
+        "timer-");
 #else
     GTEST_SKIP() << "the viewer's timer is not built";
 #endif
-    ExpectPageShows(facts, "scenario-");
 }
 
 // ---- The polytopes ---------------------------------------------------------------------------
@@ -913,9 +930,9 @@ TEST(PageFacts, PolytopeCentresAreTheCores) {
 
 // Every fact on the page belongs to one of the tests above.
 TEST(PageFacts, EveryFactOnThePageIsChecked) {
-    const std::vector<std::string> prefixes{"small-", "axis-",     "pair-",    "gost-",
-                                            "eye-",   "pic-",      "twice-",   "fixed-",
-                                            "sheet-", "scenario-", "polytope-"};
+    const std::vector<std::string> prefixes{"small-", "axis-",     "pair-",  "gost-",
+                                            "eye-",   "pic-",      "twice-", "fixed-",
+                                            "sheet-", "scenario-", "timer-", "polytope-"};
     for (const auto& [key, text] : PageFacts(Page())) {
         EXPECT_TRUE(std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) {
             return key.rfind(p, 0) == 0;
