@@ -25,9 +25,7 @@
 #include "render/RenderScene.h"
 #include "render/Trace.h"
 #include "viewer/Controls.h"
-#ifdef QUADREL_WITH_VIEWER
 #include "viewer/MyMainWnd.h"
-#endif
 
 namespace {
 
@@ -900,7 +898,6 @@ TEST(PageFacts, ScenarioCyclesAreTheCores) {
 // The pace: the viewer asks for a 1 ms period, and its window timers never come faster than the
 // floor.
 TEST(PageFacts, ScenarioPaceIsTheViewersTimer) {
-#ifdef QUADREL_WITH_VIEWER
     const int perSecond = 1000 / std::max(kScenarioPeriodMs, kTimerFloorMs);
     const int laterCycleTicks = FirstScenarioCycles()[1].ticks;
     ExpectPageShows(
@@ -909,9 +906,6 @@ TEST(PageFacts, ScenarioPaceIsTheViewersTimer) {
          {"timer-per-second", std::to_string(perSecond)},
          {"timer-later-seconds", Short(static_cast<double>(laterCycleTicks) / perSecond, 2)}},
         "timer-");
-#else
-    GTEST_SKIP() << "the viewer's timer is not built";
-#endif
 }
 
 // ---- The polytopes ---------------------------------------------------------------------------
