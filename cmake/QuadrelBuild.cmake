@@ -31,8 +31,9 @@ endif()
 # The projections and transformations are specified term by term; a fused multiply-add would
 # change their last bits. Linked by the core for its own sources, and by the tests, which work
 # their expected values out term by term too and compare them bit for bit. The core's headers
-# compute nothing that could be fused (ToPixel only compares and truncates), and the viewer and
-# the renderer compute through the core's functions: their code is the same with or without it.
+# compute nothing that could be fused (ToPixel only compares and truncates), and the model, the
+# viewer and the renderer compute the figure through the core's functions: their code is the same
+# with or without it, but for the renderer's handout, which links it too.
 add_library(quadrel_exact_arithmetic INTERFACE)
 target_compile_options(quadrel_exact_arithmetic INTERFACE -ffp-contract=off)
 
