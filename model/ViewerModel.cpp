@@ -1,26 +1,8 @@
 #include "model/ViewerModel.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "figure/FigureFiles.h"
 #include "model/Controls.h"
 #include "model/resources/Menu102.h"
-#include "projection/DrawingSurface.h"
-
-namespace {
-
-// The box of a figure's present state. Projecting shifts the model about its centre and back,
-// which may change a last bit, so the model is restored as it was.
-ScreenBox ProjectedBox(CFigure& figure) {
-    const std::vector<Point4D> model(figure.m_vertices, figure.m_vertices + figure.m_vertexCount);
-    NullSurface nowhere;
-    figure.DrawFigure(nowhere);
-    std::copy(model.begin(), model.end(), figure.m_vertices);
-    return DrawnBox(figure);
-}
-
-}  // namespace
 
 // The projection items are handled from their menu rows; these are the others with a handler.
 const CViewerModel::CommandRoute CViewerModel::kCommandRoutes[] = {
@@ -92,18 +74,12 @@ void CViewerModel::BeginStep() {
     m_drawnBox = DrawnBox(Current());
 }
 
-void CViewerModel::EndStep() {
-    m_nextBox = ProjectedBox(Current());
-}
-
 bool CViewerModel::PressKey(int virtualKey) {
     if (!HasCurrent()) {
         return false;
     }
     BeginStep();
-    const bool inTable = ApplyKey(Current(), virtualKey);
-    EndStep();
-    return inTable;
+    return ApplyKey(Current(), virtualKey);
 }
 
 void CViewerModel::ToggleScenario() {
@@ -121,7 +97,6 @@ bool CViewerModel::Tick() {
     }
     BeginStep();
     ScenarioStep(Current(), m_scenarioTick);
-    EndStep();
     return true;
 }
 
@@ -141,5 +116,8 @@ StatusTextRow CViewerModel::StatusTexts() const {
 // The box as last drawn and the box of the new state, each widened by the margin: a step that
 // moves the picture further than the margin still repaints all of the old and the new picture.
 PixelRect CViewerModel::RepaintRect(int width, int height) const {
-    return ::RepaintRect(m_drawnBox, m_nextBox, kRepaintMargin, width, height);
+    if (!HasCurrent()) {
+        return {0, 0, 0, 0};
+    }
+    return ::RepaintRect(m_drawnBox, NextBox(Current()), kRepaintMargin, width, height);
 }

@@ -63,14 +63,15 @@ public:
     // The figure's lines onto a surface, as the window draws them; the caller fills it white.
     void Paint(DrawingSurface& surface);
     StatusTextRow StatusTexts() const;
-    // The rectangle to repaint after the step just taken, in a client area of width x height.
+    // The rectangle to repaint after the step just taken, in a client area of width x height:
+    // the box as drawn before it joined with the box that the next drawing will have.
     PixelRect RepaintRect(int width, int height) const;
 
 private:
     CommandEffect OnHypercube();
     CommandEffect OnScenario();
+    // Keeps the box of the figure as last drawn, before the step changes it.
     void BeginStep();
-    void EndStep();
 
     struct CommandRoute {
         int commandId;
@@ -84,6 +85,5 @@ private:
     bool m_scenarioRunning = false;
     int m_scenarioTick = 0;
     CFigure m_figures[kFigureSlotCount];
-    ScreenBox m_drawnBox = kNoFigureBox;  // before the last step
-    ScreenBox m_nextBox = kNoFigureBox;   // after it
+    ScreenBox m_drawnBox = kNoFigureBox;  // as drawn before the last step
 };

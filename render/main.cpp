@@ -122,9 +122,7 @@ int main(int argc, char** argv) {
         if (options.traceVertex >= figure.m_vertexCount) {
             return Fail(RenderError::kTraceVertex, std::to_string(options.traceVertex));
         }
-        const ModelSnapshot model(figure);
         std::fputs(TraceVertex(figure, options.traceVertex).c_str(), stdout);
-        model.Restore(figure);
     }
     if (!options.output.empty() && !WritePicture(figure, options)) {
         return Fail(RenderError::kWriteFailed, options.output);
