@@ -72,6 +72,9 @@ public:
     void Translate(double dx, double dy, double dz, double dq);
     // Sets x, y, z, q of the centre to the mean of the model vertices (0 without vertices).
     void ComputeCenter();
+    // Gives an empty slot its four arrays for `vertexCount` vertices, zero-filled, or none: on a
+    // failed allocation the slot stays empty and the result is false.
+    bool AllocateArrays(int vertexCount);
 
     // --- loader (figure/LoadFigure.cpp) ---
     // Fills an empty slot from a vertex file and a matrix file. 0 loaded; 1 a name absent or
@@ -128,7 +131,6 @@ public:
 
 private:
     void ReleaseArrays();
-    bool AllocateArrays(int vertexCount);
     // Shifts the vertices by minus the stored centre, runs `work`, shifts them back by the same
     // stored values; the centre itself is not recomputed.
     template <typename Work>

@@ -4,6 +4,10 @@
 #include "model/Controls.h"
 #include "model/resources/Menu102.h"
 
+void MoveIntoView(CFigure& figure) {
+    figure.Move(kStartUpMove[0], kStartUpMove[1], kStartUpMove[2], kStartUpMove[3]);
+}
+
 // The projection items are handled from their menu rows; these are the others with a handler.
 const CViewerModel::CommandRoute CViewerModel::kCommandRoutes[] = {
     {kCmdHypercube, &CViewerModel::OnHypercube, CommandEffect::kNothing},
@@ -26,7 +30,7 @@ int CViewerModel::LoadCurrent(const char* vertexFile, const char* matrixFile) {
         figure.m_lastAction = kActionLoadFailed;
         return loaded;
     }
-    figure.Move(kStartUpMove[0], kStartUpMove[1], kStartUpMove[2], kStartUpMove[3]);
+    MoveIntoView(figure);
     return loaded;
 }
 

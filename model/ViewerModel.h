@@ -13,6 +13,8 @@ class DrawingSurface;
 inline constexpr int kFigureSlotCount = 10;
 // The loaded hypercube is moved by this much (x, y, z, q) so that it stands inside the window.
 inline constexpr double kStartUpMove[4] = {150, 50, 0, 0};
+// The start-up move of a freshly loaded figure.
+void MoveIntoView(CFigure& figure);
 inline constexpr int kScenarioTimerId = 40033;
 inline constexpr int kScenarioPeriodMs = 1;
 

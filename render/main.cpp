@@ -30,14 +30,9 @@ int Fail(RenderError error, const std::string& detail) {
 // The viewer's figure files in the working directory, or else those installed with the
 // program in ../share/quadrel/Figures.
 void ChooseDefaultFigure(SceneDescription& scene) {
-    const FigureFileNames& names = kFigureFiles[1];
-    std::string vertexFile = names.vertexFile;
-    std::string matrixFile = names.matrixFile;
-    for (std::string* name : {&vertexFile, &matrixFile}) {
-        for (char& c : *name) {
-            c = c == '\\' ? '/' : c;
-        }
-    }
+    const FigureFileNames& names = kFigureFiles[kHypercubeSlot];
+    std::string vertexFile = FigurePath(names.vertexFile);
+    std::string matrixFile = FigurePath(names.matrixFile);
     std::error_code ignored;
     const fs::path installed =
         fs::canonical("/proc/self/exe", ignored).parent_path().parent_path() / "share" / "quadrel";

@@ -19,7 +19,7 @@ constexpr int kNoCall = 0;
 void ExpectedFigure(CFigure& figure, int virtualKey) {
     const FigureFileNames& files = kFigureFiles[kHypercubeSlot];
     figure.LoadFigure(files.vertexFile, files.matrixFile);
-    figure.Move(kStartUpMove[0], kStartUpMove[1], kStartUpMove[2], kStartUpMove[3]);
+    MoveIntoView(figure);
     ApplyKey(figure, virtualKey);
 }
 

@@ -39,8 +39,7 @@ QImage Expected(QSize size, const QList<Segment>& segments) {
 }
 
 QImage Drawn(QSize size, const QList<Segment>& segments) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image = WhiteCanvas(size.width(), size.height());
     QPainter painter(&image);
     PainterSurface surface(painter);
     surface.SelectPen(Pen{PenStyle::kSolid, 1, 0, 0, 0});
