@@ -22,10 +22,10 @@ inline constexpr int kScenarioPeriodMs = 1;
 enum class CommandEffect {
     kNothing,
     kRepaintWhole,
-    kScenarioToggled,  // start or stop the timer as ScenarioRunning() now says
     kShowKeys,
     kOpenWebPage,
     kExit,
+    kScenarioToggled,  // start or stop the timer as ScenarioRunning() now says
 };
 
 class CViewerModel {
