@@ -25,10 +25,11 @@ QImage WhiteCanvas(int width, int height) {
     return canvas;
 }
 
-QImage PaintPicture(CFigure& figure, int width, int height) {
+QImage PaintPicture(const CFigure& figure, int width, int height) {
     QImage canvas = WhiteCanvas(width, height);
     QPainter painter(&canvas);
     PainterSurface surface(painter);
-    figure.DrawFigure(surface);
+    const Projection drawn = figure.Projected(figure.m_proj3DKind, figure.m_proj2DKind);
+    figure.DrawEdges(surface, drawn.proj2D.data());
     return canvas;
 }

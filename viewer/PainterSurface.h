@@ -25,6 +25,7 @@ private:
 
 // An RGB32 picture of width x height filled white.
 QImage WhiteCanvas(int width, int height);
-// The figure drawn on a white canvas through PainterSurface with an aliased painter, as the
-// window paints its canvas at device pixel ratio 1.
-QImage PaintPicture(CFigure& figure, int width, int height);
+// The figure's present state drawn on a white canvas through PainterSurface with an aliased
+// painter, as the window paints its canvas at device pixel ratio 1. Drawn from a projection on
+// copies: the figure does not change.
+QImage PaintPicture(const CFigure& figure, int width, int height);
