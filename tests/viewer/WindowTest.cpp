@@ -10,6 +10,7 @@
 #include "EventCounter.h"
 #include "ViewerFixture.h"
 #include "model/resources/Menu102.h"
+#include "viewer/PainterSurface.h"
 
 namespace {
 
@@ -78,9 +79,7 @@ private slots:
         QVERIFY(window->m_menu->actions().size() == 5);
         const QImage shown = ShownCanvas(*window);
         QVERIFY(!shown.isNull());
-        QImage white(shown.size(), QImage::Format_RGB32);
-        white.fill(Qt::white);
-        CompareImages(shown, white, "no-figure-files");
+        CompareImages(shown, WhiteCanvas(shown.width(), shown.height()), "no-figure-files");
     }
 
     void menuBarIsMenu102WithItemsWithoutHandlerGreyed() {
