@@ -239,6 +239,13 @@ TEST(RepaintRect, OfARotationAndOfAMove) {
     EXPECT_EQ((std::array{r.left, r.top, r.right, r.bottom}), (std::array{50, 30, 360, 250}));
     r = model.RepaintRect(300, 200);  // clipped to the client area
     EXPECT_EQ((std::array{r.left, r.top, r.right, r.bottom}), (std::array{50, 30, 300, 200}));
+    model.Paint(paint);
+    // Keypad 8 turns x and y by 5 degrees about the centre, now (210, 140): the corner
+    // (+100, +60) goes to (104.85, 51.06), (+100, -60) to (94.39, -68.49), so the new box is
+    // 105..314 by 71..208, beyond the old one (110..310 by 80..200) on every side.
+    model.PressKey(104);
+    r = model.RepaintRect(640, 480);
+    EXPECT_EQ((std::array{r.left, r.top, r.right, r.bottom}), (std::array{55, 21, 364, 258}));
 }
 
 TEST(RepaintRect, WithoutVerticesIsEmpty) {
