@@ -289,7 +289,9 @@
       }
       const taken = q.key(virtualKeyOf(event)) !== 0;
       repaint();
-      if (taken) event.preventDefault();
+      // The keypad is the viewer's whatever its key does: with Num Lock off its Home and End
+      // would otherwise scroll the page.
+      if (taken || event.code.startsWith('Numpad')) event.preventDefault();
     });
     // A double click's second press toggles nothing, as in the window.
     canvas.addEventListener('mousedown', (event) => {
@@ -340,6 +342,9 @@
     const lists = [bar];
     const entries = [];
     const closeAll = () => entries.forEach((li) => li.classList.remove('open'));
+    document.addEventListener('mousedown', (event) => {
+      if (!bar.contains(event.target)) closeAll();
+    });
     for (let i = 0; i < count; ++i) {
       const depth = Module._qd_menu_depth(i);
       const id = Module._qd_menu_id(i);
@@ -360,7 +365,11 @@
         entries.push(li);
         li.addEventListener('mouseenter', () => li.classList.add('open'));
         li.addEventListener('mouseleave', () => li.classList.remove('open'));
-        button.addEventListener('click', () => li.classList.toggle('open'));
+        // A click opens (a touch screen has no hover); a press outside the bar closes.
+        button.addEventListener('click', () => {
+          entries.filter((other) => !other.contains(li)).forEach((other) => other.classList.remove('open'));
+          li.classList.add('open');
+        });
         continue;
       }
       button.setAttribute('role', 'menuitem');
@@ -475,11 +484,17 @@
         Module.FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
       }
     }
+    // The button rests while the files are read.
     load.addEventListener('click', async () => {
-      await write(vertices.input, kUserVertices);
-      await write(matrix.input, kUserMatrix);
-      q.load(kUserVertices, kUserMatrix);
-      loaded();
+      load.disabled = true;
+      try {
+        await write(vertices.input, kUserVertices);
+        await write(matrix.input, kUserMatrix);
+      } finally {
+        q.load(kUserVertices, kUserMatrix);
+        loaded();
+        load.disabled = false;
+      }
     });
   }
 
