@@ -2,79 +2,11 @@
 #include <QLabel>
 
 #include "viewer/MyMainWnd.h"
-
-namespace {
-
-struct CodeText {
-    int code;
-    const char* text;  // UTF-8
-};
-
-constexpr const char* kFigurePrefix = "фигура: ";
-constexpr const char* k2DPrefix = "на 2D: ";
-constexpr const char* k3DPrefix = "на 3D: ";
-constexpr const char* kHypercubeName = "тессеракт";
-constexpr int kHypercubeSlot = 1;
-
-// Code 2 reads "изометрическая" here, "изометрия" in the menu.
-constexpr CodeText kProj2DNames[] = {
-    {1, "ортографическая"}, {2, "изометрическая"}, {3, "диметрия"},
-    {4, "триметрия"},       {5, "свободная"},      {6, "кабинетная"},
-    {7, "одноточечная"},    {8, "двухточечная"},   {9, "трёхточечная"},
-};
-
-// The 2D names and code 10; the 3D kind 20 ("три орта равны") has no name.
-constexpr CodeText kProj3DExtraNames[] = {
-    {10, "четырёхточечная"},
-};
-
-constexpr CodeText kActionTexts[] = {
-    {kActionLoadFailed, "не получилось загрузить"},
-    {kActionCleared, "очистка"},
-    {kActionLoaded, "загрузили фигуру"},
-    {kActionRotateXY, "вращение вокруг XY"},
-    {kActionRotateXZ, "вращение вокруг XZ"},
-    {kActionRotateXQ, "вращение вокруг XQ"},
-    {kActionRotateYZ, "вращение вокруг YZ"},
-    {kActionRotateYQ, "вращение вокруг YQ"},
-    {kActionRotateZQ, "вращение вокруг ZQ"},
-    {kActionStretch, "растяжение"},
-    {kActionShrink, "сжатие"},
-    {kActionReflectYZQ, "отражение от YZQ"},
-    {kActionReflectXZQ, "отражение от XZQ"},
-    {kActionReflectXYQ, "отражение от XYQ"},
-    {kActionReflectXYZ, "отражение от XZY"},
-    {kActionMoveX, "перемещение по OX"},
-    {kActionMoveY, "перемещение по OY"},
-    {kActionMoveZ, "перемещение по OZ"},
-    {kActionMoveQ, "перемещение по OQ"},
-};
-
-template <std::size_t N>
-const char* TextOf(const CodeText (&table)[N], int code) {
-    for (const CodeText& row : table) {
-        if (row.code == code) {
-            return row.text;
-        }
-    }
-    return "";
-}
-
-const char* Proj3DName(int code) {
-    const char* name = TextOf(kProj2DNames, code);
-    return *name != '\0' ? name : TextOf(kProj3DExtraNames, code);
-}
-
-QString Joined(const char* prefix, const char* name) {
-    return QString::fromUtf8(prefix) + QString::fromUtf8(name);
-}
-
-}  // namespace
+#include "viewer/StatusTextTable.h"
 
 void CMyMainWnd::UpdateStatusTexts() {
-    const CFigure& figure = m_figures[m_current];
-    SetPaneText(1, Joined(kFigurePrefix, m_current == kHypercubeSlot ? kHypercubeName : ""));
-    SetPaneText(2, Joined(k2DPrefix, TextOf(kProj2DNames, figure.m_proj2DKind)));
-    SetPaneText(3, Joined(k3DPrefix, Proj3DName(figure.m_proj3DKind)));
-    SetPaneText(4, QString::fromUtf8(TextOf(kActionTexts, figure.m_lastAction)));
+    const std::array<std::string, 4> texts = StatusTextsOf(m_figures[m_current], m_current);
+    for (int pane = 0; pane < 4; ++pane) {
+        SetPaneText(pane + 1, QString::fromStdString(texts[pane]));
+    }
 }
