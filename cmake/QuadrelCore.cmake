@@ -4,6 +4,7 @@ add_library(quadrel_core STATIC
     ${QUADREL_SOURCE_DIR}/figure/Figure.cpp
     ${QUADREL_SOURCE_DIR}/figure/FigureFile.cpp
     ${QUADREL_SOURCE_DIR}/figure/LoadFigure.cpp
+    ${QUADREL_SOURCE_DIR}/figure/Trigonometry.cpp
     ${QUADREL_SOURCE_DIR}/transform/Transform.cpp
     ${QUADREL_SOURCE_DIR}/projection/ProjectionKinds.cpp
     ${QUADREL_SOURCE_DIR}/projection/Projections.cpp

@@ -14,6 +14,7 @@ ExternalProject_Add(quadrel_web_edition
     BINARY_DIR ${QUADREL_WEB_DIR}
     CONFIGURE_COMMAND ${web_env} ${QUADREL_EMCMAKE} ${CMAKE_COMMAND} -S <SOURCE_DIR>
                       -B <BINARY_DIR> -DCMAKE_BUILD_TYPE=MinSizeRel
+                      -DQUADREL_WEB_TESTS=${QUADREL_BUILD_TESTS}
     BUILD_COMMAND ${web_env} ${CMAKE_COMMAND} --build <BINARY_DIR>
     INSTALL_COMMAND ${CMAKE_COMMAND} -E copy_if_different <BINARY_DIR>/quadrel.js
                     ${QUADREL_WEB_SCRIPT}
