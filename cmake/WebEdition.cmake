@@ -7,7 +7,8 @@ include(ExternalProject)
 set(QUADREL_NODE_PATH /usr/share/nodejs)
 set(QUADREL_WEB_DIR ${CMAKE_BINARY_DIR}/web)
 set(QUADREL_WEB_SCRIPT ${CMAKE_BINARY_DIR}/docs/quadrel.js)
-set(web_env ${CMAKE_COMMAND} -E env NODE_PATH=${QUADREL_NODE_PATH})
+# The sub-build runs serially: make's job server does not reach through `cmake --build`.
+set(web_env ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS NODE_PATH=${QUADREL_NODE_PATH})
 
 ExternalProject_Add(quadrel_web_edition
     SOURCE_DIR ${PROJECT_SOURCE_DIR}/web
