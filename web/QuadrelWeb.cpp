@@ -35,6 +35,7 @@ enum CommandEffect : int {
     kEffectShowKeys = 2,
     kEffectOpenPage = 3,
     kEffectExit = 4,
+    kEffectScenarioToggled = 5,  // start or stop the ticks as qd_running() says
 };
 
 // A drawing surface that keeps each line as x1, y1, x2, y2 in drawing order.
@@ -112,7 +113,7 @@ void ToggleScenario(WebViewer& viewer) {
 
 int Scenario(WebViewer& viewer) {
     ToggleScenario(viewer);
-    return kEffectNothing;
+    return kEffectScenarioToggled;
 }
 int WebPage(WebViewer&) {
     return kEffectOpenPage;
@@ -238,6 +239,16 @@ QD_EXPORT int qd_ticks(void) {
 
 QD_EXPORT int qd_running(void) {
     return Viewer().scenarioRunning ? 1 : 0;
+}
+
+QD_EXPORT const int* qd_repaint_rect(int width, int height) {
+    // Until the window's rectangle rule is shared, the whole area: every step repaints.
+    static int rect[4];
+    rect[0] = 0;
+    rect[1] = 0;
+    rect[2] = width;
+    rect[3] = height;
+    return rect;
 }
 
 QD_EXPORT int qd_paint(void) {

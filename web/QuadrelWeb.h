@@ -15,6 +15,7 @@ int qd_click(void);
 int qd_tick(void);
 int qd_ticks(void);
 int qd_running(void);
+const int* qd_repaint_rect(int width, int height);
 int qd_paint(void);
 const int* qd_segments(void);
 const char* qd_status(int pane);
