@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "figure/Trigonometry.h"
@@ -290,6 +291,26 @@ ProvenRounding SineOfReduced(const Reduced& r, bool negate) {
     return ToDouble(value, negative != negate);
 }
 
+// The core takes a handful of angles again and again (the key and scenario steps, the kinds'
+// constants), and one evaluation takes tens of microseconds in WebAssembly, so the last results
+// are kept by argument, 64 of them.
+template <ProvenRounding (*Evaluate)(double)>
+double Remembered(double x) {
+    struct Entry {
+        std::uint64_t bits;
+        double value;
+        bool valid;
+    };
+    static thread_local std::array<Entry, 64> entries{};
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    Entry& entry = entries[((bits ^ (bits >> 29)) * 0x9e3779b97f4a7c15) >> 58];
+    if (!entry.valid || entry.bits != bits) {
+        entry = {bits, Evaluate(x).value, true};
+    }
+    return entry.value;
+}
+
 }  // namespace
 
 ProvenRounding RoundedSineProven(double x) {
@@ -315,9 +336,9 @@ ProvenRounding RoundedCosineProven(double x) {
 }
 
 double RoundedSine(double x) {
-    return RoundedSineProven(x).value;
+    return Remembered<RoundedSineProven>(x);
 }
 
 double RoundedCosine(double x) {
-    return RoundedCosineProven(x).value;
+    return Remembered<RoundedCosineProven>(x);
 }

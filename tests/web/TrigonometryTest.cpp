@@ -122,6 +122,23 @@ TEST(RoundedTrigonometry, CorrectlyRoundedOverEveryExponent) {
     }
 }
 
+// The remembered results: the same bits whether computed afresh, found again or displaced.
+TEST(RoundedTrigonometry, RememberedResultsAreTheComputedOnes) {
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> angle(-1, 1);
+    std::vector<double> angles(500);
+    for (double& x : angles) {
+        x = angle(random);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        for (double x : angles) {
+            EXPECT_EQ(Bits(RoundedSine(x)), Bits(RoundedSineProven(x).value));
+            EXPECT_EQ(Bits(RoundedCosine(x)), Bits(RoundedCosineProven(x).value));
+            EXPECT_EQ(Bits(RoundedSine(x)), Bits(RoundedSineProven(x).value));
+        }
+    }
+}
+
 TEST(RoundedTrigonometry, EdgeArguments) {
     const double kMax = std::numeric_limits<double>::max();
     const double kTiny = std::numeric_limits<double>::denorm_min();
