@@ -33,6 +33,16 @@ void WriteDoubles(std::FILE* out, const char* label, const Point4D* points, int 
     std::fprintf(out, "\n");
 }
 
+// The page's canvas.
+constexpr int kCanvasWidth = 800;
+constexpr int kCanvasHeight = 600;
+
+// The repaint rectangle of the step just taken.
+void WriteRepaintRect(std::FILE* out) {
+    const int* r = qd_repaint_rect(kCanvasWidth, kCanvasHeight);
+    std::fprintf(out, "repaint %d %d %d %d\n", r[0], r[1], r[2], r[3]);
+}
+
 void Paint(std::FILE* out, int& paints) {
     const int segments = qd_paint();
     std::fprintf(out, "paint %d: %d segments, kinds %d %d, tick %d\n", ++paints, segments,
@@ -68,13 +78,15 @@ bool RunLine(const char* line, std::FILE* out, int& paints) {
         std::fprintf(out, "start %d\n", qd_start());
     } else if (command == "key" && std::sscanf(line, "%*s %d", &value) == 1) {
         std::fprintf(out, "key %d: %d\n", value, qd_key(value));
+        WriteRepaintRect(out);
     } else if (command == "command" && std::sscanf(line, "%*s %d", &value) == 1) {
         std::fprintf(out, "command %d: %d\n", value, qd_command(value));
     } else if (command == "click") {
         std::fprintf(out, "click: %d\n", qd_click());
     } else if (command == "ticks" && std::sscanf(line, "%*s %d", &value) == 1) {
         for (int i = 0; i < value; ++i) {
-            qd_tick();
+            std::fprintf(out, "tick: %d\n", qd_tick());
+            WriteRepaintRect(out);
             Paint(out, paints);
         }
     } else if (command == "load" && std::sscanf(line, "%*s %255s %255s", first, second) == 2) {

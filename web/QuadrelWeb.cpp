@@ -1,17 +1,14 @@
 #include "web/QuadrelWeb.h"
 
-#include <array>
 #include <span>
-#include <string>
 #include <vector>
 
-#include "figure/Figure.h"
 #include "figure/FigureFiles.h"
+#include "model/Controls.h"
+#include "model/ViewerModel.h"
+#include "model/resources/Dialog103.h"
+#include "model/resources/Menu102.h"
 #include "projection/DrawingSurface.h"
-#include "viewer/Controls.h"
-#include "viewer/StatusTextTable.h"
-#include "viewer/resources/Dialog103.h"
-#include "viewer/resources/Menu102.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/em_macros.h>
@@ -21,22 +18,6 @@
 #endif
 
 namespace {
-
-constexpr int kSlotCount = 10;
-constexpr int kHypercubeSlot = 1;
-// The loaded figure is moved by this much so that it stands inside the window.
-constexpr double kIntoViewX = 150;
-constexpr double kIntoViewY = 50;
-
-// What the page does after a command.
-enum CommandEffect : int {
-    kEffectNothing = 0,
-    kEffectRepaintWhole = 1,
-    kEffectShowKeys = 2,
-    kEffectOpenPage = 3,
-    kEffectExit = 4,
-    kEffectScenarioToggled = 5,  // start or stop the ticks as qd_running() says
-};
 
 // A drawing surface that keeps each line as x1, y1, x2, y2 in drawing order.
 class SegmentSurface final : public DrawingSurface {
@@ -60,18 +41,11 @@ private:
     int m_y = 0;
 };
 
-// The window's state: its slots, the current one, the scenario, and what the last paint drew
-// and showed in the status bar.
+// The window's model, and what its last paint drew and showed in the status bar.
 struct WebViewer {
-    CFigure figures[kSlotCount];
-    int current = -1;
-    bool scenarioRunning = false;
-    int scenarioTick = 0;
+    CViewerModel model;
     std::vector<int> segments;
-    std::array<std::string, 4> status;
-
-    CFigure& Current() { return figures[current]; }
-    bool Started() const { return current >= 0; }
+    StatusTextRow status;
 };
 
 WebViewer& Viewer() {
@@ -79,90 +53,29 @@ WebViewer& Viewer() {
     return viewer;
 }
 
-int LoadIntoCurrent(WebViewer& viewer, const char* vertexFile, const char* matrixFile) {
-    CFigure& figure = viewer.Current();
-    figure.Clear();
-    const int result = figure.LoadFigure(vertexFile, matrixFile);
-    if (result != 0) {
-        figure.m_lastAction = kActionLoadFailed;
-        return result;
-    }
-    figure.Move(kIntoViewX, kIntoViewY, 0, 0);
-    return result;
+CViewerModel& Model() {
+    return Viewer().model;
 }
 
-int LoadHypercube(WebViewer& viewer) {
-    viewer.current = kHypercubeSlot;
-    const FigureFileNames& files = kFigureFiles[viewer.current];
-    return LoadIntoCurrent(viewer, files.vertexFile, files.matrixFile);
-}
-
-int Hypercube(WebViewer& viewer) {
-    // A failed load asks for no repaint: the picture and texts stay until the next paint.
-    return LoadHypercube(viewer) == 0 ? kEffectRepaintWhole : kEffectNothing;
-}
-
-void ToggleScenario(WebViewer& viewer) {
-    if (viewer.scenarioRunning) {
-        viewer.scenarioRunning = false;
-        return;
-    }
-    viewer.scenarioTick = 0;
-    viewer.scenarioRunning = true;
-}
-
-int Scenario(WebViewer& viewer) {
-    ToggleScenario(viewer);
-    return kEffectScenarioToggled;
-}
-int WebPage(WebViewer&) {
-    return kEffectOpenPage;
-}
-int Keys(WebViewer&) {
-    return kEffectShowKeys;
-}
-int Exit(WebViewer&) {
-    return kEffectExit;
-}
-
-struct CommandHandler {
-    int commandId;
-    int (*run)(WebViewer& viewer);
+// The effects of a command as the page knows them.
+struct EffectCode {
+    CommandEffect effect;
+    int code;
 };
 
-// The commands other than the projections; "тетраэдр" and "ещё" have no handler.
-constexpr CommandHandler kCommandHandlers[] = {
-    {kCmdHypercube, Hypercube}, {kCmdExit, Exit}, {kCmdScenario, Scenario},
-    {kCmdWebPage, WebPage},     {kCmdKeys, Keys},
+constexpr EffectCode kEffectCodes[] = {
+    {CommandEffect::kNothing, 0},  {CommandEffect::kRepaintWhole, 1},
+    {CommandEffect::kShowKeys, 2}, {CommandEffect::kOpenWebPage, 3},
+    {CommandEffect::kExit, 4},     {CommandEffect::kScenarioToggled, 5},
 };
 
-const CommandHandler* FindHandler(int commandId) {
-    for (const CommandHandler& handler : kCommandHandlers) {
-        if (handler.commandId == commandId) {
-            return &handler;
+int CodeOf(CommandEffect effect) {
+    for (const EffectCode& row : kEffectCodes) {
+        if (row.effect == effect) {
+            return row.code;
         }
     }
-    return nullptr;
-}
-
-const ProjectionCommand* FindProjection(int commandId) {
-    for (const ProjectionCommand& command : ProjectionCommands()) {
-        if (command.commandId == commandId) {
-            return &command;
-        }
-    }
-    return nullptr;
-}
-
-bool HasHandler(int commandId) {
-    return FindHandler(commandId) != nullptr || FindProjection(commandId) != nullptr;
-}
-
-int SelectProjection(WebViewer& viewer, const ProjectionCommand& command) {
-    CFigure& figure = viewer.Current();
-    (command.stage == ProjectionStage::k2D ? figure.m_proj2DKind : figure.m_proj3DKind) =
-        command.kindCode;
-    return kEffectRepaintWhole;
+    return 0;
 }
 
 // The figures the page's chooser offers, as paths inside the script's file system.
@@ -199,66 +112,52 @@ std::span<const DialogControl> HelpControls() {
 extern "C" {
 
 QD_EXPORT int qd_start(void) {
-    WebViewer& viewer = Viewer();
-    viewer.scenarioRunning = false;
-    return LoadHypercube(viewer);
+    CViewerModel& model = Model();
+    model.StartUp();
+    return model.Current().m_lastAction == kActionLoadFailed ? 1 : 0;
 }
 
 QD_EXPORT int qd_key(int virtualKey) {
-    WebViewer& viewer = Viewer();
-    return viewer.Started() && ApplyKey(viewer.Current(), virtualKey) ? 1 : 0;
+    return Model().PressKey(virtualKey) ? 1 : 0;
 }
 
 QD_EXPORT int qd_command(int commandId) {
-    WebViewer& viewer = Viewer();
-    if (const ProjectionCommand* projection = FindProjection(commandId)) {
-        return viewer.Started() ? SelectProjection(viewer, *projection) : kEffectNothing;
-    }
-    const CommandHandler* handler = FindHandler(commandId);
-    return handler != nullptr ? handler->run(viewer) : kEffectNothing;
+    return CodeOf(Model().RunCommand(commandId));
 }
 
 QD_EXPORT int qd_click(void) {
-    WebViewer& viewer = Viewer();
-    ToggleScenario(viewer);
-    return viewer.scenarioRunning ? 1 : 0;
+    CViewerModel& model = Model();
+    model.ToggleScenario();
+    return model.ScenarioRunning() ? 1 : 0;
 }
 
 QD_EXPORT int qd_tick(void) {
-    WebViewer& viewer = Viewer();
-    if (!viewer.scenarioRunning || !viewer.Started()) {
-        return 0;
-    }
-    ScenarioStep(viewer.Current(), viewer.scenarioTick);
-    return 1;
+    return Model().Tick() ? 1 : 0;
 }
 
 QD_EXPORT int qd_ticks(void) {
-    return Viewer().scenarioTick;
+    return Model().ScenarioTicks();
 }
 
 QD_EXPORT int qd_running(void) {
-    return Viewer().scenarioRunning ? 1 : 0;
+    return Model().ScenarioRunning() ? 1 : 0;
 }
 
 QD_EXPORT const int* qd_repaint_rect(int width, int height) {
-    // Until the window's rectangle rule is shared, the whole area: every step repaints.
     static int rect[4];
-    rect[0] = 0;
-    rect[1] = 0;
-    rect[2] = width;
-    rect[3] = height;
+    const PixelRect r = Model().RepaintRect(width, height);
+    rect[0] = r.left;
+    rect[1] = r.top;
+    rect[2] = r.right;
+    rect[3] = r.bottom;
     return rect;
 }
 
 QD_EXPORT int qd_paint(void) {
     WebViewer& viewer = Viewer();
     SegmentSurface surface(viewer.segments);
-    if (!viewer.Started()) {
-        return 0;
-    }
-    viewer.Current().DrawFigure(surface);
-    viewer.status = StatusTextsOf(viewer.Current(), viewer.current);
+    viewer.model.Paint(surface);
+    viewer.status = viewer.model.StatusTexts();
     return static_cast<int>(viewer.segments.size() / 4);
 }
 
@@ -267,26 +166,22 @@ QD_EXPORT const int* qd_segments(void) {
 }
 
 QD_EXPORT const char* qd_status(int pane) {
-    const std::array<std::string, 4>& status = Viewer().status;
-    return pane >= 0 && pane < 4 ? status[pane].c_str() : "";
+    const StatusTextRow& status = Viewer().status;
+    return pane >= 0 && pane < kStatusTextCount ? status[pane].c_str() : "";
 }
 
 QD_EXPORT int qd_proj3d(void) {
-    WebViewer& viewer = Viewer();
-    return viewer.Started() ? viewer.Current().m_proj3DKind : 0;
+    const CViewerModel& model = Model();
+    return model.HasCurrent() ? model.Current().m_proj3DKind : 0;
 }
 
 QD_EXPORT int qd_proj2d(void) {
-    WebViewer& viewer = Viewer();
-    return viewer.Started() ? viewer.Current().m_proj2DKind : 0;
+    const CViewerModel& model = Model();
+    return model.HasCurrent() ? model.Current().m_proj2DKind : 0;
 }
 
 QD_EXPORT int qd_load(const char* vertexPath, const char* matrixPath) {
-    WebViewer& viewer = Viewer();
-    if (!viewer.Started()) {
-        viewer.current = kHypercubeSlot;
-    }
-    return LoadIntoCurrent(viewer, vertexPath, matrixPath);
+    return Model().LoadCurrent(vertexPath, matrixPath);
 }
 
 QD_EXPORT int qd_menu_count(void) {
@@ -311,7 +206,10 @@ QD_EXPORT int qd_menu_id(int row) {
 QD_EXPORT int qd_menu_enabled(int row) {
     // A submenu entry stays enabled; a command item is greyed when no handler serves its id.
     const MenuRow* entry = RowAt(Menu102(), row);
-    return entry != nullptr && (entry->commandId == 0 || HasHandler(entry->commandId)) ? 1 : 0;
+    return entry != nullptr &&
+                   (entry->commandId == 0 || CViewerModel::HasCommandHandler(entry->commandId))
+               ? 1
+               : 0;
 }
 
 QD_EXPORT int qd_key_count(void) {
@@ -385,6 +283,6 @@ QD_EXPORT const char* qd_figure_matrix(int row) {
 }  // extern "C"
 
 const CFigure* QdCurrentFigure() {
-    WebViewer& viewer = Viewer();
-    return viewer.Started() ? &viewer.Current() : nullptr;
+    const CViewerModel& model = Model();
+    return model.HasCurrent() ? &model.Current() : nullptr;
 }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "figure/Trigonometry.h"
+#include "model/Controls.h"
 #include "projection/ProjectionKinds.h"
-#include "viewer/Controls.h"
 
 namespace {
 

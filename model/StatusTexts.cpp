@@ -1,6 +1,7 @@
-#include "viewer/StatusTextTable.h"
+#include "model/StatusTexts.h"
 
 #include "figure/Figure.h"
+#include "figure/FigureFiles.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ constexpr const char* kFigurePrefix = "фигура: ";
 constexpr const char* k2DPrefix = "на 2D: ";
 constexpr const char* k3DPrefix = "на 3D: ";
 constexpr const char* kHypercubeName = "тессеракт";
-constexpr int kHypercubeSlot = 1;
 
 // Code 2 reads "изометрическая" here, "изометрия" in the menu.
 constexpr CodeText kProj2DNames[] = {
@@ -59,16 +59,24 @@ const char* TextOf(const CodeText (&table)[N], int code) {
     return "";
 }
 
+}  // namespace
+
+const char* Proj2DName(int code) {
+    return TextOf(kProj2DNames, code);
+}
+
 const char* Proj3DName(int code) {
     const char* name = TextOf(kProj2DNames, code);
     return *name != '\0' ? name : TextOf(kProj3DExtraNames, code);
 }
 
-}  // namespace
+const char* ActionText(int code) {
+    return TextOf(kActionTexts, code);
+}
 
-std::array<std::string, 4> StatusTextsOf(const CFigure& figure, int currentSlot) {
-    return {std::string(kFigurePrefix) + (currentSlot == kHypercubeSlot ? kHypercubeName : ""),
-            std::string(k2DPrefix) + TextOf(kProj2DNames, figure.m_proj2DKind),
+StatusTextRow StatusTextsOf(int current, const CFigure& figure) {
+    return {std::string(kFigurePrefix) + (current == kHypercubeSlot ? kHypercubeName : ""),
+            std::string(k2DPrefix) + Proj2DName(figure.m_proj2DKind),
             std::string(k3DPrefix) + Proj3DName(figure.m_proj3DKind),
-            TextOf(kActionTexts, figure.m_lastAction)};
+            ActionText(figure.m_lastAction)};
 }
