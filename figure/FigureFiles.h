@@ -8,6 +8,9 @@ struct FigureFileNames {
     char matrixFile[30];
 };
 
+// The slot that the "гиперкуб" command loads, and its entry in kFigureFiles.
+inline constexpr int kHypercubeSlot = 1;
+
 // The figure files by slot index, relative to the working directory. Entry 1 is the hypercube;
 // entry 0 (the 4-simplex) is shipped but no command loads it.
 inline constexpr std::array<FigureFileNames, 2> kFigureFiles{{

@@ -29,18 +29,15 @@ int CFigure::DrawFigure(DrawingSurface& surface) {
     const int n = m_vertexCount;
     std::int32_t* const* const rows = m_adjacency;
     const Point4D* const projected = m_proj2D;
-    const double centerX = m_center.x;
-    const double centerY = m_center.y;
-    const auto pixelX = [&](int k) { return ToPixel(centerX + projected[k].x); };
-    const auto pixelY = [&](int k) { return ToPixel(projected[k].y + centerY); };
+    const Point4D center = m_center;
     // Column outer, row inner: entry [row][column] draws from the row's vertex to the column's.
     for (int column = 0; column < n; ++column) {
-        const int toX = pixelX(column);
-        const int toY = pixelY(column);
+        const PixelPoint to = VertexPixel(projected[column], center);
         for (int row = 0; row < n; ++row) {
             if (rows[row][column] == 1) {
-                surface.MoveTo(pixelX(row), pixelY(row));
-                surface.LineTo(toX, toY);
+                const PixelPoint from = VertexPixel(projected[row], center);
+                surface.MoveTo(from.x, from.y);
+                surface.LineTo(to.x, to.y);
             }
         }
     }

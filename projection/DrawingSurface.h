@@ -22,3 +22,11 @@ public:
     // Draws with the current pen from the current position to (x, y), the new position.
     virtual void LineTo(int x, int y) = 0;
 };
+
+// A surface that draws nothing: a projection pass whose picture nobody looks at.
+class NullSurface final : public DrawingSurface {
+public:
+    void SelectPen(const Pen&) override {}
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+};

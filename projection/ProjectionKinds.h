@@ -4,7 +4,7 @@
 #include <limits>
 #include <span>
 
-class CFigure;
+#include "figure/Figure.h"
 
 // One row of a kind table: the code kept in the slot, the projection it runs and the exact
 // constants it passes (unused trailing arguments are 0).
@@ -31,4 +31,15 @@ inline int ToPixel(double value) {
         return std::numeric_limits<std::int32_t>::min();
     }
     return static_cast<int>(value);
+}
+
+struct PixelPoint {
+    int x;
+    int y;
+};
+
+// Where a projected vertex is drawn: its coordinates relative to the centre, the centre's x and
+// y added back, each converted by ToPixel.
+inline PixelPoint VertexPixel(const Point4D& projected, const Point4D& center) {
+    return {ToPixel(center.x + projected.x), ToPixel(projected.y + center.y)};
 }

@@ -1,9 +1,9 @@
 // The eight projection operations. Each works about the centre: the model is centred, the
 // target array is computed vertex by vertex, and the model is shifted back. Terms are summed in
 // the order written and each product is formed from the left.
-#include <cmath>
 
 #include "figure/Figure.h"
+#include "figure/Trigonometry.h"
 
 void CFigure::ProjectOrtho3D() {
     AboutCenter([&] {
@@ -15,9 +15,9 @@ void CFigure::ProjectOrtho3D() {
 }
 
 void CFigure::ProjectAxono3D(double alpha, double beta, double gamma) {
-    const double sa = std::sin(alpha), ca = std::cos(alpha);
-    const double sb = std::sin(beta), cb = std::cos(beta);
-    const double sg = std::sin(gamma), cg = std::cos(gamma);
+    const double sa = Sine(alpha), ca = Cosine(alpha);
+    const double sb = Sine(beta), cb = Cosine(beta);
+    const double sg = Sine(gamma), cg = Cosine(gamma);
     AboutCenter([&] {
         for (int k = 0; k < m_vertexCount; ++k) {
             const Point4D& v = m_vertices[k];
@@ -73,8 +73,8 @@ void CFigure::ProjectOrtho2D() {
 }
 
 void CFigure::ProjectAxono2D(double alpha, double beta) {
-    const double sa = std::sin(alpha), ca = std::cos(alpha);
-    const double sb = std::sin(beta), cb = std::cos(beta);
+    const double sa = Sine(alpha), ca = Cosine(alpha);
+    const double sb = Sine(beta), cb = Cosine(beta);
     AboutCenter([&] {
         for (int k = 0; k < m_vertexCount; ++k) {
             const Point4D& v = m_proj3D[k];

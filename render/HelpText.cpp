@@ -1,8 +1,8 @@
 #include <string>
 
+#include "model/Controls.h"
 #include "render/KindCaptions.h"
 #include "render/RenderOptions.h"
-#include "viewer/Controls.h"
 
 namespace {
 

@@ -4,15 +4,6 @@
 
 namespace {
 
-int CommandOf(ProjectionStage stage, int code) {
-    for (const ProjectionCommand& command : ProjectionCommands()) {
-        if (command.stage == stage && command.kindCode == code) {
-            return command.commandId;
-        }
-    }
-    return 0;
-}
-
 // The texts of the entries that lead to the row of `commandId`, the row's own text last.
 std::vector<std::string> MenuPath(int commandId) {
     std::vector<std::string> path;
@@ -30,20 +21,20 @@ std::vector<std::string> MenuPath(int commandId) {
 
 std::vector<int> MenuKindCodes(ProjectionStage stage) {
     std::vector<int> codes;
-    for (const ProjectionCommand& command : ProjectionCommands()) {
-        if (command.stage == stage) {
-            codes.push_back(command.kindCode);
+    for (const MenuRow& row : Menu102()) {
+        if (row.IsProjection() && row.stage == stage) {
+            codes.push_back(row.kindCode);
         }
     }
     return codes;
 }
 
 std::string KindMenuCaption(ProjectionStage stage, int code) {
-    const int commandId = CommandOf(stage, code);
-    if (commandId == 0) {
+    const MenuRow* item = FindProjectionRow(stage, code);
+    if (item == nullptr) {
         return {};
     }
-    const std::vector<std::string> path = MenuPath(commandId);
+    const std::vector<std::string> path = MenuPath(item->commandId);
     std::string caption;
     // path[0] is the stage's menu in the bar ("проекция на 3D"), which the stage already names.
     for (std::size_t i = 1; i < path.size(); ++i) {

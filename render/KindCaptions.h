@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/resources/Menu102.h"
+#include "model/resources/Menu102.h"
 
 // The kind codes of one stage in the order of its menu.
 std::vector<int> MenuKindCodes(ProjectionStage stage);

@@ -44,11 +44,3 @@ private:
     int m_x = 0;
     int m_y = 0;
 };
-
-// A drawing surface that draws nothing: a projection pass whose picture nobody looks at.
-class NullSurface final : public DrawingSurface {
-public:
-    void SelectPen(const Pen&) override {}
-    void MoveTo(int, int) override {}
-    void LineTo(int, int) override {}
-};

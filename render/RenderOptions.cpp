@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "model/Controls.h"
 #include "projection/ProjectionKinds.h"
-#include "viewer/Controls.h"
 
 namespace {
 

@@ -3,35 +3,28 @@
 #include <algorithm>
 #include <limits>
 
-#include "render/LineRecorder.h"
-#include "viewer/Controls.h"
+#include "projection/DrawingSurface.h"
 
-namespace {
-
-void ProjectOnce(CFigure& figure) {
-    NullSurface surface;
-    figure.DrawFigure(surface);
-}
-
-}  // namespace
-
-int BuildScene(const SceneDescription& scene, CFigure& figure) {
-    const int loaded = figure.LoadFigure(scene.vertexFile.c_str(), scene.matrixFile.c_str());
+int BuildScene(const SceneDescription& scene, CViewerModel& model) {
+    const int loaded = model.LoadCurrent(scene.vertexFile.c_str(), scene.matrixFile.c_str());
     if (loaded != 0) {
         return loaded;
     }
-    figure.m_proj3DKind = scene.proj3DKind;
-    figure.m_proj2DKind = scene.proj2DKind;
-    figure.Move(kStartUpOffset[0], kStartUpOffset[1], kStartUpOffset[2], kStartUpOffset[3]);
-    ProjectOnce(figure);
+    model.Current().m_proj3DKind = scene.proj3DKind;
+    model.Current().m_proj2DKind = scene.proj2DKind;
+    NullSurface repaint;
+    model.Paint(repaint);
     for (int key : scene.keys) {
-        ApplyKey(figure, key);
-        ProjectOnce(figure);
+        model.PressKey(key);
+        model.Paint(repaint);
     }
-    int tick = 0;
-    for (int i = 0; i < scene.scenarioTicks; ++i) {
-        ScenarioStep(figure, tick);
-        ProjectOnce(figure);
+    if (scene.scenarioTicks > 0) {
+        model.ToggleScenario();
+        for (int i = 0; i < scene.scenarioTicks; ++i) {
+            model.Tick();
+            model.Paint(repaint);
+        }
+        model.ToggleScenario();
     }
     return 0;
 }

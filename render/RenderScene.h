@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "figure/Figure.h"
-
-// The viewer moves a freshly loaded figure by this much so that it stands inside the window.
-inline constexpr double kStartUpOffset[4] = {150, 50, 0, 0};
+#include "model/ViewerModel.h"
 
 struct SceneDescription {
     std::string vertexFile;
@@ -19,10 +17,11 @@ struct SceneDescription {
     int proj2DKind = 1;
 };
 
-// Fills an empty slot as the viewer would: LoadFigure, the start-up move, then each key and each
-// scenario tick, with one projection pass after the move and after every step, as the viewer's
-// repaint makes one. Returns LoadFigure's result; on a non-zero result no step is applied.
-int BuildScene(const SceneDescription& scene, CFigure& figure);
+// Drives the viewer's model as the window would: the files loaded and moved into view, then each
+// key and each scenario tick, with one projection pass after the move and after every step, as
+// the window's repaint makes one. Returns LoadFigure's result; on a non-zero result no step is
+// applied. The figure is the model's current slot.
+int BuildScene(const SceneDescription& scene, CViewerModel& model);
 
 // The model vertices and the centre of a figure, to restore it after a drawing: each projection
 // pass shifts the model to the centre and back, which may change its last bits.

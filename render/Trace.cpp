@@ -3,8 +3,8 @@
 #include <charconv>
 #include <initializer_list>
 
+#include "projection/DrawingSurface.h"
 #include "projection/ProjectionKinds.h"
-#include "render/LineRecorder.h"
 
 namespace {
 

@@ -111,12 +111,13 @@ int main(int argc, char** argv) {
     if (!options.output.empty() && fs::is_directory(options.output, ignored)) {
         return Fail(RenderError::kOutputIsFolder, options.output);
     }
-    CFigure figure;
-    const int loaded = BuildScene(options.scene, figure);
+    CViewerModel model;
+    const int loaded = BuildScene(options.scene, model);
     if (loaded != 0) {
         return loaded == 1 ? Fail(RenderError::kVertexFile, options.scene.vertexFile)
                            : Fail(RenderError::kMatrixFile, options.scene.matrixFile);
     }
+    CFigure& figure = model.Current();
     if (options.traceVertex >= 0) {
         if (options.traceVertex >= figure.m_vertexCount) {
             return Fail(RenderError::kTraceVertex, std::to_string(options.traceVertex));

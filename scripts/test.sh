@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quadrel with its tests and runs every test; then builds the
-# core, viewer and reliability tests again with AddressSanitizer and UndefinedBehaviorSanitizer in
-# a second tree and runs them there; last, fuzzes the figure loader for a bounded time in a third.
+# Installs what is missing, builds Quadrel with its tests and its web edition (emscripten, in a
+# sub-build of its own under build/web/) and runs every test; then builds the core, viewer and
+# reliability tests again with AddressSanitizer and UndefinedBehaviorSanitizer in a second tree
+# and runs them there; last, fuzzes the figure loader for a bounded time in a third.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -13,7 +14,8 @@ stage() {
 }
 
 stage "normal build and all tests"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUADREL_BUILD_TESTS=ON -DQUADREL_BUILD_BENCH=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUADREL_BUILD_TESTS=ON -DQUADREL_BUILD_BENCH=ON \
+    -DQUADREL_BUILD_WEB=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 

@@ -1,45 +1,41 @@
-// The menu commands: load the hypercube, choose the projections, end the program.
+// The menu commands: the model runs them; the window carries out what each asks of it.
 #include <QWidget>
 
-#include "figure/FigureFiles.h"
 #include "viewer/MyMainWnd.h"
-#include "viewer/resources/Menu102.h"
 
 namespace {
 
-constexpr int kHypercubeSlot = 1;
-// The loaded hypercube is moved by this much so that it stands inside the window.
-constexpr double kIntoViewX = 150;
-constexpr double kIntoViewY = 50;
+struct EffectRoute {
+    CommandEffect effect;
+    void (CMyMainWnd::*handler)();
+};
 
 }  // namespace
 
-void CMyMainWnd::OnHypercube(int) {
-    m_current = kHypercubeSlot;
-    CFigure& figure = m_figures[m_current];
-    figure.Clear();
-    const FigureFileNames& files = kFigureFiles[m_current];
-    if (figure.LoadFigure(files.vertexFile, files.matrixFile) != 0) {
-        figure.m_lastAction = kActionLoadFailed;
-        return;
+bool CMyMainWnd::RunCommand(int commandId) {
+    static constexpr EffectRoute kEffectRoutes[] = {
+        {CommandEffect::kRepaintWhole, &CMyMainWnd::RepaintWhole},
+        {CommandEffect::kScenarioToggled, &CMyMainWnd::FollowScenario},
+        {CommandEffect::kShowKeys, &CMyMainWnd::OnKeys},
+        {CommandEffect::kOpenWebPage, &CMyMainWnd::OnWebPage},
+        {CommandEffect::kExit, &CMyMainWnd::OnExit},
+    };
+    if (!CViewerModel::HasCommandHandler(commandId)) {
+        return false;
     }
-    figure.Move(kIntoViewX, kIntoViewY, 0, 0);
+    const CommandEffect effect = m_model.RunCommand(commandId);
+    for (const EffectRoute& route : kEffectRoutes) {
+        if (route.effect == effect) {
+            (this->*route.handler)();
+        }
+    }
+    return true;
+}
+
+void CMyMainWnd::RepaintWhole() {
     Canvas()->update();
 }
 
-void CMyMainWnd::OnProjection(int commandId) {
-    for (const ProjectionCommand& command : ProjectionCommands()) {
-        if (command.commandId == commandId) {
-            CFigure& figure = m_figures[m_current];
-            int& kind =
-                command.stage == ProjectionStage::k2D ? figure.m_proj2DKind : figure.m_proj3DKind;
-            kind = command.kindCode;
-            Canvas()->update();
-            return;
-        }
-    }
-}
-
-void CMyMainWnd::OnExit(int) {
+void CMyMainWnd::OnExit() {
     close();
 }

@@ -10,9 +10,9 @@
 #include <QUrl>
 #include <cmath>
 
+#include "model/resources/Dialog103.h"
 #include "viewer/Help.h"
 #include "viewer/MyMainWnd.h"
-#include "viewer/resources/Dialog103.h"
 
 namespace {
 
@@ -79,13 +79,13 @@ QUrl WebPageUrl() {
     return QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromUtf8(kWebPage)));
 }
 
-void CMyMainWnd::OnKeys(int) {
+void CMyMainWnd::OnKeys() {
     // Modal over the main window, which centres it; the scenario's ticks and the window's
     // paints go on behind it.
     const std::unique_ptr<QDialog> dialog = CreateDialog(Dialog103(), this);
     dialog->exec();
 }
 
-void CMyMainWnd::OnWebPage(int) {
+void CMyMainWnd::OnWebPage() {
     QDesktopServices::openUrl(WebPageUrl());
 }

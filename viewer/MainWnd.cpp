@@ -6,18 +6,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTimerEvent>
 #include <algorithm>
 #include <vector>
 
+#include "model/resources/Menu102.h"
+#include "model/resources/StringTable.h"
 #include "viewer/MyMainWnd.h"
-#include "viewer/resources/Menu102.h"
-#include "viewer/resources/StringTable.h"
-
-int g_scenarioTick = 0;
 
 namespace {
 
@@ -32,36 +30,29 @@ QSize DefaultWindowSize() {
 
 }  // namespace
 
+// Events that no route takes go to Qt's default handling. The window's creation has no event
+// of its own in Qt: the constructor runs its handler.
 const CMyMainWnd::EventRoute CMyMainWnd::kEventRoutes[] = {
-    {WindowEvent::kCreate, &CMyMainWnd::OnCreate},
-    {WindowEvent::kLButtonDown, &CMyMainWnd::OnLButtonDown},
-    {WindowEvent::kKeyDown, &CMyMainWnd::OnKeyDown},
-    {WindowEvent::kTimer, &CMyMainWnd::OnTimer},
-    {WindowEvent::kPaint, &CMyMainWnd::OnPaint},
-    {WindowEvent::kMouseMove, &CMyMainWnd::OnMouseMove},
-};
-
-// The projection commands all go to OnProjection, which finds its kind in their table.
-const CMyMainWnd::CommandRoute CMyMainWnd::kCommandRoutes[] = {
-    {kCmdHypercube, &CMyMainWnd::OnHypercube}, {kCmdKeys, &CMyMainWnd::OnKeys},
-    {kCmdWebPage, &CMyMainWnd::OnWebPage},     {kCmdScenario, &CMyMainWnd::OnScenario},
-    {kCmdExit, &CMyMainWnd::OnExit},
+    {QEvent::MouseButtonPress, Receiver::kCanvas, &CMyMainWnd::OnLButtonDown},
+    {QEvent::KeyPress, Receiver::kEither, &CMyMainWnd::OnKeyDown},
+    {QEvent::Timer, Receiver::kWindow, &CMyMainWnd::OnTimer},
+    {QEvent::Paint, Receiver::kCanvas, &CMyMainWnd::OnPaint},
+    {QEvent::MouseMove, Receiver::kCanvas, &CMyMainWnd::OnMouseMove},
+    {QEvent::StatusTip, Receiver::kWindow, &CMyMainWnd::OnStatusTip},
 };
 
 CMyMainWnd::CMyMainWnd() {
     setAttribute(Qt::WA_DeleteOnClose);  // the window object goes with its window
     setWindowTitle(QString::fromUtf8(kCaption));
     resize(DefaultWindowSize());
-    Route(WindowEvent::kCreate, nullptr);
+    OnCreate();
     BuildMenuBar();
-    m_scenarioRunning = false;
-    m_current = -1;
     RunCommand(kCmdHypercube);
 }
 
 CMyMainWnd::~CMyMainWnd() = default;
 
-void CMyMainWnd::OnCreate(QEvent*) {
+void CMyMainWnd::OnCreate() {
     // The canvas paints every pixel of itself from the off-screen bitmap, so Qt never erases its
     // background first: no blank frame between two pictures.
     m_canvas = new QWidget(this);
@@ -124,67 +115,28 @@ void CMyMainWnd::BuildMenuBar() {
 void CMyMainWnd::GreyItemsWithoutHandler(QMenu* menu) {
     for (QAction* item : menu->actions()) {
         if (item->menu() == nullptr) {
-            item->setEnabled(HasCommandHandler(item->data().toInt()));
+            item->setEnabled(CViewerModel::HasCommandHandler(item->data().toInt()));
         }
     }
 }
 
-CMyMainWnd::CommandHandler CMyMainWnd::FindCommandHandler(int commandId) {
-    for (const CommandRoute& route : kCommandRoutes) {
-        if (route.commandId == commandId) {
-            return route.handler;
-        }
-    }
-    const auto& projections = ProjectionCommands();
-    const bool isProjection =
-        std::any_of(projections.begin(), projections.end(),
-                    [commandId](const ProjectionCommand& c) { return c.commandId == commandId; });
-    return isProjection ? &CMyMainWnd::OnProjection : nullptr;
-}
-
-bool CMyMainWnd::HasCommandHandler(int commandId) {
-    return FindCommandHandler(commandId) != nullptr;
-}
-
-bool CMyMainWnd::RunCommand(int commandId) {
-    const CommandHandler handler = FindCommandHandler(commandId);
-    if (handler == nullptr) {
-        return false;
-    }
-    (this->*handler)(commandId);
-    return true;
-}
-
-bool CMyMainWnd::Route(WindowEvent event, QEvent* qtEvent) {
+bool CMyMainWnd::eventFilter(QObject* watched, QEvent* event) {
+    const bool onCanvas = watched == m_canvas;
+    const bool onWindow = watched == this;
     for (const EventRoute& route : kEventRoutes) {
-        if (route.event == event) {
-            (this->*route.handler)(qtEvent);
-            return true;
+        const bool receives = route.receiver == Receiver::kCanvas   ? onCanvas
+                              : route.receiver == Receiver::kWindow ? onWindow
+                                                                    : onCanvas || onWindow;
+        if (route.eventType == event->type() && receives) {
+            return (this->*route.handler)(event);
         }
     }
     return false;
 }
 
-bool CMyMainWnd::eventFilter(QObject* watched, QEvent* event) {
-    const bool onCanvas = watched == m_canvas;
-    switch (event->type()) {
-        case QEvent::Paint:
-            return onCanvas && Route(WindowEvent::kPaint, event);
-        case QEvent::MouseButtonPress:
-            // A double click's second press arrives as MouseButtonDblClick: not routed.
-            return onCanvas && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-                   Route(WindowEvent::kLButtonDown, event);
-        case QEvent::MouseMove:
-            return onCanvas && Route(WindowEvent::kMouseMove, event);
-        case QEvent::KeyPress:
-            return (onCanvas || watched == this) && Route(WindowEvent::kKeyDown, event);
-        case QEvent::Timer:
-            return watched == this && Route(WindowEvent::kTimer, event);
-        case QEvent::StatusTip:
-            return watched == this;  // no menu prompt or tip ever shows in the status bar
-        default:
-            return false;
-    }
+// No menu prompt or tip ever shows in the status bar.
+bool CMyMainWnd::OnStatusTip(QEvent*) {
+    return true;
 }
 
 void CMyMainWnd::SetPaneText(int index, const QString& text) {
@@ -193,15 +145,20 @@ void CMyMainWnd::SetPaneText(int index, const QString& text) {
     }
 }
 
+// A window timer delivers timer events that carry its own id, as the window's other events.
 void CMyMainWnd::SetTimer(int id, int periodMs) {
     KillTimer(id);
-    m_timers[id] = startTimer(std::max(periodMs, kTimerFloorMs), Qt::PreciseTimer);
+    auto timer = std::make_unique<QTimer>();
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(std::max(periodMs, kTimerFloorMs));
+    connect(timer.get(), &QTimer::timeout, this, [this, id] {
+        QTimerEvent tick(id);
+        QCoreApplication::sendEvent(this, &tick);
+    });
+    timer->start();
+    m_timers[id] = std::move(timer);
 }
 
 void CMyMainWnd::KillTimer(int id) {
-    const auto timer = m_timers.find(id);
-    if (timer != m_timers.end()) {
-        killTimer(timer->second);
-        m_timers.erase(timer);
-    }
+    m_timers.erase(id);
 }

@@ -18,7 +18,7 @@ QImage ClientBitmap(const QWidget& client) {
     return bitmap;
 }
 
-void DrawInto(QImage& bitmap, CFigure& figure) {
+void DrawInto(QImage& bitmap, CViewerModel& model) {
     bitmap.fill(Qt::white);
     QPainter memory(&bitmap);
     memory.setBackgroundMode(Qt::TransparentMode);
@@ -28,7 +28,7 @@ void DrawInto(QImage& bitmap, CFigure& figure) {
         memory.translate(0.5, 0.5);
     }
     PainterSurface surface(memory);
-    figure.DrawFigure(surface);
+    model.Paint(surface);
 }
 
 void CopyMarkedArea(QWidget& client, const QImage& bitmap, const QRect& marked) {
@@ -42,14 +42,22 @@ void CopyMarkedArea(QWidget& client, const QImage& bitmap, const QRect& marked) 
 
 }  // namespace
 
-void CMyMainWnd::OnPaint(QEvent* event) {
-    if (m_current < 0) {
-        return;
+bool CMyMainWnd::OnPaint(QEvent* event) {
+    if (!m_model.HasCurrent()) {
+        return true;  // served without drawing
     }
     QImage bitmap = ClientBitmap(*Canvas());
     if (!bitmap.isNull()) {
-        DrawInto(bitmap, m_figures[m_current]);
+        DrawInto(bitmap, m_model);
         CopyMarkedArea(*Canvas(), bitmap, static_cast<QPaintEvent*>(event)->rect());
     }
     UpdateStatusTexts();
+    return true;
+}
+
+void CMyMainWnd::UpdateStatusTexts() {
+    const StatusTextRow texts = m_model.StatusTexts();
+    for (int i = 0; i < kStatusTextCount; ++i) {
+        SetPaneText(i + 1, QString::fromUtf8(texts[i].c_str()));
+    }
 }

@@ -14,9 +14,9 @@
 
 #include "ExtremeFigures.h"
 #include "bench/OffscreenMessages.h"
-#include "viewer/Controls.h"
+#include "model/Controls.h"
+#include "model/resources/Menu102.h"
 #include "viewer/MyMainWnd.h"
-#include "viewer/resources/Menu102.h"
 
 namespace {
 
@@ -62,12 +62,8 @@ bool LayOut(const QTemporaryDir& dir, const ExtremeFigure& figure) {
 }
 
 int CommandOf(ProjectionStage stage, int kind) {
-    for (const ProjectionCommand& command : ProjectionCommands()) {
-        if (command.stage == stage && command.kindCode == kind) {
-            return command.commandId;
-        }
-    }
-    return 0;
+    const MenuRow* row = FindProjectionRow(stage, kind);
+    return row != nullptr ? row->commandId : 0;
 }
 
 bool SetClientSize(CMyMainWnd& window) {
@@ -88,7 +84,7 @@ void PaintExtremeFigure(benchmark::State& state, const ExtremeFigure& figure, Ki
     // Deleted here, never closed: the window deletes itself only when its window closes.
     std::unique_ptr<CMyMainWnd> window(new CMyMainWnd);
     QDir::setCurrent(previous);
-    CFigure& slot = window->m_figures[window->m_current];
+    CFigure& slot = window->Model().Current();
     for (int press = 0; press < figure.stretchPresses; ++press) {
         ApplyKey(slot, kVkPageUp);
     }

@@ -81,7 +81,7 @@ void RepaintLoop(benchmark::State& state, QMainWindow& window, QWidget& client) 
 void BM_MainWindowPaint(benchmark::State& state) {
     // Deleted here, never closed: the window deletes itself only when its window closes.
     std::unique_ptr<CMyMainWnd> window(new CMyMainWnd);
-    if (window->m_figures[window->m_current].m_edgeCount == 0) {
+    if (window->Model().Current().m_edgeCount == 0) {
         state.SkipWithError("the tesseract did not load from Figures/");
         return;
     }

@@ -18,9 +18,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "model/resources/Menu102.h"
 #include "viewer/MyApp.h"
 #include "viewer/MyMainWnd.h"
-#include "viewer/resources/Menu102.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ int RunScenario(int argc, char** argv, double seconds) {
     app.exec();
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("figure_edges=%d\n", window->m_figures[window->m_current].m_edgeCount);
+    std::printf("figure_edges=%d\n", window->Model().Current().m_edgeCount);
     std::printf("seconds=%.3f\nticks_per_second=%.1f\npaints_per_second=%.1f\ncpu_share=%.3f\n",
                 wall, static_cast<double>(counter.ticks) / wall,
                 static_cast<double>(counter.paints) / wall, (CpuSeconds() - cpuStart) / wall);

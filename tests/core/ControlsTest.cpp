@@ -6,7 +6,7 @@
 
 #include "FigureBuilder.h"
 #include "figure/Figure.h"
-#include "viewer/Controls.h"
+#include "model/Controls.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "ExtremeFigures.h"
 #include "ViewerFixture.h"
+#include "model/Controls.h"
+#include "model/resources/Menu102.h"
 #include "projection/ProjectionKinds.h"
-#include "viewer/Controls.h"
-#include "viewer/resources/Menu102.h"
 
 Q_DECLARE_METATYPE(ExtremeFigure)
 
@@ -37,13 +37,15 @@ bool IsCentral2D(int kind) {
 
 // Every pair of projection commands in which at least one stage is central.
 std::vector<KindPair> PairsWithACentralStage() {
-    std::vector<ProjectionCommand> stage3D, stage2D;
-    for (const ProjectionCommand& command : ProjectionCommands()) {
-        (command.stage == ProjectionStage::k3D ? stage3D : stage2D).push_back(command);
+    std::vector<MenuRow> stage3D, stage2D;
+    for (const MenuRow& row : Menu102()) {
+        if (row.IsProjection()) {
+            (row.stage == ProjectionStage::k3D ? stage3D : stage2D).push_back(row);
+        }
     }
     std::vector<KindPair> pairs;
-    for (const ProjectionCommand& a : stage3D) {
-        for (const ProjectionCommand& b : stage2D) {
+    for (const MenuRow& a : stage3D) {
+        for (const MenuRow& b : stage2D) {
             if (IsCentral3D(a.kindCode) || IsCentral2D(b.kindCode)) {
                 pairs.push_back({a.commandId, b.commandId, a.kindCode, b.kindCode});
             }
@@ -182,7 +184,7 @@ int MarkInkFarFrom(const QImage& image, const QImage& other, QImage& marks, QRgb
 // Compares the canvas as shown with the expected edges; on a mismatch saves the shown and the
 // expected picture and a third with the stray pixels in red and the missing ones in blue.
 void VerifyPicture(CMyMainWnd& window, const QString& step) {
-    const CFigure& figure = window.m_figures[window.m_current];
+    const CFigure& figure = window.Model().Current();
     const QImage shown = ShownCanvas(window);
     const QImage expected = ExpectedPicture(figure, shown.size());
     QImage marks = shown;
@@ -229,7 +231,7 @@ private slots:
         WorkingDir dir = shipped ? WorkingDir() : WorkingDir(figure.vertexFile, figure.matrixFile);
         auto window = OpenWindow(kCanvasSize);
         QWidget* canvas = window->Canvas();
-        CFigure& slot = window->m_figures[window->m_current];
+        CFigure& slot = window->Model().Current();
         PaintCounter counter;
         canvas->installEventFilter(&counter);
 

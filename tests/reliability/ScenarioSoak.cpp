@@ -102,7 +102,7 @@ private slots:
     void scenarioTurnsWithoutGrowthOrDrift() {
         WorkingDir dir;
         auto window = OpenWindow();
-        CFigure& figure = window->m_figures[window->m_current];
+        CFigure& figure = window->Model().Current();
         const std::vector<Edge> edges = EdgesOf(figure);
         QCOMPARE(edges.size(), std::size_t{32});
         std::vector<double> startLengths;
@@ -112,7 +112,7 @@ private slots:
         PaintCounter counter;
         window->Canvas()->installEventFilter(&counter);
 
-        g_scenarioTick = 0;  // as a start of the scenario leaves it
+        window->Model().ToggleScenario();  // the ticks are sent by hand, the window's timer off
         long settledKiB = 0;
         long firstNonFiniteTick = 0;
         double worstDrift = 0;

@@ -53,10 +53,11 @@ std::string TwoDecimals(double value) {
 }
 
 double SmallestDenominatorOf(const std::string& vertexFile, int code3D, int code2D) {
-    CFigure figure;
+    CViewerModel model;
     const SceneDescription scene{
         vertexFile, QUADREL_SOURCE_DIR "/Figures/Figure2m.txt", {}, 0, code3D, code2D};
-    EXPECT_EQ(BuildScene(scene, figure), 0);
+    EXPECT_EQ(BuildScene(scene, model), 0);
+    CFigure& figure = model.Current();
     return SmallestDenominator(figure);
 }
 
@@ -73,14 +74,15 @@ TEST(PageFacts, SingularPlaneTableAndCountsAreTheCores) {
     std::size_t i = 0;
     for (int code3D : codes3D) {
         for (int code2D : codes2D) {
-            CFigure figure;
+            CViewerModel model;
             const SceneDescription scene{QUADREL_SOURCE_DIR "/Figures/Figure2.txt",
                                          QUADREL_SOURCE_DIR "/Figures/Figure2m.txt",
                                          {},
                                          0,
                                          code3D,
                                          code2D};
-            ASSERT_EQ(BuildScene(scene, figure), 0);
+            ASSERT_EQ(BuildScene(scene, model), 0);
+            CFigure& figure = model.Current();
             const double smallest = SmallestDenominator(figure);
             const std::string kind = smallest > 0 ? "front" : smallest == 0 ? "on" : "behind";
             on += kind == "on";

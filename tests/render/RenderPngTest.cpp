@@ -74,8 +74,9 @@ TEST_P(PngAgainstViewerCanvas, HasTheSamePixels) {
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const QImage actual = QImage(QString::fromStdString((folder / "picture.png").string()))
                               .convertToFormat(QImage::Format_RGB32);
-    CFigure figure;
-    ASSERT_EQ(BuildScene(TesseractScene(c.keys, c.proj3D, c.proj2D), figure), 0);
+    CViewerModel model;
+    ASSERT_EQ(BuildScene(TesseractScene(c.keys, c.proj3D, c.proj2D), model), 0);
+    CFigure& figure = model.Current();
     const QImage expected = ViewerCanvas(figure, 600, 420);
     ASSERT_EQ(actual.size(), expected.size());
     EXPECT_GT(expected.pixelColor(599, 419).lightness(), 250);
@@ -104,8 +105,9 @@ TEST(PngContactSheet, CellIsTheViewerCanvasAroundTheCentre) {
                              .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(sheet.size(), QSize(9 * 240, 11 * (200 + 48)));
     // Row 3 is the 3D isometric kind (code 2), column 1 the 2D dimetric kind (code 3).
-    CFigure figure;
-    ASSERT_EQ(BuildScene(TesseractScene("AS", 2, 3), figure), 0);
+    CViewerModel model;
+    ASSERT_EQ(BuildScene(TesseractScene("AS", 2, 3), model), 0);
+    CFigure& figure = model.Current();
     const QImage canvas = ViewerCanvas(figure, 640, 480);
     const QRect around(static_cast<int>(figure.m_center.x) - 120,
                        static_cast<int>(figure.m_center.y) - 100, 240, 200);

@@ -7,8 +7,8 @@
 
 #include "RunRender.h"
 #include "figure/Figure.h"
+#include "model/Controls.h"
 #include "render/LineRecorder.h"
-#include "viewer/Controls.h"
 
 namespace {
 

@@ -55,7 +55,11 @@ int main(int argc, char** argv) {
     }
     bool timedOut = false;
     QTimer::singleShot(0, scenario, &QAction::trigger);
-    QTimer::singleShot(100, exit, &QAction::trigger);
+    int ticks = 0;  // the window and its model are gone once the loop ends
+    QTimer::singleShot(100, exit, [&] {
+        ticks = window->Model().ScenarioTicks();
+        exit->trigger();
+    });
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [&] {
@@ -70,7 +74,7 @@ int main(int argc, char** argv) {
     if (status != 0) {
         return Fail("exit status");
     }
-    if (g_scenarioTick == 0) {
+    if (ticks == 0) {
         return Fail("the scenario did not run");
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -12,8 +12,8 @@
 #include <functional>
 
 #include "ViewerFixture.h"
+#include "model/resources/Dialog103.h"
 #include "viewer/Help.h"
-#include "viewer/resources/Dialog103.h"
 
 namespace {
 
@@ -218,12 +218,12 @@ private slots:
         const auto window = OpenWindow();
         Choose(*window, {"сценарий"});
         WithKeyDialog(*window, [&](QDialog&) {
-            const int ticks = g_scenarioTick;
+            const int ticks = window->Model().ScenarioTicks();
             QTest::keyClick(window->windowHandle(), Qt::Key_Right);
             QTest::keyClick(window->windowHandle(), Qt::Key_X);
-            QCOMPARE(window->m_figures[1].m_center.x, 300.0);
-            QTRY_VERIFY(g_scenarioTick > ticks + 2);
-            QCOMPARE(window->m_figures[1].m_lastAction, 10);
+            QCOMPARE(window->Model().Current().m_center.x, 300.0);
+            QTRY_VERIFY(window->Model().ScenarioTicks() > ticks + 2);
+            QCOMPARE(window->Model().Current().m_lastAction, 10);
         });
         Choose(*window, {"сценарий"});
     }
@@ -235,7 +235,7 @@ private slots:
         Choose(*window, {"проекция на 3D", "центральные", "двухточечная"});
         QTest::keyClick(window->Canvas(), Qt::Key_S);
         QTest::qWait(20);
-        const CFigure& figure = window->m_figures[1];
+        const CFigure& figure = window->Model().Current();
         const Point4D vertex = figure.m_vertices[3];
         QStringList panes;
         for (int index = 0; index < kStatusPaneCount; ++index) {

@@ -22,7 +22,7 @@ private slots:
         ratio1.fill(Qt::white);
         QPainter painter(&ratio1);
         PainterSurface surface(painter);
-        window->m_figures[1].DrawFigure(surface);
+        window->Model().Current().DrawFigure(surface);
         painter.end();
         // Every black device pixel lies in the block of a black client pixel, and every such
         // block is at least half black (a line's flat end covers half of its last block).

@@ -7,7 +7,8 @@
 
 #include "ViewerFixture.h"
 #include "figure/FigureFiles.h"
-#include "viewer/Controls.h"
+#include "model/Controls.h"
+#include "model/resources/Menu102.h"
 #include "viewer/VirtualKeys.h"
 
 namespace {
@@ -16,9 +17,9 @@ constexpr int kNoCall = 0;
 
 // The hypercube as the window loads it, with `virtualKey`'s step applied (none for kNoCall).
 void ExpectedFigure(CFigure& figure, int virtualKey) {
-    const FigureFileNames& files = kFigureFiles[1];
+    const FigureFileNames& files = kFigureFiles[kHypercubeSlot];
     figure.LoadFigure(files.vertexFile, files.matrixFile);
-    figure.Move(150, 50, 0, 0);
+    figure.Move(kStartUpMove[0], kStartUpMove[1], kStartUpMove[2], kStartUpMove[3]);
     ApplyKey(figure, virtualKey);
 }
 
@@ -126,7 +127,7 @@ private slots:
         CFigure expected;
         ExpectedFigure(expected, virtualKey);
         PressKey(window->Canvas(), qtKey, modifiers);
-        const CFigure& figure = window->m_figures[1];
+        const CFigure& figure = window->Model().Current();
         QVERIFY(SameVertices(figure, expected));
         QCOMPARE(figure.m_center.x, expected.m_center.x);
         QCOMPARE(figure.m_center.y, expected.m_center.y);
@@ -137,14 +138,14 @@ private slots:
     void autoRepeatStepsOncePerKeyDown() {
         WorkingDir dir;
         const auto window = OpenWindow();
-        const double x = window->m_figures[1].m_center.x;
+        const double x = window->Model().Current().m_center.x;
         QTest::keyPress(window->Canvas(), Qt::Key_Right);
         for (int repeat = 0; repeat < 3; ++repeat) {
             QKeyEvent again(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
             QCoreApplication::sendEvent(window->Canvas(), &again);
         }
         QTest::keyRelease(window->Canvas(), Qt::Key_Right);
-        QCOMPARE(window->m_figures[1].m_center.x, x + 40);
+        QCOMPARE(window->Model().Current().m_center.x, x + 40);
     }
 
     void translation_data() {
@@ -187,19 +188,25 @@ private slots:
         WorkingDir dir;
         const auto window = OpenWindow();
         QWidget* canvas = window->Canvas();
-        g_scenarioTick = 123;
+        CViewerModel& model = window->Model();
+        model.ToggleScenario();  // three ticks of an earlier run, the window's timer left off
+        for (int tick = 0; tick < 3; ++tick) {
+            model.Tick();
+        }
+        model.ToggleScenario();
+        window->RunCommand(kCmdHypercube);  // the figure as it starts
         QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(10, 10));
-        QVERIFY(window->m_scenarioRunning);
-        QCOMPARE(g_scenarioTick, 0);
+        QVERIFY(window->Model().ScenarioRunning());
+        QCOMPARE(window->Model().ScenarioTicks(), 0);
         Choose(*window, {"сценарий"});
-        QVERIFY(!window->m_scenarioRunning);
+        QVERIFY(!window->Model().ScenarioRunning());
         Choose(*window, {"сценарий"});
-        QVERIFY(window->m_scenarioRunning);
+        QVERIFY(window->Model().ScenarioRunning());
         QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(500, 400));
-        QVERIFY(!window->m_scenarioRunning);
+        QVERIFY(!window->Model().ScenarioRunning());
         QTest::mouseClick(canvas, Qt::RightButton, {}, QPoint(10, 10));
-        QVERIFY(!window->m_scenarioRunning);
-        QCOMPARE(window->m_figures[1].m_lastAction, 41);  // toggling leaves the figure
+        QVERIFY(!window->Model().ScenarioRunning());
+        QCOMPARE(window->Model().Current().m_lastAction, 41);  // toggling leaves the figure
     }
 
     // Of a double click only the first press reaches the left-button handler.
@@ -209,22 +216,22 @@ private slots:
         const QPoint inWindow = window->Canvas()->mapTo(window.get(), QPoint(100, 100));
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, inWindow);
         QCoreApplication::processEvents();
-        QVERIFY(window->m_scenarioRunning);
+        QVERIFY(window->Model().ScenarioRunning());
     }
 
     // The running timer turns the figure, one step per tick.
     void runningScenarioTurnsTheFigure() {
         WorkingDir dir;
         const auto window = OpenWindow();
-        const Point4D before = window->m_figures[1].m_vertices[0];
+        const Point4D before = window->Model().Current().m_vertices[0];
         Choose(*window, {"сценарий"});
-        QTRY_VERIFY(g_scenarioTick >= 3);
+        QTRY_VERIFY(window->Model().ScenarioTicks() >= 3);
         Choose(*window, {"сценарий"});
-        const int ticks = g_scenarioTick;
+        const int ticks = window->Model().ScenarioTicks();
         QTest::qWait(50);
-        QCOMPARE(g_scenarioTick, ticks);  // stopped means stopped
-        QCOMPARE(window->m_figures[1].m_lastAction, 10);
-        QVERIFY(window->m_figures[1].m_vertices[0].z != before.z);
+        QCOMPARE(window->Model().ScenarioTicks(), ticks);  // stopped means stopped
+        QCOMPARE(window->Model().Current().m_lastAction, 10);
+        QVERIFY(window->Model().Current().m_vertices[0].z != before.z);
         QTRY_COMPARE(window->Pane(4)->text(), QString("вращение вокруг XY"));
     }
 
@@ -256,8 +263,8 @@ private slots:
             QTimerEvent timer(kScenarioTimerId);
             QCoreApplication::sendEvent(window.get(), &timer);
         }
-        QCOMPARE(window->m_figures[1].m_lastAction, action);
-        QCOMPARE(g_scenarioTick, counter);
+        QCOMPARE(window->Model().Current().m_lastAction, action);
+        QCOMPARE(window->Model().ScenarioTicks(), counter);
         Choose(*window, {"сценарий"});
     }
 
@@ -270,13 +277,13 @@ private slots:
             QTimerEvent timer(kScenarioTimerId);
             QCoreApplication::sendEvent(window.get(), &timer);
         }
-        QCOMPARE(window->m_figures[1].m_lastAction, 11);
+        QCOMPARE(window->Model().Current().m_lastAction, 11);
         Choose(*window, {"сценарий"});
         Choose(*window, {"сценарий"});
         QTimerEvent timer(kScenarioTimerId);
         QCoreApplication::sendEvent(window.get(), &timer);
-        QCOMPARE(window->m_figures[1].m_lastAction, 10);
-        QCOMPARE(g_scenarioTick, 1);
+        QCOMPARE(window->Model().Current().m_lastAction, 10);
+        QCOMPARE(window->Model().ScenarioTicks(), 1);
         Choose(*window, {"сценарий"});
     }
 };

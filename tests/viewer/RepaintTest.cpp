@@ -7,7 +7,7 @@
 #include <climits>
 
 #include "ViewerFixture.h"
-#include "viewer/RepaintRect.h"
+#include "model/RepaintRect.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ private slots:
         QTest::keyClick(ring.window->Canvas(), Qt::Key_A);
         QTRY_VERIFY(!ring.spy.painted.isEmpty());
         QCOMPARE(ring.spy.painted, QRegion(Rect(50, 30, 350, 250)));
-        QCOMPARE(ring.window->m_figures[1].m_lastAction, 10);
+        QCOMPARE(ring.window->Model().Current().m_lastAction, 10);
     }
 
     // A key outside the table changes nothing and still repaints the same rectangle, as does a
@@ -82,12 +82,12 @@ private slots:
     void keyOutsideTheTableRepaintsTheRectangle() {
         RingWindow ring(
             {{-50, 30, 0, 0, 1}, {150, 30, 0, 0, 1}, {150, 150, 0, 0, 1}, {-50, 150, 0, 0, 1}});
-        const Point4D before = ring.window->m_figures[1].m_vertices[2];
+        const Point4D before = ring.window->Model().Current().m_vertices[2];
         QTest::keyClick(ring.window->Canvas(), Qt::Key_F1);
         QTRY_VERIFY(!ring.spy.painted.isEmpty());
         QCOMPARE(ring.spy.painted, QRegion(Rect(50, 30, 350, 250)));
-        QCOMPARE(ring.window->m_figures[1].m_vertices[2].x, before.x);
-        QCOMPARE(ring.window->m_figures[1].m_lastAction, 41);
+        QCOMPARE(ring.window->Model().Current().m_vertices[2].x, before.x);
+        QCOMPARE(ring.window->Model().Current().m_lastAction, 41);
     }
 
     // A move repaints the old and the new place of the picture; the status texts are rewritten.
@@ -110,7 +110,7 @@ private slots:
             QTest::keyClick(ring.window->Canvas(), key, Qt::KeypadModifier);
             ring.ExpectScreenAsFreshPaint("big-step");
         }
-        QCOMPARE(ring.window->m_figures[1].m_lastAction, 15);
+        QCOMPARE(ring.window->Model().Current().m_lastAction, 15);
     }
 
     // The same for scenario ticks.
@@ -120,9 +120,9 @@ private slots:
         RingWindow ring({{150, 190, 0, -1500, 1}, {150, 190, 0, 1500, 1}});
         ring.window->RunCommand(40030);
         ring.window->Canvas()->repaint();
-        // The ticks are sent here one by one, with the counter at a start's value; the real
-        // timer stays off, so that no tick of its own falls between a paint and its check.
-        g_scenarioTick = 0;
+        // The ticks are sent here one by one, the model's scenario started; the real timer
+        // stays off, so that no tick of its own falls between a paint and its check.
+        ring.window->Model().ToggleScenario();
         for (int check = 0; check < 3; ++check) {
             for (int tick = 0; tick < 6; ++tick) {  // six ticks between two paints
                 QTimerEvent timer(kScenarioTimerId);

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "ViewerFixture.h"
-#include "viewer/resources/Menu102.h"
+#include "model/resources/Menu102.h"
 
 namespace {
 
@@ -51,9 +51,9 @@ private slots:
         WorkingDir dir;
         const auto window = OpenWindow();
         QCOMPARE(window->windowTitle(), QString("Quadrel"));
-        QCOMPARE(window->m_current, 1);
-        QVERIFY(!window->m_scenarioRunning);
-        const CFigure& figure = window->m_figures[1];
+        QCOMPARE(window->Model().CurrentIndex(), 1);
+        QVERIFY(!window->Model().ScenarioRunning());
+        const CFigure& figure = window->Model().Current();
         QCOMPARE(figure.m_vertexCount, 16);
         QCOMPARE(figure.m_center.x, 150.0 + 150);  // loaded about 150, moved by 150
         QCOMPARE(figure.m_center.y, 150.0 + 50);
@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(figure.m_proj2DKind, 1);
         QCOMPARE(figure.m_proj3DKind, 1);
         for (int slot = 0; slot < kFigureSlotCount; ++slot) {
-            QCOMPARE(window->m_figures[slot].m_vertices == nullptr, slot != 1);
+            QCOMPARE(window->Model().Slot(slot).m_vertices == nullptr, slot != 1);
         }
         QCOMPARE(PaneTexts(*window),
                  QStringList({" ", "фигура: тессеракт", "на 2D: ортографическая",
@@ -71,7 +71,7 @@ private slots:
     void startUpWithoutFigureFilesShowsAWhiteWindow() {
         WorkingDir dir(WorkingDir::Figures::kNone);
         const auto window = OpenWindow();
-        QCOMPARE(window->m_current, 1);
+        QCOMPARE(window->Model().CurrentIndex(), 1);
         QCOMPARE(window->Pane(4)->text(), QString("не получилось загрузить"));
         QCOMPARE(window->Pane(1)->text(), QString("фигура: тессеракт"));
         QVERIFY(window->m_menu->actions().size() == 5);
@@ -175,7 +175,7 @@ private slots:
         QFETCH(QString, text3D);
         WorkingDir dir;
         const auto window = OpenWindow();
-        CFigure& figure = window->m_figures[1];
+        CFigure& figure = window->Model().Current();
         const Point4D first = figure.m_vertices[0];
         Choose(*window, path);
         QCOMPARE(figure.m_proj2DKind, kind2D);
@@ -191,7 +191,7 @@ private slots:
     void hypercubeRestoresTheLoadedFigure() {
         WorkingDir dir;
         const auto window = OpenWindow();
-        CFigure& figure = window->m_figures[1];
+        CFigure& figure = window->Model().Current();
         const Point4D loaded = figure.m_vertices[5];
         QTest::keyClick(window->Canvas(), Qt::Key_S);
         QTest::keyClick(window->Canvas(), Qt::Key_Right);
@@ -216,7 +216,7 @@ private slots:
         const auto window = OpenWindow();
         QFile::remove("Figures/Figure2.txt");
         Choose(*window, {"файл", "загрузить", "гиперкуб"});
-        QCOMPARE(window->m_figures[1].m_lastAction, -2);
+        QCOMPARE(window->Model().Current().m_lastAction, -2);
         QCOMPARE(window->Pane(4)->text(), QString("перемещение по OY"));  // no repaint asked
         window->Canvas()->repaint();
         QCOMPARE(window->Pane(4)->text(), QString("не получилось загрузить"));
@@ -241,7 +241,7 @@ private slots:
         QFETCH(QString, text);
         WorkingDir dir;
         const auto window = OpenWindow();
-        window->m_figures[1].m_lastAction = code;
+        window->Model().Current().m_lastAction = code;
         window->Canvas()->repaint();
         QCOMPARE(window->Pane(4)->text(), text);
     }
@@ -317,7 +317,7 @@ private slots:
         const QImage before = ShownCanvas(*window);
         QTest::mouseMove(window->Canvas(), QPoint(300, 200));
         QTest::mouseMove(window->Canvas(), QPoint(310, 220));
-        QCOMPARE(window->m_figures[1].m_lastAction, 41);
+        QCOMPARE(window->Model().Current().m_lastAction, 41);
         window->resize(window->size() + QSize(100, 50));
         QTRY_COMPARE(window->Canvas()->width(), 740);
         const QImage after = ShownCanvas(*window);

@@ -1,4 +1,4 @@
-#include "viewer/Controls.h"
+#include "model/Controls.h"
 
 #include <cstring>
 

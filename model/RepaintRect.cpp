@@ -1,9 +1,25 @@
-#include "viewer/RepaintRect.h"
+#include "model/RepaintRect.h"
 
 #include <algorithm>
 #include <cstdint>
 
+#include "figure/Figure.h"
+#include "projection/ProjectionKinds.h"
+
 namespace {
+
+// Whether a vertex is drawn outside the box. GetScreenExtent skips a NaN, and a value beyond
+// int on the positive side (infinity included) sets the largest x or y to INT32_MIN; such a
+// vertex is drawn at INT32_MIN, and its lines leave the box.
+bool HasVertexOutside(const CFigure& figure, const ScreenBox& box) {
+    for (int k = 0; k < figure.m_vertexCount; ++k) {
+        const PixelPoint p = VertexPixel(figure.m_proj2D[k], figure.m_center);
+        if (p.x < box.minX || p.x > box.maxX || p.y < box.minY || p.y > box.maxY) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // The widened box clipped to the client area, in 64 bits so that no step overflows.
 struct Span {
@@ -22,6 +38,13 @@ Span WidenedAndClipped(const ScreenBox& box, int margin, int width, int height) 
 }
 
 }  // namespace
+
+ScreenBox DrawnBox(const CFigure& figure) {
+    ScreenBox box{};
+    figure.GetScreenExtent(box.minX, box.maxX, box.minY, box.maxY);
+    box.unbounded = HasVertexOutside(figure, box);
+    return box;
+}
 
 PixelRect RepaintRect(const ScreenBox& drawn, const ScreenBox& next, int margin, int width,
                       int height) {

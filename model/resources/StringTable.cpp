@@ -1,4 +1,4 @@
-#include "viewer/resources/StringTable.h"
+#include "model/resources/StringTable.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "viewer/resources/Dialog103.h"
+#include "model/resources/Dialog103.h"
 
 namespace {
 

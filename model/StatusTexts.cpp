@@ -1,7 +1,7 @@
-// The four status texts: the figure, the two projections in use and the last action.
-#include <QLabel>
+#include "model/StatusTexts.h"
 
-#include "viewer/MyMainWnd.h"
+#include "figure/Figure.h"
+#include "figure/FigureFiles.h"
 
 namespace {
 
@@ -14,7 +14,6 @@ constexpr const char* kFigurePrefix = "фигура: ";
 constexpr const char* k2DPrefix = "на 2D: ";
 constexpr const char* k3DPrefix = "на 3D: ";
 constexpr const char* kHypercubeName = "тессеракт";
-constexpr int kHypercubeSlot = 1;
 
 // Code 2 reads "изометрическая" here, "изометрия" in the menu.
 constexpr CodeText kProj2DNames[] = {
@@ -60,21 +59,24 @@ const char* TextOf(const CodeText (&table)[N], int code) {
     return "";
 }
 
+}  // namespace
+
+const char* Proj2DName(int code) {
+    return TextOf(kProj2DNames, code);
+}
+
 const char* Proj3DName(int code) {
     const char* name = TextOf(kProj2DNames, code);
     return *name != '\0' ? name : TextOf(kProj3DExtraNames, code);
 }
 
-QString Joined(const char* prefix, const char* name) {
-    return QString::fromUtf8(prefix) + QString::fromUtf8(name);
+const char* ActionText(int code) {
+    return TextOf(kActionTexts, code);
 }
 
-}  // namespace
-
-void CMyMainWnd::UpdateStatusTexts() {
-    const CFigure& figure = m_figures[m_current];
-    SetPaneText(1, Joined(kFigurePrefix, m_current == kHypercubeSlot ? kHypercubeName : ""));
-    SetPaneText(2, Joined(k2DPrefix, TextOf(kProj2DNames, figure.m_proj2DKind)));
-    SetPaneText(3, Joined(k3DPrefix, Proj3DName(figure.m_proj3DKind)));
-    SetPaneText(4, QString::fromUtf8(TextOf(kActionTexts, figure.m_lastAction)));
+StatusTextRow StatusTextsOf(int current, const CFigure& figure) {
+    return {std::string(kFigurePrefix) + (current == kHypercubeSlot ? kHypercubeName : ""),
+            std::string(k2DPrefix) + Proj2DName(figure.m_proj2DKind),
+            std::string(k3DPrefix) + Proj3DName(figure.m_proj3DKind),
+            ActionText(figure.m_lastAction)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 // The rectangle to repaint round the figure after a key or a scenario tick.
+class CFigure;
 
 // A figure's pixel box as GetScreenExtent gives it; minX > maxX (or minY > maxY) holds no pixel.
 // `unbounded`: a vertex is drawn outside the box (one without a pixel point, drawn at INT32_MIN),
@@ -13,6 +14,9 @@ struct ScreenBox {
     bool unbounded = false;
 };
 
+// The box of a figure without vertices: GetScreenExtent's starting values.
+inline constexpr ScreenBox kNoFigureBox{1000, 0, 1000, 0};
+
 // Client pixels; right and bottom are one past the last pixel. Empty when left >= right or
 // top >= bottom.
 struct PixelRect {
@@ -22,6 +26,9 @@ struct PixelRect {
     int bottom;
     bool IsEmpty() const { return left >= right || top >= bottom; }
 };
+
+// The box of the figure as last drawn: its last projection placed at its current centre.
+ScreenBox DrawnBox(const CFigure& figure);
 
 // The union of both boxes, each widened by `margin` on every side, clipped to a client area of
 // width x height; the whole client area when either box is unbounded. Computed without overflow

@@ -1,0 +1,19 @@
+#pragma once
+
+// The four status texts of a slot as UTF-8: the figure, the 3D-to-2D and the 4D-to-3D projection
+// in use, and the last action. Front ends write them into status panes 1 to 4 in this order.
+#include <array>
+#include <string>
+
+class CFigure;
+
+inline constexpr int kStatusTextCount = 4;
+using StatusTextRow = std::array<std::string, kStatusTextCount>;
+
+// The texts of slot `current` holding `figure`; the figure name depends on the slot index only.
+StatusTextRow StatusTextsOf(int current, const CFigure& figure);
+
+// The names by code, "" for a code without one.
+const char* Proj2DName(int code);
+const char* Proj3DName(int code);
+const char* ActionText(int code);

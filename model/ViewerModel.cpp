@@ -1,0 +1,145 @@
+#include "model/ViewerModel.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "figure/FigureFiles.h"
+#include "model/Controls.h"
+#include "model/resources/Menu102.h"
+#include "projection/DrawingSurface.h"
+
+namespace {
+
+// The box of a figure's present state. Projecting shifts the model about its centre and back,
+// which may change a last bit, so the model is restored as it was.
+ScreenBox ProjectedBox(CFigure& figure) {
+    const std::vector<Point4D> model(figure.m_vertices, figure.m_vertices + figure.m_vertexCount);
+    NullSurface nowhere;
+    figure.DrawFigure(nowhere);
+    std::copy(model.begin(), model.end(), figure.m_vertices);
+    return DrawnBox(figure);
+}
+
+}  // namespace
+
+// The projection items are handled from their menu rows; these are the others with a handler.
+const CViewerModel::CommandRoute CViewerModel::kCommandRoutes[] = {
+    {kCmdHypercube, &CViewerModel::OnHypercube, CommandEffect::kNothing},
+    {kCmdScenario, &CViewerModel::OnScenario, CommandEffect::kNothing},
+    {kCmdExit, nullptr, CommandEffect::kExit},
+    {kCmdWebPage, nullptr, CommandEffect::kOpenWebPage},
+    {kCmdKeys, nullptr, CommandEffect::kShowKeys},
+};
+
+void CViewerModel::StartUp() {
+    OnHypercube();
+}
+
+int CViewerModel::LoadCurrent(const char* vertexFile, const char* matrixFile) {
+    m_current = kHypercubeSlot;
+    CFigure& figure = Current();
+    figure.Clear();
+    const int loaded = figure.LoadFigure(vertexFile, matrixFile);
+    if (loaded != 0) {
+        figure.m_lastAction = kActionLoadFailed;
+        return loaded;
+    }
+    figure.Move(kStartUpMove[0], kStartUpMove[1], kStartUpMove[2], kStartUpMove[3]);
+    return loaded;
+}
+
+CommandEffect CViewerModel::OnHypercube() {
+    const FigureFileNames& files = kFigureFiles[kHypercubeSlot];
+    // A failed load asks for no repaint: its text shows at the next paint.
+    return LoadCurrent(files.vertexFile, files.matrixFile) == 0 ? CommandEffect::kRepaintWhole
+                                                                : CommandEffect::kNothing;
+}
+
+CommandEffect CViewerModel::OnScenario() {
+    ToggleScenario();
+    return CommandEffect::kScenarioToggled;
+}
+
+const CViewerModel::CommandRoute* CViewerModel::FindRoute(int commandId) {
+    for (const CommandRoute& route : kCommandRoutes) {
+        if (route.commandId == commandId) {
+            return &route;
+        }
+    }
+    return nullptr;
+}
+
+bool CViewerModel::HasCommandHandler(int commandId) {
+    const MenuRow* row = FindMenuRow(commandId);
+    return FindRoute(commandId) != nullptr || (row != nullptr && row->IsProjection());
+}
+
+CommandEffect CViewerModel::RunCommand(int commandId) {
+    if (const CommandRoute* route = FindRoute(commandId)) {
+        return route->handler != nullptr ? (this->*route->handler)() : route->effect;
+    }
+    const MenuRow* row = FindMenuRow(commandId);
+    if (row == nullptr || !row->IsProjection() || !HasCurrent()) {
+        return CommandEffect::kNothing;
+    }
+    CFigure& figure = Current();
+    (row->stage == ProjectionStage::k2D ? figure.m_proj2DKind : figure.m_proj3DKind) =
+        row->kindCode;
+    return CommandEffect::kRepaintWhole;
+}
+
+void CViewerModel::BeginStep() {
+    m_drawnBox = DrawnBox(Current());
+}
+
+void CViewerModel::EndStep() {
+    m_nextBox = ProjectedBox(Current());
+}
+
+bool CViewerModel::PressKey(int virtualKey) {
+    if (!HasCurrent()) {
+        return false;
+    }
+    BeginStep();
+    const bool inTable = ApplyKey(Current(), virtualKey);
+    EndStep();
+    return inTable;
+}
+
+void CViewerModel::ToggleScenario() {
+    if (m_scenarioRunning) {
+        m_scenarioRunning = false;
+        return;
+    }
+    m_scenarioTick = 0;
+    m_scenarioRunning = true;
+}
+
+bool CViewerModel::Tick() {
+    if (!m_scenarioRunning || !HasCurrent()) {
+        return false;
+    }
+    BeginStep();
+    ScenarioStep(Current(), m_scenarioTick);
+    EndStep();
+    return true;
+}
+
+void CViewerModel::Paint(DrawingSurface& surface) {
+    if (HasCurrent()) {
+        Current().DrawFigure(surface);
+    }
+}
+
+StatusTextRow CViewerModel::StatusTexts() const {
+    if (!HasCurrent()) {
+        return {};
+    }
+    return StatusTextsOf(m_current, Current());
+}
+
+// The box as last drawn and the box of the new state, each widened by the margin: a step that
+// moves the picture further than the margin still repaints all of the old and the new picture.
+PixelRect CViewerModel::RepaintRect(int width, int height) const {
+    return ::RepaintRect(m_drawnBox, m_nextBox, kRepaintMargin, width, height);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+// What the viewer decides, free of any toolkit: the figure slots and the current one, the
+// start-up scene, the menu commands, the keys, the scenario, the status texts and the repaint
+// rectangle of a step. A front end binds it: its events become calls here, and it carries out
+// what a call asks of it (repaint, timer, dialog, page, exit).
+#include "figure/Figure.h"
+#include "model/RepaintRect.h"
+#include "model/StatusTexts.h"
+
+class DrawingSurface;
+
+inline constexpr int kFigureSlotCount = 10;
+// The loaded hypercube is moved by this much (x, y, z, q) so that it stands inside the window.
+inline constexpr double kStartUpMove[4] = {150, 50, 0, 0};
+inline constexpr int kScenarioTimerId = 40033;
+inline constexpr int kScenarioPeriodMs = 1;
+
+// What a command asks of the front end once the model has done its part.
+enum class CommandEffect {
+    kNothing,
+    kRepaintWhole,
+    kScenarioToggled,  // start or stop the timer as ScenarioRunning() now says
+    kShowKeys,
+    kOpenWebPage,
+    kExit,
+};
+
+class CViewerModel {
+public:
+    CViewerModel() = default;
+    CViewerModel(const CViewerModel&) = delete;
+    CViewerModel& operator=(const CViewerModel&) = delete;
+
+    // The start-up scene, the "гиперкуб" command: the hypercube's files into its slot.
+    void StartUp();
+    // Makes the hypercube's slot current, clears it and loads it from these files; moves it into
+    // view on success, records kActionLoadFailed otherwise. LoadFigure's result.
+    int LoadCurrent(const char* vertexFile, const char* matrixFile);
+    // -1 until the start-up scene, then the hypercube's slot.
+    int CurrentIndex() const { return m_current; }
+    bool HasCurrent() const { return m_current >= 0; }
+    CFigure& Current() { return m_figures[m_current]; }
+    const CFigure& Current() const { return m_figures[m_current]; }
+    CFigure& Slot(int index) { return m_figures[index]; }
+    const CFigure& Slot(int index) const { return m_figures[index]; }
+
+    // One key-down by virtual-key code: one step from the key table; false when the key is not
+    // in the table (nothing changes, the repaint rectangle is still that of a step).
+    bool PressKey(int virtualKey);
+    // A menu command by id, as choosing its item does.
+    CommandEffect RunCommand(int commandId);
+    // Items whose id has no handler are shown greyed.
+    static bool HasCommandHandler(int commandId);
+
+    // Start or stop; each start sets the tick counter to 0.
+    void ToggleScenario();
+    bool ScenarioRunning() const { return m_scenarioRunning; }
+    int ScenarioTicks() const { return m_scenarioTick; }
+    // One scenario step; false (nothing done) when the scenario is not running.
+    bool Tick();
+
+    // The figure's lines onto a surface, as the window draws them; the caller fills it white.
+    void Paint(DrawingSurface& surface);
+    StatusTextRow StatusTexts() const;
+    // The rectangle to repaint after the step just taken, in a client area of width x height.
+    PixelRect RepaintRect(int width, int height) const;
+
+private:
+    CommandEffect OnHypercube();
+    CommandEffect OnScenario();
+    void BeginStep();
+    void EndStep();
+
+    struct CommandRoute {
+        int commandId;
+        CommandEffect (CViewerModel::*handler)();
+        CommandEffect effect;  // when there is no handler: what the front end does alone
+    };
+    static const CommandRoute kCommandRoutes[];
+    static const CommandRoute* FindRoute(int commandId);
+
+    int m_current = -1;
+    bool m_scenarioRunning = false;
+    int m_scenarioTick = 0;
+    CFigure m_figures[kFigureSlotCount];
+    ScreenBox m_drawnBox = kNoFigureBox;  // before the last step
+    ScreenBox m_nextBox = kNoFigureBox;   // after it
+};

@@ -1,0 +1,251 @@
+// The viewer's model without any window: start-up, keys, menu commands, the scenario, the
+// status texts and the repaint rectangle of a step.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "FigureText.h"
+#include "model/Controls.h"
+#include "model/ViewerModel.h"
+#include "model/resources/Menu102.h"
+#include "projection/DrawingSurface.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A working directory of its own whose Figures/ holds the hypercube's two files (or none); the
+// previous one comes back at the end.
+class FiguresFolder {
+public:
+    explicit FiguresFolder(const std::string& vertexText = Shipped("Figure2.txt"),
+                           const std::string& matrixText = Shipped("Figure2m.txt"))
+        : m_previous(fs::current_path()),
+          m_path(fs::temp_directory_path() /
+                 ("quadrel-model-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        fs::create_directories(m_path / "Figures");
+        if (!vertexText.empty()) {
+            std::ofstream(m_path / "Figures" / "Figure2.txt", std::ios::binary) << vertexText;
+            std::ofstream(m_path / "Figures" / "Figure2m.txt", std::ios::binary) << matrixText;
+        }
+        fs::current_path(m_path);
+    }
+    ~FiguresFolder() {
+        fs::current_path(m_previous);
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+    static std::string Shipped(const char* name) {
+        std::ifstream file(fs::path(QUADREL_SOURCE_DIR) / "Figures" / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+
+private:
+    fs::path m_previous;
+    fs::path m_path;
+};
+
+// A square whose box after the start-up move is x 100..300, y 80..200.
+std::string SquareVertices() {
+    return VertexFileText(
+        {{-50, 30, 0, 0, 1}, {150, 30, 0, 0, 1}, {150, 150, 0, 0, 1}, {-50, 150, 0, 0, 1}});
+}
+
+TEST(StartUp, LoadsTheHypercubeIntoItsSlotAndMovesItIntoView) {
+    FiguresFolder folder;
+    CViewerModel model;
+    EXPECT_FALSE(model.HasCurrent());
+    model.StartUp();
+    EXPECT_EQ(model.CurrentIndex(), 1);
+    const CFigure& figure = model.Current();
+    EXPECT_EQ(figure.m_vertexCount, 16);
+    EXPECT_EQ(figure.m_edgeCount, 64);  // each of the 32 edges in both halves of the matrix
+    EXPECT_EQ(figure.m_center.x, 300);  // the file's centre (150, 150) moved by (150, 50)
+    EXPECT_EQ(figure.m_center.y, 200);
+    EXPECT_EQ(figure.m_lastAction, kActionMoveY);
+    EXPECT_EQ(figure.m_proj2DKind, 1);
+    EXPECT_EQ(figure.m_proj3DKind, 1);
+    for (int slot = 0; slot < kFigureSlotCount; ++slot) {
+        EXPECT_EQ(model.Slot(slot).m_vertices == nullptr, slot != 1) << slot;
+    }
+    EXPECT_FALSE(model.ScenarioRunning());
+}
+
+TEST(StartUp, WithoutFigureFilesRecordsTheFailedLoad) {
+    FiguresFolder folder("", "");
+    CViewerModel model;
+    model.StartUp();
+    EXPECT_EQ(model.CurrentIndex(), 1);
+    EXPECT_EQ(model.Current().m_vertexCount, 0);
+    EXPECT_EQ(model.Current().m_lastAction, kActionLoadFailed);
+    EXPECT_EQ(model.RunCommand(kCmdHypercube), CommandEffect::kNothing);  // no repaint asked
+    EXPECT_EQ(model.StatusTexts()[3], "не получилось загрузить");
+    EXPECT_EQ(model.StatusTexts()[0], "фигура: тессеракт");
+}
+
+TEST(Keys, UpArrowMovesEveryVertexUpByTen) {
+    FiguresFolder folder(SquareVertices(), MatrixFileText(RingMatrix(4)));
+    CViewerModel model;
+    model.StartUp();
+    EXPECT_TRUE(model.PressKey(38));
+    const CFigure& figure = model.Current();
+    const double ys[] = {70, 70, 190, 190};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(figure.m_vertices[k].y, ys[k]) << k;
+    }
+    EXPECT_EQ(figure.m_center.y, 130);
+    EXPECT_EQ(figure.m_lastAction, kActionMoveY);
+    EXPECT_TRUE(model.PressKey(34));  // Page Down
+    EXPECT_EQ(figure.m_lastAction, kActionShrink);
+}
+
+TEST(Keys, KeyOutsideTheTableChangesNothing) {
+    FiguresFolder folder(SquareVertices(), MatrixFileText(RingMatrix(4)));
+    CViewerModel model;
+    model.StartUp();
+    for (int virtualKey : {13, 112, int('7'), int('R'), 0}) {  // Enter, F1, the top row's 7, R
+        EXPECT_FALSE(model.PressKey(virtualKey)) << virtualKey;
+    }
+    EXPECT_EQ(model.Current().m_vertices[2].x, 300);
+    EXPECT_EQ(model.Current().m_vertices[2].y, 200);
+    EXPECT_EQ(model.Current().m_lastAction, kActionMoveY);
+}
+
+// Every item of the menu rows does what its row says when its id is run.
+TEST(Commands, EachMenuItemHasItsEffect) {
+    FiguresFolder folder;
+    for (const MenuRow& row : Menu102()) {
+        if (row.commandId == 0) {
+            continue;
+        }
+        CViewerModel model;
+        model.StartUp();
+        model.Current().m_proj3DKind = 5;  // not a code that any item stores twice below
+        model.Current().m_proj2DKind = 6;
+        const CommandEffect effect = model.RunCommand(row.commandId);
+        const CFigure& figure = model.Current();
+        if (row.IsProjection()) {
+            EXPECT_EQ(effect, CommandEffect::kRepaintWhole) << row.text;
+            const bool is2D = row.stage == ProjectionStage::k2D;
+            EXPECT_EQ(figure.m_proj2DKind, is2D ? row.kindCode : 6) << row.text;
+            EXPECT_EQ(figure.m_proj3DKind, is2D ? 5 : row.kindCode) << row.text;
+            EXPECT_EQ(figure.m_lastAction, kActionMoveY) << row.text;
+        }
+        EXPECT_EQ(CViewerModel::HasCommandHandler(row.commandId),
+                  row.commandId != kCmdTetrahedron && row.commandId != kCmdMore)
+            << row.text;
+    }
+}
+
+TEST(Commands, TheOtherItemsAndTheTrickyCodes) {
+    FiguresFolder folder;
+    CViewerModel model;
+    model.StartUp();
+    EXPECT_EQ(model.RunCommand(40071), CommandEffect::kRepaintWhole);  // "три орта равны"
+    EXPECT_EQ(model.Current().m_proj3DKind, 20);
+    model.RunCommand(40027);  // 2D "изометрия"
+    EXPECT_EQ(model.Current().m_proj2DKind, 2);
+    model.RunCommand(40028);  // 2D "диметрия", listed first
+    EXPECT_EQ(model.Current().m_proj2DKind, 3);
+
+    model.PressKey('A');
+    EXPECT_EQ(model.RunCommand(kCmdHypercube), CommandEffect::kRepaintWhole);
+    EXPECT_EQ(model.Current().m_center.x, 300);
+    EXPECT_EQ(model.Current().m_lastAction, kActionMoveY);
+    EXPECT_EQ(model.Current().m_proj2DKind, 1);  // Clear resets the 2D kind only
+    EXPECT_EQ(model.Current().m_proj3DKind, 20);
+
+    EXPECT_EQ(model.RunCommand(kCmdScenario), CommandEffect::kScenarioToggled);
+    EXPECT_TRUE(model.ScenarioRunning());
+    EXPECT_EQ(model.RunCommand(kCmdExit), CommandEffect::kExit);
+    EXPECT_EQ(model.RunCommand(kCmdWebPage), CommandEffect::kOpenWebPage);
+    EXPECT_EQ(model.RunCommand(kCmdKeys), CommandEffect::kShowKeys);
+    EXPECT_EQ(model.RunCommand(kCmdTetrahedron), CommandEffect::kNothing);
+    EXPECT_EQ(model.RunCommand(12345), CommandEffect::kNothing);
+    EXPECT_FALSE(CViewerModel::HasCommandHandler(12345));
+}
+
+TEST(Scenario, ToggleCounterAndSchedule) {
+    FiguresFolder folder;
+    CViewerModel model;
+    model.StartUp();
+    const double z = model.Current().m_vertices[0].z;
+    EXPECT_FALSE(model.Tick());  // stopped: nothing happens
+    EXPECT_EQ(model.Current().m_vertices[0].z, z);
+    EXPECT_EQ(model.ScenarioTicks(), 0);
+
+    model.ToggleScenario();
+    EXPECT_TRUE(model.ScenarioRunning());
+    EXPECT_TRUE(model.Tick());
+    EXPECT_EQ(model.Current().m_lastAction, kActionRotateXY);
+    for (int t = 1; t < 500; ++t) {
+        model.Tick();
+    }
+    EXPECT_EQ(model.ScenarioTicks(), 500);
+    model.Tick();  // counter 500
+    EXPECT_EQ(model.Current().m_lastAction, kActionRotateXZ);
+    while (model.ScenarioTicks() < 2200) {
+        model.Tick();
+    }
+    EXPECT_EQ(model.Current().m_lastAction, kActionRotateZQ);
+    model.Tick();  // counter 2200: the resting tick
+    EXPECT_EQ(model.ScenarioTicks(), 1);
+    EXPECT_EQ(model.Current().m_lastAction, kActionRotateZQ);
+
+    model.ToggleScenario();
+    EXPECT_FALSE(model.ScenarioRunning());
+    EXPECT_EQ(model.ScenarioTicks(), 1);  // stopping leaves the counter
+    EXPECT_FALSE(model.Tick());
+    model.ToggleScenario();
+    EXPECT_EQ(model.ScenarioTicks(), 0);  // each start begins anew
+}
+
+TEST(StatusTexts, ForTheStartAndForChosenProjections) {
+    FiguresFolder folder;
+    CViewerModel model;
+    model.StartUp();
+    EXPECT_EQ(model.StatusTexts(), (StatusTextRow{"фигура: тессеракт", "на 2D: ортографическая",
+                                                  "на 3D: ортографическая", "перемещение по OY"}));
+    model.RunCommand(40071);  // "три орта равны": a kind without a name
+    model.RunCommand(40027);  // "изометрия" in the menu, "изометрическая" here
+    EXPECT_EQ(model.StatusTexts(), (StatusTextRow{"фигура: тессеракт", "на 2D: изометрическая",
+                                                  "на 3D: ", "перемещение по OY"}));
+    model.RunCommand(40064);  // "чеырёхточечная" in the menu
+    model.PressKey('X');
+    EXPECT_EQ(model.StatusTexts()[2], "на 3D: четырёхточечная");
+    EXPECT_EQ(model.StatusTexts()[3], "отражение от YZQ");
+    model.Current().m_lastAction = 16;
+    EXPECT_EQ(model.StatusTexts()[3], "");
+}
+
+// A step repaints the figure's box as last drawn joined with its new box, each widened by 50.
+TEST(RepaintRect, OfARotationAndOfAMove) {
+    FiguresFolder folder(SquareVertices(), MatrixFileText(RingMatrix(4)));
+    CViewerModel model;
+    model.StartUp();
+    NullSurface paint;
+    model.Paint(paint);
+    model.PressKey('A');  // turns z and q only: the box stays
+    PixelRect r = model.RepaintRect(640, 480);
+    EXPECT_EQ((std::array{r.left, r.top, r.right, r.bottom}), (std::array{50, 30, 350, 250}));
+    model.Paint(paint);
+    model.PressKey(39);  // Right: the old place and the new
+    r = model.RepaintRect(640, 480);
+    EXPECT_EQ((std::array{r.left, r.top, r.right, r.bottom}), (std::array{50, 30, 360, 250}));
+    r = model.RepaintRect(300, 200);  // clipped to the client area
+    EXPECT_EQ((std::array{r.left, r.top, r.right, r.bottom}), (std::array{50, 30, 300, 200}));
+}
+
+TEST(RepaintRect, WithoutVerticesIsEmpty) {
+    FiguresFolder folder("", "");
+    CViewerModel model;
+    model.StartUp();
+    model.PressKey('A');
+    EXPECT_TRUE(model.RepaintRect(640, 480).IsEmpty());
+}
+
+}  // namespace
