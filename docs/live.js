@@ -6,8 +6,7 @@
 'use strict';
 
 (function () {
-  const root = document.getElementById('live');
-  if (!root || typeof createQuadrel !== 'function') {
+  if (typeof createQuadrel !== 'function') {
     return;
   }
 
@@ -156,7 +155,9 @@
   // The picture: the segments drawn black on white into the canvas's own pixels, and only the
   // box that changed copied to the screen.
   function makePicture(canvas) {
-    const context = canvas.getContext('2d', { alpha: false });
+    // Low latency: the canvas reaches the screen without a copy per frame through the
+    // compositor, which halves the main thread's work while the scenario runs.
+    const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
     const image = context.createImageData(kWidth, kHeight);
     const pixels = new Uint32Array(image.data.buffer);
     pixels.fill(kWhite);
@@ -204,7 +205,7 @@
     return node;
   }
 
-  function start(Module) {
+  function start(Module, root) {
     const text = (pointer) => Module.UTF8ToString(pointer);
     const q = {
       start: Module._qd_start, key: Module._qd_key, command: Module._qd_command,
@@ -232,18 +233,36 @@
     root.append(menuBar, canvas, statusBar, keyPad, chooser);
     const drawPicture = makePicture(canvas);
 
-    let segments = [];
-    let status = ['', '', '', ''];
-    function repaint() {
-      const count = q.paint();
+    // Each step paints in the module, which projects the figure and keeps the lines and the
+    // status texts of that paint, as the window's paint does; the screen shows the latest at
+    // its next frame, as the window's repaint requests merge into one paint.
+    let count = 0;
+    const segmentView = () => {
       const first = q.segments() >> 2;
-      const view = Module.HEAP32.subarray(first, first + 4 * count);
-      drawPicture(view, count);
-      segments = rows(count, (i) => Array.from(view.subarray(4 * i, 4 * i + 4)));
-      status = rows(4, q.status);
-      status.forEach((pane, i) => {
+      return Module.HEAP32.subarray(first, first + 4 * count);
+    };
+    const statusTexts = () => rows(4, q.status);
+    let frameAsked = false;
+    let shownOnce = false;
+    function show() {
+      drawPicture(segmentView(), count);
+      statusTexts().forEach((pane, i) => {
         if (panes[i].textContent !== pane) panes[i].textContent = pane;
       });
+      if (!shownOnce) {
+        shownOnce = true;
+        performance.mark('quadrel-first-picture');
+      }
+    }
+    function repaint() {
+      count = q.paint();
+      if (!frameAsked) {
+        frameAsked = true;
+        requestAnimationFrame(() => {
+          frameAsked = false;
+          show();
+        });
+      }
     }
 
     const focusCanvas = () => canvas.focus({ preventScroll: true });
@@ -323,12 +342,15 @@
     q.start();
     repaint();
     root.hidden = false;
+    show();  // the first picture at once, in the page's first frame
     focusCanvas();
-    performance.mark('quadrel-first-picture');
 
     return Object.freeze({
-      segments: () => segments.map((s) => s.slice()),
-      status: () => status.slice(),
+      segments: () => {
+        const view = segmentView();
+        return rows(count, (i) => Array.from(view.subarray(4 * i, 4 * i + 4)));
+      },
+      status: statusTexts,
       kinds: () => ({ proj3d: q.proj3d(), proj2d: q.proj2d() }),
       ticks: () => q.ticks(),
     });
@@ -506,8 +528,19 @@
     return { label, input };
   }
 
-  window.quadrelReady = createQuadrel().then((Module) => {
-    window.quadrel = start(Module);
+  // The module compiles in the background while the page is read; the viewer is built in its
+  // block at the top once the page is there.
+  const compiled = createQuadrel();
+  const parsed = new Promise((resolve) => {
+    if (document.readyState === 'loading') {
+      document.addEventListener('DOMContentLoaded', resolve, { once: true });
+    } else {
+      resolve();
+    }
+  });
+  window.quadrelReady = Promise.all([compiled, parsed]).then(([Module]) => {
+    const root = document.getElementById('live');
+    if (root) window.quadrel = start(Module, root);
     return window.quadrel;
   });
 })();

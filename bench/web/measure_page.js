@@ -49,16 +49,21 @@ async function main() {
     await page.setViewport({ width: 1200, height: 900, deviceScaleFactor: 1 });
     const url = pathToFileURL(pageFile).href;
 
-    // Navigation to the first picture: the mark the page sets after its first paint.
+    // Navigation to the first picture: the mark the page sets when its first picture is shown.
     const firstPicture = [];
+    const firstPaint = [];
     for (let i = 0; i < Number(options.loads); ++i) {
       await page.goto(url);
-      await page.evaluate(() => window.quadrelReady);
-      firstPicture.push(await page.evaluate(
-        () => performance.getEntriesByName('quadrel-first-picture')[0].startTime));
+      const mark = await page.waitForFunction(
+        () => performance.getEntriesByName('quadrel-first-picture')[0], { polling: 'raf' });
+      firstPicture.push(await mark.evaluate((entry) => entry.startTime));
+      const paint = await page.waitForFunction(
+        () => performance.getEntriesByName('first-contentful-paint')[0], { polling: 'raf' });
+      firstPaint.push(await paint.evaluate((entry) => entry.startTime));
     }
     console.log(`navigation to the first picture, ms (${options.loads} loads): ${range(firstPicture.slice(1))}` +
                 ` (first load ${firstPicture[0].toFixed(1)})`);
+    console.log(`navigation to the page's first paint on screen, ms: ${range(firstPaint.slice(1))}`);
 
     // A key press to its new picture: the key-down handler's own time, the step, the paint and
     // the copy to the canvas, for keys dispatched to the canvas one by one.
