@@ -7,29 +7,21 @@
 
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
-#include "projection/DrawingSurface.h"
+#include "render/LineRecorder.h"
 #include "web/QuadrelWeb.h"
 
 namespace {
 
-// Lines as x1, y1, x2, y2 in drawing order, as the page receives them.
-class Recorder final : public DrawingSurface {
-public:
-    void SelectPen(const Pen&) override {}
-    void MoveTo(int x, int y) override {
-        m_x = x;
-        m_y = y;
+// The model's lines as x1, y1, x2, y2 in drawing order, as the page receives them.
+std::vector<int> ModelSegments(CViewerModel& model) {
+    LineRecorder drawn;
+    model.Paint(drawn);
+    std::vector<int> segments;
+    for (const PixelLine& line : drawn.Lines()) {
+        segments.insert(segments.end(), {line.x1, line.y1, line.x2, line.y2});
     }
-    void LineTo(int x, int y) override {
-        lines.insert(lines.end(), {m_x, m_y, x, y});
-        MoveTo(x, y);
-    }
-    std::vector<int> lines;
-
-private:
-    int m_x = 0;
-    int m_y = 0;
-};
+    return segments;
+}
 
 std::vector<int> PaintedSegments() {
     const int count = qd_paint();
@@ -94,14 +86,10 @@ TEST(WebBinding, SegmentsAndTextsAreThoseOfTheModel) {
         model.RunCommand(commandId);
         qd_command(commandId);
     }
-    Recorder drawn;
-    model.Paint(drawn);
-    EXPECT_EQ(PaintedSegments(), drawn.lines);
+    EXPECT_EQ(PaintedSegments(), ModelSegments(model));
     for (int key : {int{'A'}, int{'S'}, 33, 188, 13}) {
         EXPECT_EQ(qd_key(key) == 1, model.PressKey(key));
-        drawn.lines.clear();
-        model.Paint(drawn);
-        EXPECT_EQ(PaintedSegments(), drawn.lines);
+        EXPECT_EQ(PaintedSegments(), ModelSegments(model));
     }
     const PixelRect r = model.RepaintRect(800, 600);
     const int* rect = qd_repaint_rect(800, 600);
