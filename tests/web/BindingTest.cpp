@@ -40,6 +40,9 @@ TEST(WebBinding, CommandsReportWhatThePageMustDo) {
         {kCmdExit, 4},      {kCmdTetrahedron, 0}, {kCmdMore, 0}, {12345, 0},
     };
     for (const Case& c : cases) {
+        // Without running the command, the effects that the page carries out alone.
+        const bool frontEndOnly = c.effect >= 2 && c.effect <= 4;
+        EXPECT_EQ(qd_command_effect(c.commandId), frontEndOnly ? c.effect : 0) << c.commandId;
         EXPECT_EQ(qd_command(c.commandId), c.effect) << c.commandId;
     }
     EXPECT_EQ(qd_proj3d(), 20);
