@@ -25,14 +25,21 @@ constexpr ErrorText kErrorTexts[] = {
     {RenderError::kBadSize, 2, "размер задаётся как ШИРИНАxВЫСОТА, например 640x480",
      "a size is WIDTHxHEIGHT, for example 640x480"},
     {RenderError::kUnknownKey, 2, "неизвестное имя клавиши", "unknown key name"},
+    {RenderError::kBadRepeat, 2, "число повторов клавиши - от 1 до 10000, например a*72",
+     "a key's repeat count is 1 to 10000, for example a*72"},
     {RenderError::kUnknown3DKind, 2, "нет такого кода проекции на 3D (1-10, 20)",
      "no such 4D-to-3D projection code (1-10, 20)"},
     {RenderError::kUnknown2DKind, 2, "нет такого кода проекции на 2D (1-9)",
      "no such 3D-to-2D projection code (1-9)"},
     {RenderError::kNoOutput, 2, "не указан выходной файл (-o ФАЙЛ)",
      "no output file given (-o FILE)"},
-    {RenderError::kUnknownFormat, 2, "формат не ясен: имя на .svg или .png, или --format",
-     "format unclear: name ending in .svg or .png, or --format"},
+    {RenderError::kUnknownFormat, 2,
+     "формат не ясен: имя на .svg, .png, .gif или .pdf, или --format svg|png|gif|pdf",
+     "format unclear: name ending in .svg, .png, .gif or .pdf, or --format svg|png|gif|pdf"},
+    {RenderError::kEveryNeedsAnimation, 2, "--every задаёт кадры анимации: выходной файл .gif",
+     "--every sets an animation's frames: the output must be a .gif"},
+    {RenderError::kSheetIsStill, 2, "лист проекций не анимируется: .svg, .png или .pdf",
+     "the contact sheet is not animated: .svg, .png or .pdf"},
     {RenderError::kVertexFile, 3, "не удалось открыть файл вершин", "cannot open the vertex file"},
     {RenderError::kMatrixFile, 3, "не удалось открыть файл матрицы смежности",
      "cannot open the matrix file"},
@@ -61,21 +68,41 @@ bool ParseSize(std::string_view text, int lowest, int highest, int& width, int& 
            ParseInt(text.substr(cross + 1), lowest, highest, height);
 }
 
-// Appends the virtual-key codes of the names in `text`, separated by white space; the first
-// unknown name is returned through `unknown`.
-bool ParseKeys(const std::string& text, std::vector<int>& keys, std::string& unknown) {
-    std::istringstream names(text);
-    std::string name;
-    while (names >> name) {
+// Appends the virtual-key codes of the names in `text`, separated by white space, each name as
+// often as its repeat count says ("a*72"); the first faulty word is returned through `fault`.
+RenderError ParseKeys(const std::string& text, std::vector<int>& keys, std::string& fault) {
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word) {
+        const std::size_t star = word.find('*');
+        const std::string name = word.substr(0, star);
         const KeyAction* key = FindKeyByName(name.c_str());
+        int repeats = 1;
+        fault = word;
         if (key == nullptr) {
-            unknown = name;
-            return false;
+            return RenderError::kUnknownKey;
         }
-        keys.push_back(key->virtualKey);
+        if (star != std::string::npos &&
+            !ParseInt(std::string_view(word).substr(star + 1), 1, kMostKeyRepeats, repeats)) {
+            return RenderError::kBadRepeat;
+        }
+        keys.insert(keys.end(), repeats, key->virtualKey);
     }
-    return true;
+    return RenderError::kNone;
 }
+
+struct FormatName {
+    OutputFormat format;
+    const char* name;
+    const char* ending;
+};
+
+constexpr FormatName kFormatNames[] = {
+    {OutputFormat::kSvg, "svg", ".svg"},
+    {OutputFormat::kPng, "png", ".png"},
+    {OutputFormat::kGif, "gif", ".gif"},
+    {OutputFormat::kPdf, "pdf", ".pdf"},
+};
 
 // One option and how its value is read; `read` returns the error for a bad value.
 struct OptionRow {
@@ -113,7 +140,7 @@ constexpr OptionRow kOptionTable[] = {
      }},
     {"--keys", nullptr, true,
      [](RenderOptions& o, const std::string& v, std::string& detail) {
-         return ParseKeys(v, o.scene.keys, detail) ? RenderError::kNone : RenderError::kUnknownKey;
+         return ParseKeys(v, o.scene.keys, detail);
      }},
     {"--scenario", nullptr, true,
      [](RenderOptions& o, const std::string& v, std::string&) {
@@ -144,11 +171,18 @@ constexpr OptionRow kOptionTable[] = {
                     ? RenderError::kNone
                     : RenderError::kBadSize;
      }},
+    {"--every", nullptr, true,
+     [](RenderOptions& o, const std::string& v, std::string&) {
+         return ParseInt(v, 1, kMostStepsPerFrame, o.every) ? RenderError::kNone
+                                                            : RenderError::kBadNumber;
+     }},
     {"--format", nullptr, true,
      [](RenderOptions& o, const std::string& v, std::string&) {
-         if (v == "svg" || v == "png") {
-             o.format = v == "svg" ? OutputFormat::kSvg : OutputFormat::kPng;
-             return RenderError::kNone;
+         for (const FormatName& row : kFormatNames) {
+             if (v == row.name) {
+                 o.format = row.format;
+                 return RenderError::kNone;
+             }
          }
          return RenderError::kUnknownFormat;
      }},
@@ -220,12 +254,19 @@ ParsedCommandLine ParseCommandLine(std::span<const char* const> args) {
     if (parsed.options.help) {
         return parsed;
     }
-    if (parsed.options.output.empty() && parsed.options.traceVertex < 0) {
+    const RenderOptions& options = parsed.options;
+    const OutputFormat format = ResolveFormat(options);
+    if (options.output.empty() && options.traceVertex < 0) {
         parsed.error = RenderError::kNoOutput;
-    } else if (!parsed.options.output.empty() &&
-               ResolveFormat(parsed.options) == OutputFormat::kByName) {
+    } else if (!options.output.empty() && format == OutputFormat::kByName) {
         parsed.error = RenderError::kUnknownFormat;
-        parsed.detail = parsed.options.output;
+        parsed.detail = options.output;
+    } else if (options.every != 0 && format != OutputFormat::kGif) {
+        parsed.error = RenderError::kEveryNeedsAnimation;
+        parsed.detail = options.output;
+    } else if (options.contactSheet && format == OutputFormat::kGif) {
+        parsed.error = RenderError::kSheetIsStill;
+        parsed.detail = options.output;
     }
     return parsed;
 }
@@ -234,11 +275,10 @@ OutputFormat ResolveFormat(const RenderOptions& options) {
     if (options.format != OutputFormat::kByName) {
         return options.format;
     }
-    if (EndsWith(options.output, ".svg")) {
-        return OutputFormat::kSvg;
-    }
-    if (EndsWith(options.output, ".png")) {
-        return OutputFormat::kPng;
+    for (const FormatName& row : kFormatNames) {
+        if (EndsWith(options.output, row.ending)) {
+            return row.format;
+        }
     }
     return OutputFormat::kByName;
 }

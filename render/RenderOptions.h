@@ -6,7 +6,12 @@
 
 #include "render/RenderScene.h"
 
-enum class OutputFormat { kByName, kSvg, kPng };
+enum class OutputFormat { kByName, kSvg, kPng, kGif, kPdf };
+
+// A key name may carry a repeat count, "a*72", from 1 to this.
+inline constexpr int kMostKeyRepeats = 10000;
+// --every takes 1 to this many steps a frame.
+inline constexpr int kMostStepsPerFrame = 100000;
 
 struct RenderOptions {
     SceneDescription scene;  // empty file names: the viewer's own figure files
@@ -17,6 +22,7 @@ struct RenderOptions {
     bool contactSheet = false;
     int cellWidth = 280;  // one picture of the contact sheet, caption not included
     int cellHeight = 220;
+    int every = 0;         // an animation's steps a frame; 0: not given, which is 1
     int traceVertex = -1;  // -1: no trace
     bool help = false;
 };
@@ -28,10 +34,13 @@ enum class RenderError {
     kBadNumber,
     kBadSize,
     kUnknownKey,
+    kBadRepeat,
     kUnknown3DKind,
     kUnknown2DKind,
     kNoOutput,
     kUnknownFormat,
+    kEveryNeedsAnimation,
+    kSheetIsStill,
     kVertexFile,
     kMatrixFile,
     kTraceVertex,
@@ -58,7 +67,7 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(std::span<const char* const> args);
 
 // The format that the output will be written in: the option, else the name's ending (.svg,
-// .png, either case); kByName when neither decides.
+// .png, .gif, .pdf, either case); kByName when neither decides.
 OutputFormat ResolveFormat(const RenderOptions& options);
 
 // The help text, in Russian and then in English, with the key names and the kind codes of the

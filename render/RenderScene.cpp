@@ -5,28 +5,66 @@
 
 #include "projection/DrawingSurface.h"
 
-int BuildScene(const SceneDescription& scene, CViewerModel& model) {
-    const int loaded = model.LoadCurrent(scene.vertexFile.c_str(), scene.matrixFile.c_str());
+namespace {
+
+void ProjectOnce(CViewerModel& model) {
+    NullSurface repaint;
+    model.Paint(repaint);
+}
+
+}  // namespace
+
+ScenePlayer::ScenePlayer(const SceneDescription& scene, CViewerModel& model)
+    : m_scene(scene), m_model(model) {}
+
+int ScenePlayer::Start() {
+    const int loaded = m_model.LoadCurrent(m_scene.vertexFile.c_str(), m_scene.matrixFile.c_str());
     if (loaded != 0) {
         return loaded;
     }
-    model.Current().m_proj3DKind = scene.proj3DKind;
-    model.Current().m_proj2DKind = scene.proj2DKind;
-    NullSurface repaint;
-    model.Paint(repaint);
-    for (int key : scene.keys) {
-        model.PressKey(key);
-        model.Paint(repaint);
-    }
-    if (scene.scenarioTicks > 0) {
-        model.ToggleScenario();
-        for (int i = 0; i < scene.scenarioTicks; ++i) {
-            model.Tick();
-            model.Paint(repaint);
-        }
-        model.ToggleScenario();
-    }
+    Figure().m_proj3DKind = m_scene.proj3DKind;
+    Figure().m_proj2DKind = m_scene.proj2DKind;
+    ProjectOnce(m_model);
     return 0;
+}
+
+int ScenePlayer::StepCount() const {
+    return KeyCount() + m_scene.scenarioTicks;
+}
+
+int ScenePlayer::KeyCount() const {
+    return static_cast<int>(m_scene.keys.size());
+}
+
+void ScenePlayer::Step() {
+    if (m_taken == StepCount()) {
+        return;
+    }
+    if (m_taken < KeyCount()) {
+        m_model.PressKey(m_scene.keys[m_taken]);
+    } else {
+        if (!m_model.ScenarioRunning()) {
+            m_model.ToggleScenario();  // the first tick starts the schedule from counter 0
+        }
+        m_model.Tick();
+    }
+    ProjectOnce(m_model);
+    ++m_taken;
+}
+
+void ScenePlayer::Finish() {
+    while (m_taken < StepCount()) {
+        Step();
+    }
+}
+
+int BuildScene(const SceneDescription& scene, CViewerModel& model) {
+    ScenePlayer player(scene, model);
+    const int loaded = player.Start();
+    if (loaded == 0) {
+        player.Finish();
+    }
+    return loaded;
 }
 
 ModelSnapshot::ModelSnapshot(const CFigure& figure)

@@ -17,10 +17,34 @@ struct SceneDescription {
     int proj2DKind = 1;
 };
 
-// Drives the viewer's model as the window would: the files loaded and moved into view, then each
-// key and each scenario tick, with one projection pass after the move and after every step, as
-// the window's repaint makes one. Returns LoadFigure's result; on a non-zero result no step is
-// applied. The figure is the model's current slot.
+// A scene played one step at a time through the viewer's model, as the window would show it over
+// time: the files loaded and moved into view, then one state after each key and after each
+// scenario tick, each followed by one projection pass, as the window's repaint makes one.
+class ScenePlayer {
+public:
+    // Plays `scene` on `model`; both must outlive the player.
+    ScenePlayer(const SceneDescription& scene, CViewerModel& model);
+    // Loads the files into the model's current slot and selects the two kinds. Returns
+    // LoadFigure's result; on a non-zero result the scene must not be stepped.
+    int Start();
+    int StepCount() const;  // the keys and then the scenario ticks
+    int KeyCount() const;
+    int StepsTaken() const { return m_taken; }
+    // The next key or scenario tick; nothing once every step is taken.
+    void Step();
+    // Every step not yet taken.
+    void Finish();
+    // The figure in its present state.
+    CFigure& Figure() { return m_model.Current(); }
+
+private:
+    const SceneDescription& m_scene;
+    CViewerModel& m_model;
+    int m_taken = 0;
+};
+
+// Plays the whole scene: the model's current slot is left in its last state. Returns
+// LoadFigure's result; on a non-zero result no step is applied.
 int BuildScene(const SceneDescription& scene, CViewerModel& model);
 
 // The model vertices and the centre of a figure, to restore it after a drawing: each projection

@@ -1,13 +1,17 @@
-// quadrel-render: draws a figure as the viewer would show it, into one SVG or PNG file.
+// quadrel-render: draws a figure as the viewer would show it, into one SVG, PNG, GIF or PDF file.
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "figure/FigureFiles.h"
 #include "render/ContactSheet.h"
+#include "render/GifPicture.h"
+#include "render/PdfPicture.h"
 #include "render/PngPicture.h"
 #include "render/RenderOptions.h"
 #include "render/RenderScene.h"
@@ -53,45 +57,70 @@ void ChooseDefaultFigure(SceneDescription& scene) {
     }
 }
 
-bool WriteSvg(const std::string& path, const std::string& svg) {
+bool WriteText(const std::string& path, const std::string& text) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << svg;
+    file << text;
     file.close();
     return !file.fail();
 }
 
 // The contact sheet's captions need Qt's fonts and so a QGuiApplication: on the offscreen platform
 // unless one is set, and given no argument of ours, so that no command-line input reaches Qt's own
-// options. A picture of lines alone is painted without one.
-QImage PaintSheetPng(CFigure& figure, const RenderOptions& options) {
+// options. A picture of lines alone is painted or written without one.
+std::unique_ptr<QGuiApplication> FontApplication() {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
-    int argc = 1;
-    char name[] = "quadrel-render";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
-    return PaintContactSheet(BuildContactSheet(figure, options.cellWidth, options.cellHeight));
+    static int argc = 1;
+    static char name[] = "quadrel-render";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-bool WritePng(const std::string& path, CFigure& figure, const RenderOptions& options) {
-    const QImage picture = options.contactSheet
-                               ? PaintSheetPng(figure, options)
-                               : PaintPicture(figure, options.width, options.height);
-    return picture.save(QString::fromLocal8Bit(path.c_str()), "PNG");
+ContactSheet SheetOf(CFigure& figure, const RenderOptions& options) {
+    return BuildContactSheet(figure, options.cellWidth, options.cellHeight);
 }
 
-bool WritePicture(CFigure& figure, const RenderOptions& options) {
-    if (ResolveFormat(options) == OutputFormat::kPng) {
-        return WritePng(options.output, figure, options);
-    }
+bool WritePng(CFigure& figure, const RenderOptions& options) {
+    std::unique_ptr<QGuiApplication> fonts;
     if (options.contactSheet) {
-        return WriteSvg(options.output, SvgContactSheet(BuildContactSheet(figure, options.cellWidth,
-                                                                          options.cellHeight)));
+        fonts = FontApplication();
+    }
+    const QImage picture = options.contactSheet
+                               ? PaintContactSheet(SheetOf(figure, options))
+                               : PaintPicture(figure, options.width, options.height);
+    return picture.save(QString::fromLocal8Bit(options.output.c_str()), "PNG");
+}
+
+bool WritePdf(CFigure& figure, const RenderOptions& options) {
+    if (options.contactSheet) {
+        const std::unique_ptr<QGuiApplication> fonts = FontApplication();
+        return WritePdfHandout(options.output, SheetOf(figure, options));
     }
     LineRecorder drawing;
     figure.DrawFigure(drawing);
-    return WriteSvg(options.output, SvgPicture(options.width, options.height, drawing.Lines()));
+    return WritePdfPicture(options.output, options.width, options.height, drawing.Lines());
+}
+
+bool WriteSvg(CFigure& figure, const RenderOptions& options) {
+    if (options.contactSheet) {
+        return WriteText(options.output, SvgContactSheet(SheetOf(figure, options)));
+    }
+    LineRecorder drawing;
+    figure.DrawFigure(drawing);
+    return WriteText(options.output, SvgPicture(options.width, options.height, drawing.Lines()));
+}
+
+// A still picture of the figure's present state.
+bool WritePicture(CFigure& figure, const RenderOptions& options) {
+    switch (ResolveFormat(options)) {
+        case OutputFormat::kPng:
+            return WritePng(figure, options);
+        case OutputFormat::kPdf:
+            return WritePdf(figure, options);
+        default:
+            return WriteSvg(figure, options);
+    }
 }
 
 }  // namespace
@@ -112,11 +141,18 @@ int main(int argc, char** argv) {
         return Fail(RenderError::kOutputIsFolder, options.output);
     }
     CViewerModel model;
-    const int loaded = BuildScene(options.scene, model);
+    ScenePlayer player(options.scene, model);
+    const int loaded = player.Start();
     if (loaded != 0) {
         return loaded == 1 ? Fail(RenderError::kVertexFile, options.scene.vertexFile)
                            : Fail(RenderError::kMatrixFile, options.scene.matrixFile);
     }
+    const bool animated = ResolveFormat(options) == OutputFormat::kGif;
+    if (animated && !WriteGif(player, options.width, options.height, std::max(options.every, 1),
+                              options.output)) {
+        return Fail(RenderError::kWriteFailed, options.output);
+    }
+    player.Finish();
     CFigure& figure = model.Current();
     if (options.traceVertex >= 0) {
         if (options.traceVertex >= figure.m_vertexCount) {
@@ -126,7 +162,7 @@ int main(int argc, char** argv) {
         std::fputs(TraceVertex(figure, options.traceVertex).c_str(), stdout);
         model.Restore(figure);
     }
-    if (!options.output.empty() && !WritePicture(figure, options)) {
+    if (!options.output.empty() && !animated && !WritePicture(figure, options)) {
         return Fail(RenderError::kWriteFailed, options.output);
     }
     return 0;

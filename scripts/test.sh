@@ -19,7 +19,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUADREL_BUILD_TESTS=ON -
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-stage "sanitizer build and the core, viewer and reliability tests"
+stage "sanitizer build and the core, viewer, reliability and web binding tests"
 # Any report is fatal; leaks of the libraries we do not build are suppressed by name.
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -27,7 +27,7 @@ export LSAN_OPTIONS=suppressions=$root/tests/reliability/lsan-suppressions.txt:p
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUADREL_SANITIZE=ON -DQUADREL_BUILD_TESTS=ON \
     -DQUADREL_BUILD_BENCH=OFF
 cmake --build build-asan -j "$jobs"
-ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'core|viewer|reliability'
+ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'core|viewer|reliability|web-native'
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 
 stage "fuzz build and a bounded run of the loader's fuzz target"

@@ -125,6 +125,10 @@ QD_EXPORT int qd_command(int commandId) {
     return CodeOf(Model().RunCommand(commandId));
 }
 
+QD_EXPORT int qd_command_effect(int commandId) {
+    return CodeOf(CViewerModel::FrontEndEffect(commandId));
+}
+
 QD_EXPORT int qd_click(void) {
     CViewerModel& model = Model();
     model.ToggleScenario();

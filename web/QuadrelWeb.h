@@ -11,6 +11,7 @@ extern "C" {
 int qd_start(void);
 int qd_key(int virtualKey);
 int qd_command(int commandId);
+int qd_command_effect(int commandId);
 int qd_click(void);
 int qd_tick(void);
 int qd_ticks(void);

@@ -10,13 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Tesseract(std::vector<std::string> more) {
-    std::vector<std::string> args{"--vertices", SourceFile("Figures/Figure2.txt"), "--matrix",
-                                  SourceFile("Figures/Figure2m.txt")};
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
-
 struct ErrorCase {
     const char* name;
     std::vector<std::string> args;
@@ -43,45 +36,66 @@ TEST_P(CommandLineError, ExitsNonZeroNamesTheFaultAndWritesNothing) {
         left.push_back(entry.path().filename());
     }
     EXPECT_EQ(left, std::vector<fs::path>{"folder.svg"});
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EachFault, CommandLineError,
-    testing::Values(ErrorCase{"VertexFileMissing",
-                              {"--vertices", "none.txt", "--matrix", "nonem.txt", "-o", "a.svg"},
-                              3,
-                              "cannot open the vertex file: none.txt"},
-                    ErrorCase{"MatrixFileMissing",
-                              {"--vertices", SourceFile("Figures/Figure2.txt"), "--matrix",
-                               "nonem.txt", "-o", "a.svg"},
-                              3,
-                              "cannot open the matrix file: nonem.txt"},
-                    ErrorCase{"UnknownKey", Tesseract({"--keys", "a A", "-o", "a.svg"}), 2,
-                              "unknown key name: --keys A"},
-                    ErrorCase{"Unknown3DCode", Tesseract({"--proj3d", "11", "-o", "a.svg"}), 2,
-                              "no such 4D-to-3D projection code"},
-                    ErrorCase{"Unknown2DCode", Tesseract({"--proj2d", "10", "-o", "a.svg"}), 2,
-                              "no such 3D-to-2D projection code"},
-                    ErrorCase{"CodeNotANumber", Tesseract({"--proj2d", "2x", "-o", "a.svg"}), 2,
-                              "no such 3D-to-2D projection code"},
-                    ErrorCase{"UnknownOption", Tesseract({"--colour", "red", "-o", "a.svg"}), 2,
-                              "unknown option: --colour"},
-                    ErrorCase{"MissingValue", Tesseract({"-o", "a.svg", "--keys"}), 2,
-                              "option needs a value: --keys"},
-                    ErrorCase{"BadSize", Tesseract({"--size", "640", "-o", "a.svg"}), 2,
-                              "a size is WIDTHxHEIGHT"},
-                    ErrorCase{"HugeSize", Tesseract({"--size", "100000x10", "-o", "a.png"}), 2,
-                              "a size is WIDTHxHEIGHT"},
-                    ErrorCase{"NegativeTicks", Tesseract({"--scenario", "-1", "-o", "a.svg"}), 2,
-                              "not a number"},
-                    ErrorCase{"NoOutput", Tesseract({}), 2, "no output file given"},
-                    ErrorCase{"UnclearFormat", Tesseract({"-o", "a.bmp"}), 2, "format unclear"},
-                    ErrorCase{"OutputIsAFolder", Tesseract({"-o", "folder.svg"}), 4,
-                              "the output path is a folder"},
-                    ErrorCase{"OutputFolderMissing", Tesseract({"-o", "no/such/folder/a.svg"}), 4,
-                              "cannot write the output file"},
-                    ErrorCase{"TraceBeyondTheVertices", Tesseract({"--trace", "16"}), 3,
-                              "the figure has no vertex of that number: 16"}),
+    testing::Values(
+        ErrorCase{"VertexFileMissing",
+                  {"--vertices", "none.txt", "--matrix", "nonem.txt", "-o", "a.svg"},
+                  3,
+                  "cannot open the vertex file: none.txt"},
+        ErrorCase{"MatrixFileMissing",
+                  {"--vertices", SourceFile("Figures/Figure2.txt"), "--matrix", "nonem.txt", "-o",
+                   "a.svg"},
+                  3,
+                  "cannot open the matrix file: nonem.txt"},
+        ErrorCase{"UnknownKey", TesseractArgs({"--keys", "a A", "-o", "a.svg"}), 2,
+                  "unknown key name: --keys A"},
+        ErrorCase{"Unknown3DCode", TesseractArgs({"--proj3d", "11", "-o", "a.svg"}), 2,
+                  "no such 4D-to-3D projection code"},
+        ErrorCase{"Unknown2DCode", TesseractArgs({"--proj2d", "10", "-o", "a.svg"}), 2,
+                  "no such 3D-to-2D projection code"},
+        ErrorCase{"CodeNotANumber", TesseractArgs({"--proj2d", "2x", "-o", "a.svg"}), 2,
+                  "no such 3D-to-2D projection code"},
+        ErrorCase{"UnknownOption", TesseractArgs({"--colour", "red", "-o", "a.svg"}), 2,
+                  "unknown option: --colour"},
+        ErrorCase{"MissingValue", TesseractArgs({"-o", "a.svg", "--keys"}), 2,
+                  "option needs a value: --keys"},
+        ErrorCase{"BadSize", TesseractArgs({"--size", "640", "-o", "a.svg"}), 2,
+                  "a size is WIDTHxHEIGHT"},
+        ErrorCase{"HugeSize", TesseractArgs({"--size", "100000x10", "-o", "a.png"}), 2,
+                  "a size is WIDTHxHEIGHT"},
+        ErrorCase{"NegativeTicks", TesseractArgs({"--scenario", "-1", "-o", "a.svg"}), 2,
+                  "not a number"},
+        ErrorCase{"NoOutput", TesseractArgs({}), 2, "no output file given"},
+        ErrorCase{"UnclearFormat", TesseractArgs({"-o", "a.bmp"}), 2, "format unclear"},
+        ErrorCase{"OutputIsAFolder", TesseractArgs({"-o", "folder.svg"}), 4,
+                  "the output path is a folder"},
+        ErrorCase{"OutputFolderMissing", TesseractArgs({"-o", "no/such/folder/a.svg"}), 4,
+                  "cannot write the output file"},
+        ErrorCase{"RepeatZero", TesseractArgs({"--keys", "a s*0", "-o", "a.gif"}), 2,
+                  "a key's repeat count is 1 to 10000, for example a*72: --keys s*0"},
+        ErrorCase{"RepeatBeyondTheLimit", TesseractArgs({"--keys", "a*10001", "-o", "a.gif"}), 2,
+                  "a key's repeat count is 1 to 10000"},
+        ErrorCase{"UnknownKeyRepeated", TesseractArgs({"--keys", "b*3", "-o", "a.gif"}), 2,
+                  "unknown key name: --keys b*3"},
+        ErrorCase{"EveryZero", TesseractArgs({"--every", "0", "-o", "a.gif"}), 2,
+                  "not a number, or out of range: --every 0"},
+        ErrorCase{"EveryForAStill", TesseractArgs({"--every", "2", "-o", "a.png"}), 2,
+                  "--every sets an animation's frames"},
+        ErrorCase{"AnimatedSheet", TesseractArgs({"--sheet", "-o", "a.gif"}), 2,
+                  "the contact sheet is not animated"},
+        ErrorCase{"GifFolderMissing", TesseractArgs({"-o", "no/such/folder/a.gif"}), 4,
+                  "cannot write the output file"},
+        ErrorCase{"GifDeviceFull",
+                  TesseractArgs({"--scenario", "50", "--format", "gif", "-o", "/dev/full"}), 4,
+                  "cannot write the output file: /dev/full"},
+        ErrorCase{"PdfDeviceFull", TesseractArgs({"--format", "pdf", "-o", "/dev/full"}), 4,
+                  "cannot write the output file: /dev/full"},
+        ErrorCase{"TraceBeyondTheVertices", TesseractArgs({"--trace", "16"}), 3,
+                  "the figure has no vertex of that number: 16"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HelpIsInRussianAndEnglish) {
@@ -99,7 +113,8 @@ TEST(CommandLine, HelpIsInRussianAndEnglish) {
 // central kind at the first stage: W' = 1 + 0.01 q = 0.5 doubles every coordinate.
 TEST(CommandLine, TraceFollowsAVertexThroughEachStage) {
     ScratchFolder folder;
-    const RenderRun run = RunRender(Tesseract({"--proj3d", "7", "--trace", "3"}), folder.Path());
+    const RenderRun run =
+        RunRender(TesseractArgs({"--proj3d", "7", "--trace", "3"}), folder.Path());
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     for (const char* line :
          {"model: x=350 y=250 z=-50 q=-50 w=1\n", "centre: x=300 y=200 z=0 q=0 w=1\n",
@@ -119,9 +134,11 @@ TEST(CommandLine, FormatFollowsTheNameOrTheOption) {
         {{"-o", "b.Svg"}, "<?xml"},
         {{"--format", "png", "-o", "c.svg"}, "\x89PNG"},
         {{"--format", "svg", "-o", "d.out"}, "<?xml"},
+        {{"-o", "e.Gif"}, "GIF89a"},
+        {{"--format", "pdf", "-o", "f.png"}, "%PDF"},
     };
     for (const auto& [args, start] : cases) {
-        const RenderRun run = RunRender(Tesseract(args), folder.Path());
+        const RenderRun run = RunRender(TesseractArgs(args), folder.Path());
         ASSERT_EQ(run.exitStatus, 0) << run.err;
         EXPECT_EQ(ReadText(folder / args.back()).substr(0, start.size()), start) << args.back();
     }
@@ -131,9 +148,12 @@ TEST(CommandLine, FormatFollowsTheNameOrTheOption) {
 TEST(CommandLine, WritesOnlyTheOutputPath) {
     ScratchFolder folder;
     fs::create_directory(folder / "out");
-    for (const char* output : {"out/a.svg", "out/b.png", "out/c.svg", "out/d.png"}) {
-        const bool sheet = output[4] == 'c' || output[4] == 'd';
-        std::vector<std::string> args = Tesseract({"--keys", "a s", "--trace", "0", "-o", output});
+    const std::vector<std::pair<std::string, bool>> outputs{
+        {"out/a.svg", false}, {"out/b.png", false}, {"out/c.svg", true}, {"out/d.png", true},
+        {"out/e.gif", false}, {"out/f.pdf", false}, {"out/g.pdf", true}};
+    for (const auto& [output, sheet] : outputs) {
+        std::vector<std::string> args =
+            TesseractArgs({"--keys", "a s", "--trace", "0", "-o", output});
         if (sheet) {
             args.push_back("--sheet");
         }
@@ -145,8 +165,9 @@ TEST(CommandLine, WritesOnlyTheOutputPath) {
         written.push_back(fs::relative(entry.path(), folder.Path()).string());
     }
     std::sort(written.begin(), written.end());
-    EXPECT_EQ(written, (std::vector<std::string>{"out", "out/a.svg", "out/b.png", "out/c.svg",
-                                                 "out/d.png"}));
+    EXPECT_EQ(written,
+              (std::vector<std::string>{"out", "out/a.svg", "out/b.png", "out/c.svg", "out/d.png",
+                                        "out/e.gif", "out/f.pdf", "out/g.pdf"}));
 }
 
 }  // namespace

@@ -30,13 +30,25 @@ std::string SourceFile(const std::string& relative) {
     return std::string(QUADREL_SOURCE_DIR) + "/" + relative;
 }
 
+std::vector<std::string> TesseractArgs(std::vector<std::string> more) {
+    std::vector<std::string> args{"--vertices", SourceFile("Figures/Figure2.txt"), "--matrix",
+                                  SourceFile("Figures/Figure2m.txt")};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
 RenderRun RunRender(const std::vector<std::string>& args,
                     const std::filesystem::path& workingFolder) {
+    return RunProgram(QUADREL_RENDER, args, workingFolder);
+}
+
+RenderRun RunProgram(const std::string& programName, const std::vector<std::string>& args,
+                     const std::filesystem::path& workingFolder) {
     ScratchFolder streams;
     const std::string outPath = (streams / "out").string();
     const std::string errPath = (streams / "err").string();
     std::vector<char*> argv;
-    std::string program = QUADREL_RENDER;
+    std::string program = programName;
     argv.push_back(program.data());
     std::vector<std::string> copies = args;
     for (std::string& arg : copies) {
@@ -50,7 +62,7 @@ RenderRun RunRender(const std::vector<std::string>& args,
         }
         dup2(open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
         dup2(open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
-        execv(argv[0], argv.data());
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     int status = 0;

@@ -1,0 +1,24 @@
+#pragma once
+
+// Which states of a scene an animation shows, and for how long each stays on screen.
+#include <vector>
+
+// How long one step lasts in the window: a scenario tick comes every 10 ms; a key held down
+// repeats 25 times a second, the X server's default rate.
+inline constexpr int kTickMilliseconds = 10;
+inline constexpr int kKeyMilliseconds = 40;
+// Players show a GIF delay below 2 hundredths as 10, so no frame is given less than 2.
+inline constexpr int kShortestDelay = 2;
+inline constexpr int kLongestDelay = 65535;  // a GIF delay is 16 bits
+
+struct PlannedFrame {
+    int steps;  // the state after this many steps of the scene
+    int delay;  // hundredths of a second on screen
+};
+
+// The frames of a scene of `keys` keys followed by `ticks` scenario ticks, one frame every
+// `every` steps (>= 1): the start-up state, the state after every `every` steps, and the last
+// state when the steps do not end on a frame. A frame stays for the time the steps up to the next
+// frame take in the window (the last frame for the time of its own steps, so that the loop keeps
+// the pace), but never less than kShortestDelay. A scene without steps is one frame, delay 0.
+std::vector<PlannedFrame> PlanFrames(int keys, int ticks, int every);

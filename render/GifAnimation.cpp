@@ -1,0 +1,133 @@
+#include "render/GifAnimation.h"
+
+#include <fcntl.h>
+#include <gif_lib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The application extension that players read as "repeat for ever": sub-block 1, count 0.
+constexpr char kLoopApplication[] = "NETSCAPE2.0";
+constexpr unsigned char kLoopForEver[] = {1, 0, 0};
+
+bool PutLoopExtension(GifFileType* file) {
+    return EGifPutExtensionLeader(file, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
+           EGifPutExtensionBlock(file, 11, kLoopApplication) == GIF_OK &&
+           EGifPutExtensionBlock(file, sizeof kLoopForEver, kLoopForEver) == GIF_OK &&
+           EGifPutExtensionTrailer(file) == GIF_OK;
+}
+
+// The frame stays, and the next one is drawn over it.
+bool PutDelay(GifFileType* file, int delay) {
+    GraphicsControlBlock control{};
+    control.DisposalMode = DISPOSE_DO_NOT;
+    control.UserInputFlag = false;
+    control.DelayTime = delay;
+    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    GifByteType extension[4];
+    const std::size_t length = EGifGCBToExtension(&control, extension);
+    return EGifPutExtension(file, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) ==
+           GIF_OK;
+}
+
+}  // namespace
+
+GifAnimation::~GifAnimation() {
+    Close();
+}
+
+bool GifAnimation::Open(const std::string& path, int width, int height) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        return false;
+    }
+    int error = 0;
+    m_file = EGifOpenFileHandle(descriptor, &error);
+    if (m_file == nullptr) {
+        close(descriptor);
+        return false;
+    }
+    m_width = width;
+    m_height = height;
+    m_previous.clear();
+    GifColorType colours[2] = {{255, 255, 255}, {0, 0, 0}};
+    ColorMapObject* map = GifMakeMapObject(2, colours);
+    EGifSetGifVersion(m_file, true);
+    m_failed = map == nullptr ||
+               EGifPutScreenDesc(m_file, width, height, 1, kWhite, map) != GIF_OK ||
+               !PutLoopExtension(m_file);
+    GifFreeMapObject(map);
+    return true;
+}
+
+GifAnimation::Rect GifAnimation::ChangedRect(const std::vector<std::uint8_t>& pixels) const {
+    if (m_previous.empty()) {
+        return Rect{0, 0, m_width, m_height};
+    }
+    int top = m_height;
+    int bottom = -1;
+    int left = m_width;
+    int right = -1;
+    for (int y = 0; y < m_height; ++y) {
+        const std::uint8_t* now = pixels.data() + static_cast<std::size_t>(y) * m_width;
+        const std::uint8_t* before = m_previous.data() + static_cast<std::size_t>(y) * m_width;
+        if (std::memcmp(now, before, m_width) == 0) {
+            continue;
+        }
+        top = std::min(top, y);
+        bottom = y;
+        int first = 0;
+        while (now[first] == before[first]) {
+            ++first;
+        }
+        int last = m_width - 1;
+        while (now[last] == before[last]) {
+            --last;
+        }
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (bottom < 0) {
+        return Rect{0, 0, 1, 1};  // nothing changed: a GIF image holds at least one pixel
+    }
+    return Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+bool GifAnimation::PutImage(const std::vector<std::uint8_t>& pixels, const Rect& rect, int delay) {
+    if (!PutDelay(m_file, delay) || EGifPutImageDesc(m_file, rect.left, rect.top, rect.width,
+                                                     rect.height, false, nullptr) != GIF_OK) {
+        return false;
+    }
+    std::vector<GifPixelType> row(rect.width);
+    for (int y = rect.top; y < rect.top + rect.height; ++y) {
+        const std::uint8_t* start =
+            pixels.data() + static_cast<std::size_t>(y) * m_width + rect.left;
+        std::copy(start, start + rect.width, row.begin());
+        if (EGifPutLine(m_file, row.data(), rect.width) != GIF_OK) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GifAnimation::AddFrame(const std::vector<std::uint8_t>& pixels, int delay) {
+    if (m_file == nullptr || m_failed) {
+        return false;
+    }
+    m_failed = !PutImage(pixels, ChangedRect(pixels), delay);
+    m_previous = pixels;
+    return !m_failed;
+}
+
+bool GifAnimation::Close() {
+    if (m_file == nullptr) {
+        return false;
+    }
+    int error = 0;
+    const bool closed = EGifCloseFile(m_file, &error) == GIF_OK;
+    m_file = nullptr;
+    return closed && !m_failed;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// An animated GIF of two-colour frames, written with giflib: a global map of white (index 0) and
+// black (index 1), the NETSCAPE2.0 extension that loops it for ever, and after the first frame
+// only the rectangle that changed, drawn over the frame before it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct GifFileType;
+
+class GifAnimation {
+public:
+    static constexpr std::uint8_t kWhite = 0;
+    static constexpr std::uint8_t kBlack = 1;
+
+    GifAnimation() = default;
+    ~GifAnimation();
+    GifAnimation(const GifAnimation&) = delete;
+    GifAnimation& operator=(const GifAnimation&) = delete;
+
+    // Creates or empties the file at `path` for frames of width x height pixels. False when
+    // it cannot be opened; nothing is written then.
+    bool Open(const std::string& path, int width, int height);
+    // One frame: width x height indices, row by row; `delay` in hundredths of a second.
+    bool AddFrame(const std::vector<std::uint8_t>& pixels, int delay);
+    // Ends the file; false when any write failed.
+    bool Close();
+
+private:
+    struct Rect {
+        int left;
+        int top;
+        int width;
+        int height;
+    };
+    Rect ChangedRect(const std::vector<std::uint8_t>& pixels) const;
+    bool PutImage(const std::vector<std::uint8_t>& pixels, const Rect& rect, int delay);
+
+    GifFileType* m_file = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    bool m_failed = false;
+    std::vector<std::uint8_t> m_previous;  // the picture a player shows after the last frame
+};

@@ -1,0 +1,65 @@
+#include "render/GifPicture.h"
+
+#include <QImage>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "render/FramePlan.h"
+#include "render/GifAnimation.h"
+#include "render/OutputFile.h"
+#include "render/PngPicture.h"
+
+namespace {
+
+// The canvas's pixels as the animation's two indices: white, and black for every other colour.
+std::vector<std::uint8_t> TwoColourPixels(const QImage& canvas) {
+    const int width = canvas.width();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * canvas.height());
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        std::transform(row, row + width, pixels.begin() + static_cast<std::ptrdiff_t>(y) * width,
+                       [](QRgb pixel) {
+                           return pixel == 0xFFFFFFFFu ? GifAnimation::kWhite
+                                                       : GifAnimation::kBlack;
+                       });
+    }
+    return pixels;
+}
+
+// The picture of the present state; the painting's projection pass leaves the model as it was.
+QImage PaintState(CFigure& figure, int width, int height) {
+    const ModelSnapshot model(figure);
+    QImage canvas = PaintPicture(figure, width, height);
+    model.Restore(figure);
+    return canvas;
+}
+
+bool PlayFrames(ScenePlayer& player, int width, int height, int every, GifAnimation& gif) {
+    const int keys = player.KeyCount();
+    for (const PlannedFrame& frame : PlanFrames(keys, player.StepCount() - keys, every)) {
+        while (player.StepsTaken() < frame.steps) {
+            player.Step();
+        }
+        if (!gif.AddFrame(TwoColourPixels(PaintState(player.Figure(), width, height)),
+                          frame.delay)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteGif(ScenePlayer& player, int width, int height, int every, const std::string& path) {
+    GifAnimation gif;
+    if (!gif.Open(path, width, height)) {
+        return false;
+    }
+    const bool played = PlayFrames(player, width, height, every, gif);
+    if (gif.Close() && played) {
+        return true;
+    }
+    RemoveUnfinishedOutput(path);
+    return false;
+}
