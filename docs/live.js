@@ -292,15 +292,14 @@
         if (below) below.scrollIntoView();
       },
     };
-    const hasEffect = Module._qd_command_effect;
     function runCommand(id) {
       const effect = q.command(id);
       followScenario();
       if (effect !== kEffect.showKeys) focusCanvas();
       if (effects[effect]) effects[effect]();
     }
-    buildMenu(menuBar, Module, (id) =>
-      hasEffect && hasEffect(id) === kEffect.exit, runCommand);
+    // A page cannot end the program: its item is greyed.
+    buildMenu(menuBar, Module, (id) => Module._qd_command_effect(id) === kEffect.exit, runCommand);
 
     canvas.addEventListener('keydown', (event) => {
       if (event.ctrlKey || event.altKey || event.metaKey) {
