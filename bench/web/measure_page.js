@@ -10,120 +10,137 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
-const { pathToFileURL } = require('url');
+const {pathToFileURL} = require('url');
 const puppeteer = require('puppeteer-core');
 
 function parseArguments(argv) {
-  const options = { loads: 20, keys: 500, seconds: 5 };
-  for (let i = 0; i < argv.length; i += 2) options[argv[i].replace(/^--/, '')] = argv[i + 1];
-  return options;
+    const options = {loads: 20, keys: 500, seconds: 5};
+    for (let i = 0; i < argv.length; i += 2)
+        options[argv[i].replace(/^--/, '')] = argv[i + 1];
+    return options;
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const range = (values) => `median ${median(values).toFixed(3)}, min ${Math.min(...values).toFixed(3)}, ` +
-                          `max ${Math.max(...values).toFixed(3)}`;
+const range = (values) =>
+    `median ${median(values).toFixed(3)}, min ${Math.min(...values).toFixed(3)}, ` +
+    `max ${Math.max(...values).toFixed(3)}`;
 
 async function metric(cdp, name) {
-  const { metrics } = await cdp.send('Performance.getMetrics');
-  return metrics.find((m) => m.name === name).value;
+    const {metrics} = await cdp.send('Performance.getMetrics');
+    return metrics.find((m) => m.name === name).value;
 }
 
 async function main() {
-  const options = parseArguments(process.argv.slice(2));
-  const pageFile = path.resolve(options.page);
-  const dir = path.dirname(pageFile);
-  for (const file of ['quadrel.js', 'live.js', 'live.css']) {
-    const bytes = fs.readFileSync(path.join(dir, file));
-    console.log(`${file}: ${bytes.length} bytes, ${zlib.gzipSync(bytes, { level: 9 }).length} gzipped`);
-  }
-
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quadrel-bench-'));
-  const args = ['--headless', '--disable-gpu', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--no-first-run',
-                `--user-data-dir=${profile}`, '--window-size=1200,900', 'about:blank'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', ignoreDefaultArgs: true,
-                                           args, pipe: true });
-  try {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1200, height: 900, deviceScaleFactor: 1 });
-    const url = pathToFileURL(pageFile).href;
-
-    // Navigation to the first picture: the mark the page sets when its first picture is shown.
-    const firstPicture = [];
-    const firstPaint = [];
-    for (let i = 0; i < Number(options.loads); ++i) {
-      await page.goto(url);
-      const mark = await page.waitForFunction(
-        () => performance.getEntriesByName('quadrel-first-picture')[0], { polling: 'raf' });
-      firstPicture.push(await mark.evaluate((entry) => entry.startTime));
-      const paint = await page.waitForFunction(
-        () => performance.getEntriesByName('first-contentful-paint')[0], { polling: 'raf' });
-      firstPaint.push(await paint.evaluate((entry) => entry.startTime));
+    const options = parseArguments(process.argv.slice(2));
+    const pageFile = path.resolve(options.page);
+    const dir = path.dirname(pageFile);
+    for (const file of ['quadrel.js', 'live.js', 'live.css']) {
+        const bytes = fs.readFileSync(path.join(dir, file));
+        console.log(
+            `${file}: ${bytes.length} bytes, ${zlib.gzipSync(bytes, {level: 9}).length} gzipped`);
     }
-    console.log(`navigation to the first picture, ms (${options.loads} loads): ${range(firstPicture.slice(1))}` +
-                ` (first load ${firstPicture[0].toFixed(1)})`);
-    console.log(`navigation to the page's first paint on screen, ms: ${range(firstPaint.slice(1))}`);
 
-    // A key press to its new picture: the key-down handler's own time, the step, the paint and
-    // the copy to the canvas, for keys dispatched to the canvas one by one.
-    const perKey = await page.evaluate((count) => {
-      const canvas = document.querySelector('.live-canvas');
-      const codes = ['KeyA', 'KeyS', 'KeyQ', 'Numpad7', 'Numpad4', 'Numpad8'];
-      const times = [];
-      for (let i = 0; i < count; ++i) {
-        const code = codes[i % codes.length];
-        const key = code.startsWith('Numpad') ? code.slice(6) : code.slice(3).toLowerCase();
-        const event = new KeyboardEvent('keydown', { code, key, bubbles: true, cancelable: true });
-        const start = performance.now();
-        canvas.dispatchEvent(event);
-        times.push(performance.now() - start);
-      }
-      return times;
-    }, Number(options.keys));
-    console.log(`key press to new picture, script ms (${options.keys} keys, timer resolution of ` +
-                `the page): ${range(perKey)}, mean ${(perKey.reduce((a, b) => a + b) / perKey.length).toFixed(4)}`);
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quadrel-bench-'));
+    const args = [
+        '--headless', '--disable-gpu', '--disable-background-networking',
+        '--disable-component-update', '--disable-sync', '--no-first-run',
+        `--user-data-dir=${profile}`, '--window-size=1200,900', 'about:blank'
+    ];
+    if (process.getuid && process.getuid() === 0)
+        args.push('--no-sandbox');
+    const browser = await puppeteer.launch(
+        {executablePath: '/usr/bin/chromium', ignoreDefaultArgs: true, args, pipe: true});
+    try {
+        const page = await browser.newPage();
+        await page.setViewport({width: 1200, height: 900, deviceScaleFactor: 1});
+        const url = pathToFileURL(pageFile).href;
 
-    // The same through the browser's input, as the script time Chromium counts.
-    const cdp = await page.createCDPSession();
-    await cdp.send('Performance.enable');
-    const keys = Number(options.keys);
-    const scriptBefore = await metric(cdp, 'ScriptDuration');
-    for (let i = 0; i < keys; ++i) await page.keyboard.press(i % 2 ? 'KeyA' : 'KeyW');
-    const scriptAfter = await metric(cdp, 'ScriptDuration');
-    console.log(`key press through the input pipeline, script ms per key (Chromium's ScriptDuration): ` +
-                `${((scriptAfter - scriptBefore) * 1000 / keys).toFixed(4)}`);
+        // Navigation to the first picture: the mark the page sets when its first picture is shown.
+        const firstPicture = [];
+        const firstPaint = [];
+        for (let i = 0; i < Number(options.loads); ++i) {
+            await page.goto(url);
+            const mark = await page.waitForFunction(
+                () => performance.getEntriesByName('quadrel-first-picture')[0], {polling: 'raf'});
+            firstPicture.push(await mark.evaluate((entry) => entry.startTime));
+            const paint = await page.waitForFunction(
+                () => performance.getEntriesByName('first-contentful-paint')[0], {polling: 'raf'});
+            firstPaint.push(await paint.evaluate((entry) => entry.startTime));
+        }
+        console.log(
+            `navigation to the first picture, ms (${options.loads} loads): ${
+                range(firstPicture.slice(1))}` +
+            ` (first load ${firstPicture[0].toFixed(1)})`);
+        console.log(
+            `navigation to the page's first paint on screen, ms: ${range(firstPaint.slice(1))}`);
 
-    // The scenario: the main thread's busy share over a few seconds of ticks.
-    await page.goto(url);
-    await page.evaluate(() => window.quadrelReady);
-    const box = await page.evaluate(() => {
-      const r = document.querySelector('.live-canvas').getBoundingClientRect();
-      return { x: r.left + 700, y: r.top + 500 };
-    });
-    await page.mouse.click(box.x, box.y);
-    await new Promise((resolve) => setTimeout(resolve, 500));
-    const ticksBefore = await page.evaluate(() => window.quadrel.ticks());
-    const taskBefore = await metric(cdp, 'TaskDuration');
-    const scenarioScriptBefore = await metric(cdp, 'ScriptDuration');
-    const started = Date.now();
-    await new Promise((resolve) => setTimeout(resolve, Number(options.seconds) * 1000));
-    const taskAfter = await metric(cdp, 'TaskDuration');
-    const scenarioScriptAfter = await metric(cdp, 'ScriptDuration');
-    const ticksAfter = await page.evaluate(() => window.quadrel.ticks());
-    const wall = (Date.now() - started) / 1000;
-    await page.mouse.click(box.x, box.y);
-    const busy = (taskAfter - taskBefore) / wall;
-    console.log(`scenario: ${((ticksAfter - ticksBefore) / wall).toFixed(1)} ticks a second, main thread ` +
-                `busy ${(100 * busy).toFixed(2)} % (script ${(100 * (scenarioScriptAfter - scenarioScriptBefore) / wall).toFixed(2)} %),` +
-                ` idle ${(100 * (1 - busy)).toFixed(2)} %`);
-  } finally {
-    await browser.close();
-    fs.rmSync(profile, { recursive: true, force: true });
-  }
+        // A key press to its new picture: the key-down handler's own time, the step, the paint and
+        // the copy to the canvas, for keys dispatched to the canvas one by one.
+        const perKey = await page.evaluate((count) => {
+            const canvas = document.querySelector('.live-canvas');
+            const codes = ['KeyA', 'KeyS', 'KeyQ', 'Numpad7', 'Numpad4', 'Numpad8'];
+            const times = [];
+            for (let i = 0; i < count; ++i) {
+                const code = codes[i % codes.length];
+                const key = code.startsWith('Numpad') ? code.slice(6) : code.slice(3).toLowerCase();
+                const event =
+                    new KeyboardEvent('keydown', {code, key, bubbles: true, cancelable: true});
+                const start = performance.now();
+                canvas.dispatchEvent(event);
+                times.push(performance.now() - start);
+            }
+            return times;
+        }, Number(options.keys));
+        console.log(
+            `key press to new picture, script ms (${options.keys} keys, timer resolution of ` +
+            `the page): ${range(perKey)}, mean ${
+                (perKey.reduce((a, b) => a + b) / perKey.length).toFixed(4)}`);
+
+        // The same through the browser's input, as the script time Chromium counts.
+        const cdp = await page.createCDPSession();
+        await cdp.send('Performance.enable');
+        const keys = Number(options.keys);
+        const scriptBefore = await metric(cdp, 'ScriptDuration');
+        for (let i = 0; i < keys; ++i)
+            await page.keyboard.press(i % 2 ? 'KeyA' : 'KeyW');
+        const scriptAfter = await metric(cdp, 'ScriptDuration');
+        console.log(
+            `key press through the input pipeline, script ms per key (Chromium's ScriptDuration): ` +
+            `${((scriptAfter - scriptBefore) * 1000 / keys).toFixed(4)}`);
+
+        // The scenario: the main thread's busy share over a few seconds of ticks.
+        await page.goto(url);
+        await page.evaluate(() => window.quadrelReady);
+        const box = await page.evaluate(() => {
+            const r = document.querySelector('.live-canvas').getBoundingClientRect();
+            return {x: r.left + 700, y: r.top + 500};
+        });
+        await page.mouse.click(box.x, box.y);
+        await new Promise((resolve) => setTimeout(resolve, 500));
+        const ticksBefore = await page.evaluate(() => window.quadrel.ticks());
+        const taskBefore = await metric(cdp, 'TaskDuration');
+        const scenarioScriptBefore = await metric(cdp, 'ScriptDuration');
+        const started = Date.now();
+        await new Promise((resolve) => setTimeout(resolve, Number(options.seconds) * 1000));
+        const taskAfter = await metric(cdp, 'TaskDuration');
+        const scenarioScriptAfter = await metric(cdp, 'ScriptDuration');
+        const ticksAfter = await page.evaluate(() => window.quadrel.ticks());
+        const wall = (Date.now() - started) / 1000;
+        await page.mouse.click(box.x, box.y);
+        const busy = (taskAfter - taskBefore) / wall;
+        console.log(
+            `scenario: ${
+                ((ticksAfter - ticksBefore) / wall).toFixed(1)} ticks a second, main thread ` +
+            `busy ${(100 * busy).toFixed(2)} % (script ${
+                (100 * (scenarioScriptAfter - scenarioScriptBefore) / wall).toFixed(2)} %),` +
+            ` idle ${(100 * (1 - busy)).toFixed(2)} %`);
+    } finally {
+        await browser.close();
+        fs.rmSync(profile, {recursive: true, force: true});
+    }
 }
 
 main().catch((error) => {
-  console.error(error.stack || String(error));
-  process.exit(1);
+    console.error(error.stack || String(error));
+    process.exit(1);
 });
