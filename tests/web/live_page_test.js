@@ -298,6 +298,25 @@ async function choose(page, menuPath) {
     }
 }
 
+// Writes a figure of 20 vertices at random places in lowest..highest (both axes), each joined to
+// every other, for a seed; returns the vertex and matrix file names.
+function randomFigure(work, seed, lowest, highest) {
+    let state = seed;
+    const random = () => {
+        state = (state * 1103515245 + 12345) % 2147483648;
+        return lowest + (state % (highest - lowest + 1));
+    };
+    const count = 20;
+    const vertices = Array.from({length: count}, () => `${random()} ${random()} 0 0 1\n`);
+    const matrix = Array.from(
+        {length: count},
+        (_, row) => Array.from({length: count}, (_, column) => (column > row ? 1 : 0)).join(' '));
+    const files = [path.join(work, `random-${seed}.txt`), path.join(work, `random-${seed}m.txt`)];
+    fs.writeFileSync(files[0], vertices.join(''));
+    fs.writeFileSync(files[1], matrix.join('\n') + '\n');
+    return files;
+}
+
 // ---- the steps ------------------------------------------------------------------------------
 
 const K = (code, key, keyCode, name, more = {}) => ({code, key, keyCode, name, ...more});
@@ -611,6 +630,26 @@ async function main() {
         check(state.focused, `${what}: the canvas has the focus`);
     }
     same(state.status[3], kLoadFailed, 'a missing file: the last action');
+
+    // Lines of every slope and length, many of them reaching far beyond the canvas: figures of
+    // random vertices with an edge between every two, drawn orthographically.
+    const orthographic = ['проекция на 3D', 'ортографическая'];
+    await choose(page, orthographic);
+    model.command(orthographic);
+    scene.proj3d = 1;
+    for (const [seed, lowest, highest] of [
+             [1, 0, 600], [2, -200, 900], [3, -3000, 3800], [4, -1000000, 1000000],
+             [5, 250, 350]]) {
+        const files = randomFigure(work, seed, lowest, highest);
+        const inputs = await page.$$('.live-chooser input[type=file]');
+        await inputs[0].uploadFile(files[0]);
+        await inputs[1].uploadFile(files[1]);
+        await page.click('.live-load');
+        await page.waitForFunction(() => !document.querySelector('.live-load').disabled);
+        model.loadUser(...files);
+        Object.assign(scene, {keys: [], proj2d: 1, files});
+        await verify(`random lines ${seed} in ${lowest}..${highest}`);
+    }
     await page.select('.live-chooser select', '24-cell');
     model.loadFigure('24-cell');
     Object.assign(scene, {keys: [], proj2d: 1, files: polytope('24-cell')});
