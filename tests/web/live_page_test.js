@@ -241,10 +241,13 @@ async function press(cdp, key) {
     await cdp.send('Input.dispatchKeyEvent', {type: 'keyUp', ...event});
 }
 
+// What the page shows and says after its next frame, when the latest paint is on screen.
 async function pageState(page) {
-    return page.evaluate(() => {
+    return page.evaluate(async () => {
+        await new Promise((resolve) => requestAnimationFrame(resolve));
         const canvas = document.querySelector('.live-canvas');
         return {
+            panes: [...document.querySelectorAll('.live-pane')].map((pane) => pane.textContent),
             segments: window.quadrel.segments(),
             status: window.quadrel.status(),
             kinds: window.quadrel.kinds(),
@@ -413,7 +416,7 @@ async function main() {
     const renderer = new Renderer(path.resolve(options.render), options.figures, work);
     const model = await Model.create(path.join(pageDir, 'quadrel.js'));
 
-    const {browser} = await launch(work);
+    const {browser, profile} = await launch(work);
     const page = await browser.newPage();
     await page.setViewport({width: 1200, height: 900, deviceScaleFactor: 1});
     page.on('console', (message) => {
@@ -440,6 +443,7 @@ async function main() {
         const state = await pageState(page);
         same(state.segments, model.segments, `${what}: segments against the model`);
         same(state.status, model.status, `${what}: status against the model`);
+        same(state.panes, state.status, `${what}: the status strip`);
         same(
             state.kinds, {proj3d: model.M._qd_proj3d(), proj2d: model.M._qd_proj2d()},
             `${what}: kinds against the model`);
@@ -656,6 +660,7 @@ async function main() {
     await verify('the chooser: 24-cell');
 
     await browser.close();
+    fs.rmSync(profile, {recursive: true, force: true});
     console.log(`${comparedPictures} pictures compared with quadrel-render's, ${
         exactPixels} identical to the pixel`);
     if (failures.length) {
