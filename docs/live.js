@@ -585,17 +585,17 @@ function fileInput(className, caption) {
     return {label, input};
 }
 
-// The module compiles in the background while the page is read; the viewer is built in its
-// block at the top once the page is there.
+// The module compiles in the background while the page is read; the viewer is built once the
+// module is ready and its block at the top has been read, without waiting for the rest.
 const compiled = createQuadrel();
-const parsed = new Promise((resolve) => {
-    if (document.readyState === 'loading') {
-        document.addEventListener('DOMContentLoaded', resolve, {once: true});
+const blockRead = (Module) => new Promise((resolve) => {
+    if (document.getElementById('live') || document.readyState !== 'loading') {
+        resolve(Module);
     } else {
-        resolve();
+        document.addEventListener('DOMContentLoaded', () => resolve(Module), {once: true});
     }
 });
-window.quadrelReady = Promise.all([compiled, parsed]).then(([Module]) => {
+window.quadrelReady = compiled.then(blockRead).then((Module) => {
     const root = document.getElementById('live');
     if (root)
         window.quadrel = start(Module, root);
