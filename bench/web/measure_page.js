@@ -74,8 +74,8 @@ async function main() {
         console.log(
             `navigation to the page's first paint on screen, ms: ${range(firstPaint.slice(1))}`);
 
-        // A key press to its new picture: the key-down handler's own time, the step, the paint and
-        // the copy to the canvas, for keys dispatched to the canvas one by one.
+        // The key-down handler alone: the step and the paint in the module, for keys dispatched to
+        // the canvas one by one (the picture reaches the canvas at the next frame, below).
         const perKey = await page.evaluate((count) => {
             const canvas = document.querySelector('.live-canvas');
             const codes = ['KeyA', 'KeyS', 'KeyQ', 'Numpad7', 'Numpad4', 'Numpad8'];
@@ -92,21 +92,31 @@ async function main() {
             return times;
         }, Number(options.keys));
         console.log(
-            `key press to new picture, script ms (${options.keys} keys, timer resolution of ` +
+            `key-down handler, script ms (${options.keys} keys, timer resolution of ` +
             `the page): ${range(perKey)}, mean ${
                 (perKey.reduce((a, b) => a + b) / perKey.length).toFixed(4)}`);
 
-        // The same through the browser's input, as the script time Chromium counts.
+        // The same through the browser's input, each key's picture drawn in the frame after it:
+        // all the script a key costs, as Chromium counts it (with the small evaluation that
+        // waits for the frame; an empty frame's cost is measured alone and taken off).
         const cdp = await page.createCDPSession();
         await cdp.send('Performance.enable');
         const keys = Number(options.keys);
-        const scriptBefore = await metric(cdp, 'ScriptDuration');
-        for (let i = 0; i < keys; ++i)
-            await page.keyboard.press(i % 2 ? 'KeyA' : 'KeyW');
-        const scriptAfter = await metric(cdp, 'ScriptDuration');
+        const nextFrame = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(r)));
+        const scriptPerStep = async (step) => {
+            const before = await metric(cdp, 'ScriptDuration');
+            for (let i = 0; i < keys; ++i) {
+                await step(i);
+                await nextFrame();
+            }
+            return ((await metric(cdp, 'ScriptDuration')) - before) * 1000 / keys;
+        };
+        const empty = await scriptPerStep(async () => {});
+        const withKey = await scriptPerStep((i) => page.keyboard.press(i % 2 ? 'KeyA' : 'KeyW'));
         console.log(
-            `key press through the input pipeline, script ms per key (Chromium's ScriptDuration): ` +
-            `${((scriptAfter - scriptBefore) * 1000 / keys).toFixed(4)}`);
+            `key press to its picture on the next frame, script ms per key (Chromium's ` +
+            `ScriptDuration): ${(withKey - empty).toFixed(4)} (${withKey.toFixed(4)} with the ` +
+            `frame's wait, ${empty.toFixed(4)} for the wait alone)`);
 
         // The scenario: the main thread's busy share over a few seconds of ticks.
         await page.goto(url);
