@@ -5,7 +5,12 @@
 if(NOT TARGET quadrel-render)
     return()
 endif()
-find_program(QUADREL_NPM npm REQUIRED)
+# npm comes with the machine's node; Debian's own nodejs has it in a package of its own.
+find_program(QUADREL_NPM npm)
+if(NOT QUADREL_NPM)
+    set(QUADREL_NPM ${CMAKE_COMMAND} -E echo "npm not found: the browser tests need node's npm"
+                    COMMAND ${CMAKE_COMMAND} -E false)
+endif()
 
 # The test's files and its node_modules live in the build tree; the sources stay clean.
 set(browser_dir ${CMAKE_CURRENT_BINARY_DIR}/browser)
