@@ -208,7 +208,8 @@ async function launch(work) {
     const args = [
         '--headless', '--disable-gpu', '--disable-background-networking',
         '--disable-component-update', '--disable-sync', '--no-first-run',
-        `--user-data-dir=${profile}`, '--window-size=1200,900'
+        // A key that scrolls the page scrolls it at once, before its check.
+        '--disable-smooth-scrolling', `--user-data-dir=${profile}`, '--window-size=1200,900'
     ];
     if (process.getuid && process.getuid() === 0)
         args.push('--no-sandbox');
@@ -482,6 +483,22 @@ async function main() {
     same(
         menu.filter((m) => m.disabled).map((m) => m.text), ['тетраэдр', 'ещё', 'выход'],
         'greyed menu items');
+    const count = (name) => model.M[`_qd_${name}_count`]();
+    const texts = (selector) =>
+        page.evaluate((s) => [...document.querySelectorAll(s)].map((e) => e.textContent), selector);
+    same(
+        await texts('.live-key'),
+        Array.from({length: count('key')}, (_, i) => model.string(model.M._qd_key_name(i))),
+        'the on-screen keys: the key table in order');
+    same(
+        await texts('.live-chooser option'),
+        Array.from({length: count('figure')}, (_, i) => model.string(model.M._qd_figure_label(i))),
+        'the figures of the chooser');
+    // A submenu opens under the pointer, and closes when it leaves.
+    await page.hover('.live-menubar > li:first-child > button');
+    check((await pageState(page)).menuOpen, 'a submenu opens on hover');
+    await page.hover('.live-status');
+    check(!(await pageState(page)).menuOpen, 'a submenu closes when the pointer leaves it');
 
     // The keys.
     for (const key of kKeyCases) {
