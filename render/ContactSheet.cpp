@@ -11,13 +11,20 @@ std::vector<std::string> CaptionOf(int proj3DKind, int proj2DKind, double smalle
         "на 3D: " + KindMenuCaption(ProjectionStage::k3D, proj3DKind),
         "на 2D: " + KindMenuCaption(ProjectionStage::k2D, proj2DKind),
     };
-    if (smallestDenominator <= 0) {
-        caption.emplace_back("W′ ≤ 0: за особой плоскостью");
+    if (const char* note = SingularPlaneNote(smallestDenominator)) {
+        caption.emplace_back(note);
     }
     return caption;
 }
 
 }  // namespace
+
+const char* SingularPlaneNote(double smallestDenominator) {
+    if (smallestDenominator == 0) {
+        return kOnSingularPlaneNote;
+    }
+    return smallestDenominator < 0 ? kBehindSingularPlaneNote : nullptr;
+}
 
 ContactSheet BuildContactSheet(CFigure& figure, int cellWidth, int cellHeight) {
     const std::vector<int> codes3D = MenuKindCodes(ProjectionStage::k3D);
