@@ -42,6 +42,6 @@ struct ContactSheet {
     std::vector<SheetCell> cells;  // row by row
 };
 
-// Draws every pair from the figure's present model; the model is restored after each picture,
-// so every cell shows the same state. The figure's kinds are left as they were.
-ContactSheet BuildContactSheet(CFigure& figure, int cellWidth, int cellHeight);
+// Draws every pair from the figure's present model, each as the next drawing with that pair
+// would show it; the figure does not change.
+ContactSheet BuildContactSheet(const CFigure& figure, int cellWidth, int cellHeight);

@@ -11,6 +11,7 @@
 #include "RecordingSurface.h"
 #include "figure/Figure.h"
 #include "figure/FigureFiles.h"
+#include "model/ViewerModel.h"
 #include "projection/ProjectionKinds.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_F(ShippedFigureTest, TesseractFitsTheWindowAfterTheStartUpMove) {
     const int kinds2D[] = {1, 2, 3, 4, 5, 6, 7};
     CFigure figure;
     ASSERT_EQ(Load(figure, 1), 0);
-    figure.Move(150, 50, 0, 0);
+    MoveIntoView(figure);
     EXPECT_EQ(figure.m_lastAction, kActionMoveY);
     for (int kind3D : kinds3D) {
         for (int kind2D : kinds2D) {
@@ -73,7 +74,7 @@ TEST_F(ShippedFigureTest, MenuPairsWithADenominatorAtOrBelowZero) {
     const auto central2D = [](int kind) { return kind >= 7 && kind <= 9; };
     CFigure figure;
     ASSERT_EQ(Load(figure, 1), 0);
-    figure.Move(150, 50, 0, 0);
+    MoveIntoView(figure);
     std::set<std::pair<int, int>> singular;
     for (int kind3D : kinds3D) {
         for (int kind2D : kinds2D) {

@@ -535,8 +535,9 @@ TEST(PageFacts, CentralPicturesCountTheCoresVertices) {
             if (w == 0) {
                 directions.insert("(" + Sign(figure.m_proj2D[k].x) + "; " +
                                   Sign(figure.m_proj2D[k].y) + ")");
-                EXPECT_EQ(ToPixel(figure.m_center.x + figure.m_proj2D[k].x), INT32_MIN);
-                EXPECT_EQ(ToPixel(figure.m_proj2D[k].y + figure.m_center.y), INT32_MIN);
+                const PixelPoint pixel = VertexPixel(figure.m_proj2D[k], figure.m_center);
+                EXPECT_EQ(pixel.x, INT32_MIN);
+                EXPECT_EQ(pixel.y, INT32_MIN);
             }
         }
         const std::string key = std::string("pic-") + picture.name;

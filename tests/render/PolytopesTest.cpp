@@ -103,7 +103,8 @@ TEST_P(FigureFiles, LoadAsRegularPolytopesWithinTheFileLimits) {
 }
 
 // The two shipped entries by the names the program uses, and the polytopes beside them.
-constexpr FilePair kHypercube{kFigureFiles[1].vertexFile, kFigureFiles[1].matrixFile};
+constexpr FilePair kHypercube{kFigureFiles[kHypercubeSlot].vertexFile,
+                              kFigureFiles[kHypercubeSlot].matrixFile};
 constexpr FilePair kSimplex{kFigureFiles[0].vertexFile, kFigureFiles[0].matrixFile};
 constexpr FilePair kCell5{"Figures/polytopes/5-cell.txt", "Figures/polytopes/5-cellm.txt"};
 constexpr FilePair kCell8{"Figures/polytopes/8-cell.txt", "Figures/polytopes/8-cellm.txt"};

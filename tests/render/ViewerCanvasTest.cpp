@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "../viewer/ViewerFixture.h"
+#include "viewer/PainterSurface.h"
 
 class ViewerCanvasTest : public QObject {
     Q_OBJECT
@@ -65,9 +66,7 @@ private slots:
         window->Canvas()->repaint();
         const QImage shown = ShownCanvas(*window);
         QCOMPARE(shown.size(), size);
-        QImage blank(shown.size(), QImage::Format_RGB32);
-        blank.fill(Qt::white);
-        QVERIFY(shown != blank);
+        QVERIFY(shown != WhiteCanvas(shown.width(), shown.height()));
 
         QTemporaryDir out;
         QProcess render;
@@ -114,9 +113,7 @@ private slots:
             QImage(out.filePath("sheet.png")).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(sheet.size(), QSize(9 * 240, 11 * (200 + 48)));
         const QImage cell = sheet.copy(QRect(1 * 240, 3 * 248, 240, 200));
-        QImage blank(cell.size(), QImage::Format_RGB32);
-        blank.fill(Qt::white);
-        QVERIFY(around != blank);
+        QVERIFY(around != WhiteCanvas(cell.width(), cell.height()));
         if (cell != around) {
             SaveForInspection(around, "sheet-cell-window");
             SaveForInspection(cell, "sheet-cell-rendered");
