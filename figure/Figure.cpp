@@ -22,7 +22,6 @@ void CFigure::ReleaseArrays() {
     m_proj3D = nullptr;
 }
 
-// All four arrays, zero-filled, or none: on a failed allocation the slot stays empty.
 bool CFigure::AllocateArrays(int vertexCount) {
     m_vertexCount = vertexCount;
     m_vertices = new (std::nothrow) Point4D[vertexCount]();

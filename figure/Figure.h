@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "figure/FigureFile.h"
 
@@ -13,6 +14,21 @@ struct Point4D {
     double z;
     double q;
     double w;
+};
+
+// What one projection step reads and writes: `count` points from `from` into `to`.
+struct ProjectionArrays {
+    const Point4D* from;
+    Point4D* to;
+    int count;
+};
+// One projection's formula, with its constants in `args`.
+using ProjectionFormula = void (*)(const ProjectionArrays& arrays, const double* args);
+
+// The two projected arrays of a projection made on copies, the slot left as it is.
+struct Projection {
+    std::vector<Point4D> proj3D;
+    std::vector<Point4D> proj2D;
 };
 
 // What was last done to a figure, as kept in `CFigure::m_lastAction`.
@@ -56,6 +72,9 @@ public:
     void Translate(double dx, double dy, double dz, double dq);
     // Sets x, y, z, q of the centre to the mean of the model vertices (0 without vertices).
     void ComputeCenter();
+    // Gives an empty slot its four arrays for `vertexCount` vertices, zero-filled, or none: on a
+    // failed allocation the slot stays empty and the result is false.
+    bool AllocateArrays(int vertexCount);
 
     // --- loader (figure/LoadFigure.cpp) ---
     // Fills an empty slot from a vertex file and a matrix file. 0 loaded; 1 a name absent or
@@ -75,6 +94,19 @@ public:
     int DrawFigure(DrawingSurface& surface);
     // Pixel box of the figure as last projected, placed at the current centre. Always 1.
     int GetScreenExtent(int& minX, int& maxX, int& minY, int& maxY) const;
+    // The same box for a 2D projection of m_vertexCount points other than the slot's own.
+    int GetScreenExtent(const Point4D* proj2D, int& minX, int& maxX, int& minY, int& maxY) const;
+    // The projection that DrawFigure would make of the present model with these kinds, computed
+    // on copies of the two projected arrays (a kind outside its table leaves its stage's copy as
+    // it is); the slot does not change, not even in a last bit.
+    Projection Projected(int proj3DKind, int proj2DKind) const;
+    // Draws one line per 1 in the matrix between the points of `proj2D` placed at the centre.
+    void DrawEdges(DrawingSurface& surface, const Point4D* proj2D) const;
+
+    // One projection step about the centre: a 4D-to-3D formula from the model into m_proj3D,
+    // a 3D-to-2D formula from m_proj3D into m_proj2D.
+    void Project3D(ProjectionFormula formula, const double* args);
+    void Project2D(ProjectionFormula formula, const double* args);
 
     void ProjectOrtho3D();
     void ProjectAxono3D(double alpha, double beta, double gamma);
@@ -99,7 +131,6 @@ public:
 
 private:
     void ReleaseArrays();
-    bool AllocateArrays(int vertexCount);
     // Shifts the vertices by minus the stored centre, runs `work`, shifts them back by the same
     // stored values; the centre itself is not recomputed.
     template <typename Work>

@@ -9,18 +9,23 @@ FigureFile::~FigureFile() {
     Close();
 }
 
-bool FigureFile::Open(const char* name) {
-    Close();
-    std::string path;
-    try {
-        path = name;
-    } catch (const std::bad_alloc&) {  // no exception leaves the loader
-        return false;
-    }
+std::string FigurePath(const char* name) {
+    std::string path = name;
     for (char& c : path) {
         if (c == '\\') {
             c = '/';
         }
+    }
+    return path;
+}
+
+bool FigureFile::Open(const char* name) {
+    Close();
+    std::string path;
+    try {
+        path = FigurePath(name);
+    } catch (const std::bad_alloc&) {  // no exception leaves the loader
+        return false;
     }
     m_stream = std::fopen(path.c_str(), "rb");
     if (m_stream == nullptr) {

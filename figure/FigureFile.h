@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+
+// A figure file's name as a path of this system: each `\` becomes `/`.
+std::string FigurePath(const char* name);
 
 // The file through which a figure slot reads its two files: open an existing file for reading,
 // read up to a given number of bytes, close. Names use `\` or `/` as the path separator and are

@@ -45,6 +45,57 @@ int ReadFile(FigureFile& file, const char* name, char* buffer) {
     return bytesRead;
 }
 
+// The vertex walk: fields are taken five at a time across line ends; a line end only counts a
+// vertex. Fields beyond 5 x n have no vertex to go to.
+void ReadVertices(const char* data, int length, Point4D* vertices, int n) {
+    char number[kFieldLimit + 1] = {};
+    int numberLength = 0;
+    int field = 0;
+    int vertex = 0;
+    for (int i = 0; i < length; ++i) {
+        const char c = data[i];
+        if (!IsSeparator(c)) {
+            if (numberLength < kFieldLimit) {
+                number[numberLength++] = c;
+            }
+            continue;
+        }
+        if (vertex < n) {
+            Coordinate(vertices[vertex], field) = std::atoi(number);
+        }
+        if (field == kFieldsPerVertex - 1) {
+            ++vertex;
+            field = 0;
+        } else {
+            ++field;
+        }
+        std::memset(number, 0, sizeof number);
+        numberLength = 0;
+    }
+}
+
+// The matrix walk: one read position for the whole matrix; only the digits 0 and 1 take a
+// place. Entries that no digit reaches stay 0. Returns the number of 1 entries.
+int ReadMatrix(const char* data, int length, std::int32_t* const* adjacency, int n) {
+    int ones = 0;
+    int position = 0;
+    for (int row = 0; row < n; ++row) {
+        for (int column = 0; column < n; ++column) {
+            while (position < length && data[position] != '0' && data[position] != '1') {
+                ++position;
+            }
+            if (position >= length) {
+                break;
+            }
+            const int digit = data[position] - '0';
+            adjacency[row][column] = digit;
+            ones += digit;
+            ++position;
+        }
+    }
+    return ones;
+}
+
 }  // namespace
 
 int CFigure::LoadFigure(const char* vertexFileName, const char* matrixFileName) {
@@ -61,58 +112,16 @@ int CFigure::LoadFigure(const char* vertexFileName, const char* matrixFileName) 
     if (!AllocateArrays(n)) {
         return 1;
     }
-
-    // Fields are taken five at a time across line ends; a line end only counts a vertex.
-    char number[kFieldLimit + 1] = {};
-    int numberLength = 0;
-    int field = 0;
-    int vertex = 0;
-    for (int i = 0; i < dataLength; ++i) {
-        const char c = buffer[i];
-        if (!IsSeparator(c)) {
-            if (numberLength < kFieldLimit) {
-                number[numberLength++] = c;
-            }
-            continue;
-        }
-        if (vertex < n) {  // fields beyond 5 x n have no vertex to go to
-            Coordinate(m_vertices[vertex], field) = std::atoi(number);
-        }
-        if (field == kFieldsPerVertex - 1) {
-            ++vertex;
-            field = 0;
-        } else {
-            ++field;
-        }
-        std::memset(number, 0, sizeof number);
-        numberLength = 0;
-    }
-
-    std::memset(buffer, 0, sizeof buffer);
+    ReadVertices(buffer, dataLength, m_vertices, n);
     std::memcpy(m_proj2D, m_vertices, sizeof(Point4D) * static_cast<std::size_t>(n));
     std::memcpy(m_proj3D, m_vertices, sizeof(Point4D) * static_cast<std::size_t>(n));
 
+    std::memset(buffer, 0, sizeof buffer);
     const int matrixBytes = ReadFile(m_file, matrixFileName, buffer);
     if (matrixBytes < 0) {
         return 2;
     }
-    // One read position for the whole matrix; only the digits 0 and 1 take a place. Entries
-    // that no digit reaches stay 0.
-    int position = 0;
-    for (int row = 0; row < n; ++row) {
-        for (int column = 0; column < n; ++column) {
-            while (position < matrixBytes && buffer[position] != '0' && buffer[position] != '1') {
-                ++position;
-            }
-            if (position >= matrixBytes) {
-                break;
-            }
-            const int digit = buffer[position] - '0';
-            m_adjacency[row][column] = digit;
-            m_edgeCount += digit;
-            ++position;
-        }
-    }
+    m_edgeCount += ReadMatrix(buffer, matrixBytes, m_adjacency, n);
 
     ComputeCenter();
     m_lastAction = kActionLoaded;

@@ -11,9 +11,9 @@ namespace {
 // Whether a vertex is drawn outside the box. GetScreenExtent skips a NaN, and a value beyond
 // int on the positive side (infinity included) sets the largest x or y to INT32_MIN; such a
 // vertex is drawn at INT32_MIN, and its lines leave the box.
-bool HasVertexOutside(const CFigure& figure, const ScreenBox& box) {
+bool HasVertexOutside(const CFigure& figure, const Point4D* proj2D, const ScreenBox& box) {
     for (int k = 0; k < figure.m_vertexCount; ++k) {
-        const PixelPoint p = VertexPixel(figure.m_proj2D[k], figure.m_center);
+        const PixelPoint p = VertexPixel(proj2D[k], figure.m_center);
         if (p.x < box.minX || p.x > box.maxX || p.y < box.minY || p.y > box.maxY) {
             return true;
         }
@@ -37,13 +37,23 @@ Span WidenedAndClipped(const ScreenBox& box, int margin, int width, int height) 
             clip(std::int64_t{box.maxY} + margin, height)};
 }
 
+// The box of `proj2D`, a 2D projection of the figure's vertices, placed at its centre.
+ScreenBox BoxOf(const CFigure& figure, const Point4D* proj2D) {
+    ScreenBox box{};
+    figure.GetScreenExtent(proj2D, box.minX, box.maxX, box.minY, box.maxY);
+    box.unbounded = HasVertexOutside(figure, proj2D, box);
+    return box;
+}
+
 }  // namespace
 
 ScreenBox DrawnBox(const CFigure& figure) {
-    ScreenBox box{};
-    figure.GetScreenExtent(box.minX, box.maxX, box.minY, box.maxY);
-    box.unbounded = HasVertexOutside(figure, box);
-    return box;
+    return BoxOf(figure, figure.m_proj2D);
+}
+
+ScreenBox NextBox(const CFigure& figure) {
+    const Projection next = figure.Projected(figure.m_proj3DKind, figure.m_proj2DKind);
+    return BoxOf(figure, next.proj2D.data());
 }
 
 PixelRect RepaintRect(const ScreenBox& drawn, const ScreenBox& next, int margin, int width,

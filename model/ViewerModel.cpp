@@ -1,26 +1,12 @@
 #include "model/ViewerModel.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "figure/FigureFiles.h"
 #include "model/Controls.h"
 #include "model/resources/Menu102.h"
-#include "projection/DrawingSurface.h"
 
-namespace {
-
-// The box of a figure's present state. Projecting shifts the model about its centre and back,
-// which may change a last bit, so the model is restored as it was.
-ScreenBox ProjectedBox(CFigure& figure) {
-    const std::vector<Point4D> model(figure.m_vertices, figure.m_vertices + figure.m_vertexCount);
-    NullSurface nowhere;
-    figure.DrawFigure(nowhere);
-    std::copy(model.begin(), model.end(), figure.m_vertices);
-    return DrawnBox(figure);
+void MoveIntoView(CFigure& figure) {
+    figure.Move(kStartUpMove[0], kStartUpMove[1], kStartUpMove[2], kStartUpMove[3]);
 }
-
-}  // namespace
 
 // The projection items are handled from their menu rows; these are the others with a handler.
 const CViewerModel::CommandRoute CViewerModel::kCommandRoutes[] = {
@@ -44,7 +30,7 @@ int CViewerModel::LoadCurrent(const char* vertexFile, const char* matrixFile) {
         figure.m_lastAction = kActionLoadFailed;
         return loaded;
     }
-    figure.Move(kStartUpMove[0], kStartUpMove[1], kStartUpMove[2], kStartUpMove[3]);
+    MoveIntoView(figure);
     return loaded;
 }
 
@@ -97,18 +83,12 @@ void CViewerModel::BeginStep() {
     m_drawnBox = DrawnBox(Current());
 }
 
-void CViewerModel::EndStep() {
-    m_nextBox = ProjectedBox(Current());
-}
-
 bool CViewerModel::PressKey(int virtualKey) {
     if (!HasCurrent()) {
         return false;
     }
     BeginStep();
-    const bool inTable = ApplyKey(Current(), virtualKey);
-    EndStep();
-    return inTable;
+    return ApplyKey(Current(), virtualKey);
 }
 
 void CViewerModel::ToggleScenario() {
@@ -126,7 +106,6 @@ bool CViewerModel::Tick() {
     }
     BeginStep();
     ScenarioStep(Current(), m_scenarioTick);
-    EndStep();
     return true;
 }
 
@@ -146,5 +125,8 @@ StatusTextRow CViewerModel::StatusTexts() const {
 // The box as last drawn and the box of the new state, each widened by the margin: a step that
 // moves the picture further than the margin still repaints all of the old and the new picture.
 PixelRect CViewerModel::RepaintRect(int width, int height) const {
-    return ::RepaintRect(m_drawnBox, m_nextBox, kRepaintMargin, width, height);
+    if (!HasCurrent()) {
+        return {0, 0, 0, 0};
+    }
+    return ::RepaintRect(m_drawnBox, NextBox(Current()), kRepaintMargin, width, height);
 }

@@ -13,6 +13,8 @@ class DrawingSurface;
 inline constexpr int kFigureSlotCount = 10;
 // The loaded hypercube is moved by this much (x, y, z, q) so that it stands inside the window.
 inline constexpr double kStartUpMove[4] = {150, 50, 0, 0};
+// The start-up move of a freshly loaded figure.
+void MoveIntoView(CFigure& figure);
 inline constexpr int kScenarioTimerId = 40033;
 inline constexpr int kScenarioPeriodMs = 1;
 
@@ -20,10 +22,10 @@ inline constexpr int kScenarioPeriodMs = 1;
 enum class CommandEffect {
     kNothing,
     kRepaintWhole,
-    kScenarioToggled,  // start or stop the timer as ScenarioRunning() now says
     kShowKeys,
     kOpenWebPage,
     kExit,
+    kScenarioToggled,  // start or stop the timer as ScenarioRunning() now says
 };
 
 class CViewerModel {
@@ -66,14 +68,15 @@ public:
     // The figure's lines onto a surface, as the window draws them; the caller fills it white.
     void Paint(DrawingSurface& surface);
     StatusTextRow StatusTexts() const;
-    // The rectangle to repaint after the step just taken, in a client area of width x height.
+    // The rectangle to repaint after the step just taken, in a client area of width x height:
+    // the box as drawn before it joined with the box that the next drawing will have.
     PixelRect RepaintRect(int width, int height) const;
 
 private:
     CommandEffect OnHypercube();
     CommandEffect OnScenario();
+    // Keeps the box of the figure as last drawn, before the step changes it.
     void BeginStep();
-    void EndStep();
 
     struct CommandRoute {
         int commandId;
@@ -87,6 +90,5 @@ private:
     bool m_scenarioRunning = false;
     int m_scenarioTick = 0;
     CFigure m_figures[kFigureSlotCount];
-    ScreenBox m_drawnBox = kNoFigureBox;  // before the last step
-    ScreenBox m_nextBox = kNoFigureBox;   // after it
+    ScreenBox m_drawnBox = kNoFigureBox;  // as drawn before the last step
 };

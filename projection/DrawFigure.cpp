@@ -8,43 +8,71 @@ namespace {
 
 constexpr Pen kEdgePen{PenStyle::kSolid, 1, 0, 0, 0};
 
-void RunStep(std::span<const ProjectionKind> kinds, int code, CFigure& figure) {
-    if (const ProjectionKind* kind = FindKind(kinds, code)) {
-        kind->project(figure, kind->args);
-    }
-}
-
 }  // namespace
 
 int CFigure::DrawFigure(DrawingSurface& surface) {
     if (m_vertices == nullptr || m_adjacency == nullptr) {
         return 1;
     }
-    surface.SelectPen(kEdgePen);
-    RunStep(Proj3DKinds(), m_proj3DKind, *this);
-    RunStep(Proj2DKinds(), m_proj2DKind, *this);
+    if (const ProjectionKind* kind = FindKind(Proj3DKinds(), m_proj3DKind)) {
+        Project3D(kind->project, kind->args);
+    }
+    if (const ProjectionKind* kind = FindKind(Proj2DKinds(), m_proj2DKind)) {
+        Project2D(kind->project, kind->args);
+    }
+    DrawEdges(surface, m_proj2D);
+    return 0;
+}
 
+Projection CFigure::Projected(int proj3DKind, int proj2DKind) const {
+    const int n = m_vertexCount;
+    Projection projection{{m_proj3D, m_proj3D + n}, {m_proj2D, m_proj2D + n}};
+    if (m_vertices == nullptr || m_adjacency == nullptr) {
+        return projection;
+    }
+    // The model relative to its centre, as the slot's own step shifts it.
+    std::vector<Point4D> centred(m_vertices, m_vertices + n);
+    for (Point4D& v : centred) {
+        v.x += -m_center.x;
+        v.y += -m_center.y;
+        v.z += -m_center.z;
+        v.q += -m_center.q;
+    }
+    if (const ProjectionKind* kind = FindKind(Proj3DKinds(), proj3DKind)) {
+        kind->project({centred.data(), projection.proj3D.data(), n}, kind->args);
+    }
+    if (const ProjectionKind* kind = FindKind(Proj2DKinds(), proj2DKind)) {
+        kind->project({projection.proj3D.data(), projection.proj2D.data(), n}, kind->args);
+    }
+    return projection;
+}
+
+void CFigure::DrawEdges(DrawingSurface& surface, const Point4D* proj2D) const {
+    surface.SelectPen(kEdgePen);
     // The figure stays as it is while it is drawn, so its fields are read once, and each
     // column's end point is converted once for all the lines that end there.
     const int n = m_vertexCount;
     std::int32_t* const* const rows = m_adjacency;
-    const Point4D* const projected = m_proj2D;
     const Point4D center = m_center;
     // Column outer, row inner: entry [row][column] draws from the row's vertex to the column's.
     for (int column = 0; column < n; ++column) {
-        const PixelPoint to = VertexPixel(projected[column], center);
+        const PixelPoint to = VertexPixel(proj2D[column], center);
         for (int row = 0; row < n; ++row) {
             if (rows[row][column] == 1) {
-                const PixelPoint from = VertexPixel(projected[row], center);
+                const PixelPoint from = VertexPixel(proj2D[row], center);
                 surface.MoveTo(from.x, from.y);
                 surface.LineTo(to.x, to.y);
             }
         }
     }
-    return 0;
 }
 
 int CFigure::GetScreenExtent(int& minX, int& maxX, int& minY, int& maxY) const {
+    return GetScreenExtent(m_proj2D, minX, maxX, minY, maxY);
+}
+
+int CFigure::GetScreenExtent(const Point4D* proj2D, int& minX, int& maxX, int& minY,
+                             int& maxY) const {
     // The starting values are not reset by the first vertex, and each comparison is strict and
     // against the unconverted double.
     minX = 1000;
@@ -52,14 +80,14 @@ int CFigure::GetScreenExtent(int& minX, int& maxX, int& minY, int& maxY) const {
     minY = 1000;
     maxY = 0;
     for (int k = 0; k < m_vertexCount; ++k) {
-        const double x = m_proj2D[k].x + m_center.x;
+        const double x = proj2D[k].x + m_center.x;
         if (maxX < x) {
             maxX = ToPixel(x);
         }
         if (minX > x) {
             minX = ToPixel(x);
         }
-        const double y = m_proj2D[k].y + m_center.y;
+        const double y = proj2D[k].y + m_center.y;
         if (maxY < y) {
             maxY = ToPixel(y);
         }

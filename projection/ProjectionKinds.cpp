@@ -1,33 +1,6 @@
 #include "projection/ProjectionKinds.h"
 
-#include "figure/Figure.h"
-
 namespace {
-
-void Ortho3D(CFigure& f, const double*) {
-    f.ProjectOrtho3D();
-}
-void Axono3D(CFigure& f, const double* a) {
-    f.ProjectAxono3D(a[0], a[1], a[2]);
-}
-void Oblique3D(CFigure& f, const double* a) {
-    f.ProjectOblique3D(a[0], a[1], a[2]);
-}
-void Central3D(CFigure& f, const double* a) {
-    f.ProjectCentral3D(a[0], a[1], a[2], a[3]);
-}
-void Ortho2D(CFigure& f, const double*) {
-    f.ProjectOrtho2D();
-}
-void Axono2D(CFigure& f, const double* a) {
-    f.ProjectAxono2D(a[0], a[1]);
-}
-void Oblique2D(CFigure& f, const double* a) {
-    f.ProjectOblique2D(a[0], a[1]);
-}
-void Central2D(CFigure& f, const double* a) {
-    f.ProjectCentral2D(a[0], a[1], a[2]);
-}
 
 // Near values are distinct constants: 0.5235988 is not 0.52359878, 0.61547975 is not
 // 0.61547971. The code after 10 is 20; 11 to 19 select nothing.

@@ -6,13 +6,23 @@
 
 #include "figure/Figure.h"
 
-// One row of a kind table: the code kept in the slot, the projection it runs and the exact
-// constants it passes (unused trailing arguments are 0).
+// One row of a kind table: the code kept in the slot, the formula of its projection and the
+// exact constants it passes (unused trailing arguments are 0).
 struct ProjectionKind {
     int code;
-    void (*project)(CFigure& figure, const double* args);
+    ProjectionFormula project;
     double args[4];
 };
+
+// The formulas of the kind tables; the slot's operations of the same names run them.
+void Ortho3D(const ProjectionArrays& arrays, const double* args);
+void Axono3D(const ProjectionArrays& arrays, const double* args);
+void Oblique3D(const ProjectionArrays& arrays, const double* args);
+void Central3D(const ProjectionArrays& arrays, const double* args);
+void Ortho2D(const ProjectionArrays& arrays, const double* args);
+void Axono2D(const ProjectionArrays& arrays, const double* args);
+void Oblique2D(const ProjectionArrays& arrays, const double* args);
+void Central2D(const ProjectionArrays& arrays, const double* args);
 
 // The 4D-to-3D kinds (codes 1 to 10 and 20) and the 3D-to-2D kinds (codes 1 to 9), in code
 // order. A code missing from its table selects no step of that stage.

@@ -11,15 +11,22 @@ std::vector<std::string> CaptionOf(int proj3DKind, int proj2DKind, double smalle
         "на 3D: " + KindMenuCaption(ProjectionStage::k3D, proj3DKind),
         "на 2D: " + KindMenuCaption(ProjectionStage::k2D, proj2DKind),
     };
-    if (smallestDenominator <= 0) {
-        caption.emplace_back("W′ ≤ 0: за особой плоскостью");
+    if (const char* note = SingularPlaneNote(smallestDenominator)) {
+        caption.emplace_back(note);
     }
     return caption;
 }
 
 }  // namespace
 
-ContactSheet BuildContactSheet(CFigure& figure, int cellWidth, int cellHeight) {
+const char* SingularPlaneNote(double smallestDenominator) {
+    if (smallestDenominator == 0) {
+        return kOnSingularPlaneNote;
+    }
+    return smallestDenominator < 0 ? kBehindSingularPlaneNote : nullptr;
+}
+
+ContactSheet BuildContactSheet(const CFigure& figure, int cellWidth, int cellHeight) {
     const std::vector<int> codes3D = MenuKindCodes(ProjectionStage::k3D);
     const std::vector<int> codes2D = MenuKindCodes(ProjectionStage::k2D);
     ContactSheet sheet{cellWidth,
@@ -29,9 +36,6 @@ ContactSheet BuildContactSheet(CFigure& figure, int cellWidth, int cellHeight) {
                        static_cast<int>(codes2D.size()) * cellWidth,
                        static_cast<int>(codes3D.size()) * (cellHeight + kCaptionHeight),
                        {}};
-    const ModelSnapshot model(figure);
-    const int kept3D = figure.m_proj3DKind;
-    const int kept2D = figure.m_proj2DKind;
     for (int row = 0; row < sheet.rows; ++row) {
         for (int column = 0; column < sheet.columns; ++column) {
             SheetCell cell{codes3D[row],
@@ -42,15 +46,11 @@ ContactSheet BuildContactSheet(CFigure& figure, int cellWidth, int cellHeight) {
                            cellHeight / 2 - ToPixel(figure.m_center.y),
                            {},
                            {}};
-            figure.m_proj3DKind = cell.proj3DKind;
-            figure.m_proj2DKind = cell.proj2DKind;
-            figure.DrawFigure(cell.drawing);
-            cell.caption = CaptionOf(cell.proj3DKind, cell.proj2DKind, SmallestDenominator(figure));
-            model.Restore(figure);
+            const Projection drawn = figure.Projected(cell.proj3DKind, cell.proj2DKind);
+            figure.DrawEdges(cell.drawing, drawn.proj2D.data());
+            cell.caption = CaptionOf(cell.proj3DKind, cell.proj2DKind, SmallestDenominator(drawn));
             sheet.cells.push_back(std::move(cell));
         }
     }
-    figure.m_proj3DKind = kept3D;
-    figure.m_proj2DKind = kept2D;
     return sheet;
 }

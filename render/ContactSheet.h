@@ -12,6 +12,14 @@ inline constexpr int kCaptionHeight = 48;  // pixels below each picture
 inline constexpr int kCaptionLineStep = 14;
 inline constexpr int kCaptionFontPixels = 11;
 
+// The note under a picture whose smallest denominator W' is exactly 0 (some vertex on the singular
+// plane, drawn at infinity) or negative (some vertex behind it, mirrored through the centre).
+inline constexpr const char* kOnSingularPlaneNote = "W′ = 0: на особой плоскости";
+inline constexpr const char* kBehindSingularPlaneNote = "W′ < 0: за особой плоскостью";
+
+// The note for a drawing's smallest denominator; null when every vertex is in front of the plane.
+const char* SingularPlaneNote(double smallestDenominator);
+
 struct SheetCell {
     int proj3DKind;
     int proj2DKind;
@@ -20,7 +28,7 @@ struct SheetCell {
     // Added to the viewer's pixels so that the figure's centre lands on the picture's centre.
     int shiftX;
     int shiftY;
-    std::vector<std::string> caption;  // the menus' names, then a note when W' <= 0 somewhere
+    std::vector<std::string> caption;  // the menus' names, then the singular-plane note if any
     LineRecorder drawing;              // in the viewer's pixels, before the shift
 };
 
@@ -34,6 +42,6 @@ struct ContactSheet {
     std::vector<SheetCell> cells;  // row by row
 };
 
-// Draws every pair from the figure's present model; the model is restored after each picture,
-// so every cell shows the same state. The figure's kinds are left as they were.
-ContactSheet BuildContactSheet(CFigure& figure, int cellWidth, int cellHeight);
+// Draws every pair from the figure's present model, each as the next drawing with that pair
+// would show it; the figure does not change.
+ContactSheet BuildContactSheet(const CFigure& figure, int cellWidth, int cellHeight);

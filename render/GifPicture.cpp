@@ -27,21 +27,13 @@ std::vector<std::uint8_t> TwoColourPixels(const QImage& canvas) {
     return pixels;
 }
 
-// The picture of the present state; the painting's projection pass leaves the model as it was.
-QImage PaintState(CFigure& figure, int width, int height) {
-    const ModelSnapshot model(figure);
-    QImage canvas = PaintPicture(figure, width, height);
-    model.Restore(figure);
-    return canvas;
-}
-
 bool PlayFrames(ScenePlayer& player, int width, int height, int every, GifAnimation& gif) {
     const int keys = player.KeyCount();
     for (const PlannedFrame& frame : PlanFrames(keys, player.StepCount() - keys, every)) {
         while (player.StepsTaken() < frame.steps) {
             player.Step();
         }
-        if (!gif.AddFrame(TwoColourPixels(PaintState(player.Figure(), width, height)),
+        if (!gif.AddFrame(TwoColourPixels(PaintPicture(player.Figure(), width, height)),
                           frame.delay)) {
             return false;
         }

@@ -28,7 +28,6 @@ public:
     }
 
     const std::vector<PixelLine>& Lines() const { return m_lines; }
-    const Pen& SelectedPen() const { return m_pen; }
     // Draws the kept lines onto `surface` with the kept pen, in the order they were drawn.
     void Replay(DrawingSurface& surface) const {
         surface.SelectPen(m_pen);

@@ -8,12 +8,6 @@
 
 namespace {
 
-QImage WhiteCanvas(int width, int height) {
-    QImage canvas(width, height, QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    return canvas;
-}
-
 void PaintCell(QPainter& painter, const ContactSheet& sheet, const SheetCell& cell) {
     painter.save();
     painter.setClipRect(cell.left, cell.top, sheet.cellWidth, sheet.cellHeight);
@@ -33,14 +27,6 @@ void PaintCell(QPainter& painter, const ContactSheet& sheet, const SheetCell& ce
 }
 
 }  // namespace
-
-QImage PaintPicture(CFigure& figure, int width, int height) {
-    QImage canvas = WhiteCanvas(width, height);
-    QPainter painter(&canvas);
-    PainterSurface surface(painter);
-    figure.DrawFigure(surface);
-    return canvas;
-}
 
 QImage PaintContactSheet(const ContactSheet& sheet) {
     QImage canvas = WhiteCanvas(sheet.width, sheet.height);

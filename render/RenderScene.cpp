@@ -67,19 +67,16 @@ int BuildScene(const SceneDescription& scene, CViewerModel& model) {
     return loaded;
 }
 
-ModelSnapshot::ModelSnapshot(const CFigure& figure)
-    : m_vertices(figure.m_vertices, figure.m_vertices + figure.m_vertexCount),
-      m_center(figure.m_center) {}
-
-void ModelSnapshot::Restore(CFigure& figure) const {
-    std::copy(m_vertices.begin(), m_vertices.end(), figure.m_vertices);
-    figure.m_center = m_center;
+double SmallestDenominator(const Projection& projection) {
+    double smallest = std::numeric_limits<double>::infinity();
+    for (std::size_t k = 0; k < projection.proj2D.size(); ++k) {
+        smallest = std::min({smallest, projection.proj3D[k].w, projection.proj2D[k].w});
+    }
+    return smallest;
 }
 
 double SmallestDenominator(const CFigure& figure) {
-    double smallest = std::numeric_limits<double>::infinity();
-    for (int k = 0; k < figure.m_vertexCount; ++k) {
-        smallest = std::min({smallest, figure.m_proj3D[k].w, figure.m_proj2D[k].w});
-    }
-    return smallest;
+    const int n = figure.m_vertexCount;
+    return SmallestDenominator(
+        Projection{{figure.m_proj3D, figure.m_proj3D + n}, {figure.m_proj2D, figure.m_proj2D + n}});
 }

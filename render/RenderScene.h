@@ -47,19 +47,9 @@ private:
 // LoadFigure's result; on a non-zero result no step is applied.
 int BuildScene(const SceneDescription& scene, CViewerModel& model);
 
-// The model vertices and the centre of a figure, to restore it after a drawing: each projection
-// pass shifts the model to the centre and back, which may change its last bits.
-class ModelSnapshot {
-public:
-    explicit ModelSnapshot(const CFigure& figure);
-    void Restore(CFigure& figure) const;
-
-private:
-    std::vector<Point4D> m_vertices;
-    Point4D m_center;
-};
-
-// The smallest denominator W' over the vertices after a drawing, read from the w of both
-// projected arrays. Only a central kind stores a W' other than the model's w, so a value <= 0 means
-// that some vertex lies on or behind that kind's singular plane (drawn at infinity or mirrored).
+// The smallest denominator W' over the vertices of a projection, read from the w of both of its
+// arrays. Only a central kind stores a W' other than the model's w, so a value <= 0 means that
+// some vertex lies on or behind that kind's singular plane (drawn at infinity or mirrored).
+double SmallestDenominator(const Projection& projection);
+// The same for the figure as last drawn.
 double SmallestDenominator(const CFigure& figure);

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <initializer_list>
 
-#include "projection/DrawingSurface.h"
 #include "projection/ProjectionKinds.h"
 
 namespace {
@@ -38,17 +37,16 @@ Point4D Centred(const Point4D& v, const Point4D& c) {
 
 }  // namespace
 
-std::string TraceVertex(CFigure& figure, int k) {
+std::string TraceVertex(const CFigure& figure, int k) {
     const Point4D model = figure.m_vertices[k];
     const Point4D center = figure.m_center;
-    NullSurface surface;
-    figure.DrawFigure(surface);
-    const Point4D& after3D = figure.m_proj3D[k];
-    const Point4D& after2D = figure.m_proj2D[k];
+    const Projection drawn = figure.Projected(figure.m_proj3DKind, figure.m_proj2DKind);
+    const Point4D& after3D = drawn.proj3D[k];
+    const Point4D& after2D = drawn.proj2D[k];
     const std::string codes3D = std::to_string(figure.m_proj3DKind);
     const std::string codes2D = std::to_string(figure.m_proj2DKind);
-    const std::string pixel = "(" + std::to_string(ToPixel(center.x + after2D.x)) + ", " +
-                              std::to_string(ToPixel(after2D.y + center.y)) + ")";
+    const PixelPoint at = VertexPixel(after2D, center);
+    const std::string pixel = "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
     return "вершина / vertex " + std::to_string(k) + " / " + std::to_string(figure.m_vertexCount) +
            "\nмодель / model:" + Point(model) + "центр / centre:" + Point(center) +
            "от центра / centred:" + Point(Centred(model, center)) +

@@ -34,14 +34,9 @@ int Fail(RenderError error, const std::string& detail) {
 // The viewer's figure files in the working directory, or else those installed with the
 // program in ../share/quadrel/Figures.
 void ChooseDefaultFigure(SceneDescription& scene) {
-    const FigureFileNames& names = kFigureFiles[1];
-    std::string vertexFile = names.vertexFile;
-    std::string matrixFile = names.matrixFile;
-    for (std::string* name : {&vertexFile, &matrixFile}) {
-        for (char& c : *name) {
-            c = c == '\\' ? '/' : c;
-        }
-    }
+    const FigureFileNames& names = kFigureFiles[kHypercubeSlot];
+    std::string vertexFile = FigurePath(names.vertexFile);
+    std::string matrixFile = FigurePath(names.matrixFile);
     std::error_code ignored;
     const fs::path installed =
         fs::canonical("/proc/self/exe", ignored).parent_path().parent_path() / "share" / "quadrel";
@@ -158,9 +153,7 @@ int main(int argc, char** argv) {
         if (options.traceVertex >= figure.m_vertexCount) {
             return Fail(RenderError::kTraceVertex, std::to_string(options.traceVertex));
         }
-        const ModelSnapshot model(figure);
         std::fputs(TraceVertex(figure, options.traceVertex).c_str(), stdout);
-        model.Restore(figure);
     }
     if (!options.output.empty() && !animated && !WritePicture(figure, options)) {
         return Fail(RenderError::kWriteFailed, options.output);

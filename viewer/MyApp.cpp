@@ -13,7 +13,7 @@ namespace {
 constexpr int kExposeWaitMs = 2000;
 
 // The id under which the package installs the icon and the desktop entry.
-constexpr const char* kAppId = "example.c_seed_bd179a77.quadrel";
+constexpr const char* kAppId = QUADREL_APP_ID;
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <QPen>
 
+#include "figure/Figure.h"
+
 void PainterSurface::SelectPen(const Pen& pen) {
     QPen qtPen(QColor(pen.red, pen.green, pen.blue), pen.width, Qt::SolidLine, Qt::FlatCap);
     m_painter.setPen(qtPen);
@@ -15,4 +17,19 @@ void PainterSurface::LineTo(int x, int y) {
     const QPoint end(x, y);
     m_painter.drawLine(m_position, end);
     m_position = end;
+}
+
+QImage WhiteCanvas(int width, int height) {
+    QImage canvas(width, height, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    return canvas;
+}
+
+QImage PaintPicture(const CFigure& figure, int width, int height) {
+    QImage canvas = WhiteCanvas(width, height);
+    QPainter painter(&canvas);
+    PainterSurface surface(painter);
+    const Projection drawn = figure.Projected(figure.m_proj3DKind, figure.m_proj2DKind);
+    figure.DrawEdges(surface, drawn.proj2D.data());
+    return canvas;
 }

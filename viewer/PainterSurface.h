@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QImage>
 #include <QPainter>
 #include <QPoint>
 
 #include "projection/DrawingSurface.h"
+
+class CFigure;
 
 // The drawing surface on a QPainter: the figure's edges as aliased lines between int points.
 // The painter clips what falls outside its device.
@@ -19,3 +22,10 @@ private:
     QPainter& m_painter;
     QPoint m_position;
 };
+
+// An RGB32 picture of width x height filled white.
+QImage WhiteCanvas(int width, int height);
+// The figure's present state drawn on a white canvas through PainterSurface with an aliased
+// painter, as the window paints its canvas at device pixel ratio 1. Drawn from a projection on
+// copies: the figure does not change.
+QImage PaintPicture(const CFigure& figure, int width, int height);

@@ -4,14 +4,14 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "model/Controls.h"
+
 namespace {
 
 struct CodePair {
     int from;
     int virtualKey;
 };
-
-constexpr int kVkNumpad0 = 96;
 
 // xkb keycodes of the letter and punctuation keys, by their place on a US keyboard.
 constexpr CodePair kXkbKeycodes[] = {

@@ -8,6 +8,7 @@
 
 #include "figure/Figure.h"
 #include "figure/FigureFiles.h"
+#include "model/ViewerModel.h"
 #include "projection/DrawingSurface.h"
 
 namespace {
@@ -21,29 +22,27 @@ public:
     std::int64_t lines = 0;
 };
 
-// The tesseract as the viewer starts with it: loaded, then moved by (150, 50, 0, 0).
+// The tesseract as the viewer starts with it: loaded, then moved into view.
 void LoadTesseract(CFigure& figure) {
     std::filesystem::current_path(QUADREL_SOURCE_DIR);
     figure.Clear();
-    if (figure.LoadFigure(kFigureFiles[1].vertexFile, kFigureFiles[1].matrixFile) != 0) {
+    if (figure.LoadFigure(kFigureFiles[kHypercubeSlot].vertexFile,
+                          kFigureFiles[kHypercubeSlot].matrixFile) != 0) {
         std::abort();
     }
-    figure.Move(150, 50, 0, 0);
+    MoveIntoView(figure);
 }
 
 // The format's largest figure: 31 vertices on a 4D curve about (300, 200), every pair joined.
 void FillLargest(CFigure& figure) {
     constexpr int n = 31;
-    figure.m_vertexCount = n;
-    figure.m_vertices = new Point4D[n]();
-    figure.m_proj2D = new Point4D[n]();
-    figure.m_proj3D = new Point4D[n]();
-    figure.m_adjacency = new std::int32_t*[n]();
+    if (!figure.AllocateArrays(n)) {
+        std::abort();
+    }
     for (int i = 0; i < n; ++i) {
         const double t = 0.2 * i;
         figure.m_vertices[i] = {300 + 40 * std::cos(t), 200 + 40 * std::sin(t),
                                 40 * std::cos(2 * t), 40 * std::sin(3 * t), 1};
-        figure.m_adjacency[i] = new std::int32_t[n]();
         for (int j = 0; j < n; ++j) {
             figure.m_adjacency[i][j] = i == j ? 0 : 1;
         }

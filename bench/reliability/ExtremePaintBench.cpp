@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "EventCounter.h"
 #include "ExtremeFigures.h"
 #include "bench/OffscreenMessages.h"
 #include "model/Controls.h"
@@ -28,18 +29,6 @@ struct KindPair {
 };
 
 constexpr KindPair kPairs[] = {{1, 1}, {7, 1}, {1, 7}, {10, 9}};
-
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    long paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
 
 bool WriteFile(const QString& path, const QByteArray& contents) {
     QFile file(path);
@@ -94,11 +83,11 @@ void PaintExtremeFigure(benchmark::State& state, const ExtremeFigure& figure, Ki
         state.SkipWithError("the window could not be set up");
         return;
     }
-    PaintCounter counter(*window->Canvas());
+    EventCounter counter(window->Canvas());
     for (auto _ : state) {
         window->Canvas()->repaint();
     }
-    if (counter.paints != static_cast<long>(state.iterations())) {
+    if (counter.count != static_cast<long>(state.iterations())) {
         state.SkipWithError("a repaint did not paint");
     }
     state.counters["edges"] = slot.m_edgeCount;

@@ -18,23 +18,11 @@
 #include <memory>
 #include <string>
 
+#include "EventCounter.h"
 #include "bench/OffscreenMessages.h"
 #include "viewer/MyMainWnd.h"
 
 namespace {
-
-// Counts the paint events that reach one widget, to prove that each repaint painted.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    long paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
 
 // The floor: what the viewer's paint does, without the figure and the status texts.
 class FloorCanvas : public QWidget {
@@ -69,11 +57,11 @@ void RepaintLoop(benchmark::State& state, QMainWindow& window, QWidget& client) 
         state.SkipWithError("the client area could not be given the size");
         return;
     }
-    PaintCounter counter(client);
+    EventCounter counter(&client);
     for (auto _ : state) {
         client.repaint();
     }
-    if (counter.paints != static_cast<long>(state.iterations())) {
+    if (counter.count != static_cast<long>(state.iterations())) {
         state.SkipWithError("a repaint did not paint");
     }
 }

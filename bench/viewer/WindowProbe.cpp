@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "EventCounter.h"
 #include "model/resources/Menu102.h"
 #include "viewer/MyApp.h"
 #include "viewer/MyMainWnd.h"
@@ -38,25 +39,6 @@ double CpuSeconds() {
     return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
-
-// Counts the timer events that reach the window and the paint events that reach its client.
-class EventCounter : public QObject {
-public:
-    EventCounter(QObject* window, QObject* client) : m_window(window), m_client(client) {}
-    long ticks = 0;
-    long paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        ticks += watched == m_window && event->type() == QEvent::Timer ? 1 : 0;
-        paints += watched == m_client && event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-
-private:
-    QObject* m_window;
-    QObject* m_client;
-};
 
 int ShowBareWindow(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -87,8 +69,8 @@ int RunScenario(int argc, char** argv, double seconds) {
     CMyApp app(argc, argv);
     app.InitInstance();
     CMyMainWnd* window = app.MainWindow();
-    EventCounter counter(window, window->Canvas());
-    app.installEventFilter(&counter);
+    EventCounter ticks(window, QEvent::Timer);
+    EventCounter paints(window->Canvas());
     window->RunCommand(kCmdScenario);
     const double cpuStart = CpuSeconds();
     const auto start = std::chrono::steady_clock::now();
@@ -99,8 +81,8 @@ int RunScenario(int argc, char** argv, double seconds) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("figure_edges=%d\n", window->Model().Current().m_edgeCount);
     std::printf("seconds=%.3f\nticks_per_second=%.1f\npaints_per_second=%.1f\ncpu_share=%.3f\n",
-                wall, static_cast<double>(counter.ticks) / wall,
-                static_cast<double>(counter.paints) / wall, (CpuSeconds() - cpuStart) / wall);
+                wall, static_cast<double>(ticks.count) / wall,
+                static_cast<double>(paints.count) / wall, (CpuSeconds() - cpuStart) / wall);
     return 0;
 }
 

@@ -13,10 +13,6 @@ constexpr StringEntry kStringTable[] = {
 
 }  // namespace
 
-std::span<const StringEntry> StringTable() {
-    return kStringTable;
-}
-
 const char* LoadStringResource(int id) {
     for (const StringEntry& entry : kStringTable) {
         if (entry.id == id) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
-#include <vector>
+#include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "FigureBuilder.h"
 #include "figure/Figure.h"
@@ -10,71 +10,94 @@
 
 namespace {
 
-TEST(ControlConstants, KeyStepIsTheDoubleProduct) {
-    EXPECT_EQ(kKeyRotationStep, 0.08726646500000002);
-    EXPECT_EQ(kKeyRotationStep, std::nextafter(0.087266465, 1.0));
-    EXPECT_EQ(kScenarioRotationStep, 0.017453293);
-    EXPECT_EQ(kStretchFactor, 1.02);
-    EXPECT_EQ(kShrinkFactor, 0.98);
-    EXPECT_EQ(kMoveStep, 10);
-    EXPECT_EQ(kRepaintMargin, 50);
-}
-
-// A small figure off the origin, so that every call changes it differently.
+// Two vertices at c + d and c - d, so that the centre is c = (300, 200, 40, -30) exactly and
+// every key moves the offset d = (30, 40, 50, 60) of vertex 0 in its own way.
 void FillProbe(CFigure& figure) {
-    FillFigure(figure, {{310, 190, 7, -20, 1}, {290, 215, -9, 35, 1}, {305, 200, 1, 2, 1}});
+    FillFigure(figure, {{330, 240, 90, 30, 1}, {270, 160, -10, -90, 1}});
     figure.ComputeCenter();
     figure.m_lastAction = kActionLoaded;
 }
 
-constexpr double kStep = 0.08726646500000002;
+// Cosine and sine of the key step 5 x 0.017453293 = 0.087266465 rad (worked out to 20 places;
+// 5 degrees would give 0.9961946980917 and 0.0871557427477).
+constexpr double kC = 0.99619469788254703500;
+constexpr double kS = 0.08715574513880790621;
 
 struct KeyCase {
+    const char* key;
     int virtualKey;
-    std::function<void(CFigure&)> call;
     int code;
+    double vertex[4];     // vertex 0's x, y, z and q after the key
+    double move[4] = {};  // how far the centre moves
 };
 
-TEST(KeyTable, EachKeyMakesItsOneCall) {
-    const KeyCase cases[] = {
-        {65, [](CFigure& f) { f.Rotate(kStep, 0, 0, 0, 0, 0); }, 10},
-        {68, [](CFigure& f) { f.Rotate(-kStep, 0, 0, 0, 0, 0); }, 10},
-        {83, [](CFigure& f) { f.Rotate(0, kStep, 0, 0, 0, 0); }, 11},
-        {87, [](CFigure& f) { f.Rotate(0, -kStep, 0, 0, 0, 0); }, 11},
-        {81, [](CFigure& f) { f.Rotate(0, 0, kStep, 0, 0, 0); }, 12},
-        {69, [](CFigure& f) { f.Rotate(0, 0, -kStep, 0, 0, 0); }, 12},
-        {103, [](CFigure& f) { f.Rotate(0, 0, 0, kStep, 0, 0); }, 13},
-        {105, [](CFigure& f) { f.Rotate(0, 0, 0, -kStep, 0, 0); }, 13},
-        {100, [](CFigure& f) { f.Rotate(0, 0, 0, 0, kStep, 0); }, 14},
-        {102, [](CFigure& f) { f.Rotate(0, 0, 0, 0, -kStep, 0); }, 14},
-        {104, [](CFigure& f) { f.Rotate(0, 0, 0, 0, 0, kStep); }, 15},
-        {101, [](CFigure& f) { f.Rotate(0, 0, 0, 0, 0, -kStep); }, 15},
-        {33, [](CFigure& f) { f.Scale(1.02, 1.02, 1.02, 1.02); }, 20},
-        {34, [](CFigure& f) { f.Scale(0.98, 0.98, 0.98, 0.98); }, 21},
-        {88, [](CFigure& f) { f.Reflect(-1, 1, 1, 1); }, 30},
-        {89, [](CFigure& f) { f.Reflect(1, -1, 1, 1); }, 31},
-        {90, [](CFigure& f) { f.Reflect(1, 1, -1, 1); }, 32},
-        {80, [](CFigure& f) { f.Reflect(1, 1, 1, -1); }, 33},
-        {37, [](CFigure& f) { f.Move(-10, 0, 0, 0); }, 40},
-        {39, [](CFigure& f) { f.Move(10, 0, 0, 0); }, 40},
-        {38, [](CFigure& f) { f.Move(0, -10, 0, 0); }, 41},
-        {40, [](CFigure& f) { f.Move(0, 10, 0, 0); }, 41},
-        {75, [](CFigure& f) { f.Move(0, 0, -10, 0); }, 42},
-        {76, [](CFigure& f) { f.Move(0, 0, 10, 0); }, 42},
-        {188, [](CFigure& f) { f.Move(0, 0, 0, -10); }, 43},
-        {190, [](CFigure& f) { f.Move(0, 0, 0, 10); }, 43},
-    };
-    for (const KeyCase& c : cases) {
-        CFigure byKey, byCall;
-        FillProbe(byKey);
-        FillProbe(byCall);
-        EXPECT_TRUE(ApplyKey(byKey, c.virtualKey)) << c.virtualKey;
-        c.call(byCall);
-        EXPECT_EQ(Vertices(byKey), Vertices(byCall)) << c.virtualKey;
-        EXPECT_EQ(byKey.m_center, byCall.m_center) << c.virtualKey;
-        EXPECT_EQ(byKey.m_lastAction, c.code) << c.virtualKey;
-    }
-    EXPECT_EQ(KeyTable().size(), std::size(cases));
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.key;
+}
+
+// Worked out from c and d: a rotation turns two of d's coordinates by the step (the planes'
+// senses: A turns +q toward +z, S +y toward +q, Q +z toward +y, keypad 7 +x toward +q, keypad 4
+// +x toward +z, keypad 8 +y toward +x); its partner key turns back. A stretch or shrink scales d,
+// a reflection negates one of its coordinates, a move shifts both vertices and the centre.
+const KeyCase kKeyCases[] = {
+    {"A", 65, 10, {330, 240, 40 + 50 * kC + 60 * kS, -30 + 60 * kC - 50 * kS}},
+    {"D", 68, 10, {330, 240, 40 + 50 * kC - 60 * kS, -30 + 60 * kC + 50 * kS}},
+    {"S", 83, 11, {330, 200 + 40 * kC - 60 * kS, 90, -30 + 60 * kC + 40 * kS}},
+    {"W", 87, 11, {330, 200 + 40 * kC + 60 * kS, 90, -30 + 60 * kC - 40 * kS}},
+    {"Q", 81, 12, {330, 200 + 40 * kC + 50 * kS, 40 + 50 * kC - 40 * kS, 30}},
+    {"E", 69, 12, {330, 200 + 40 * kC - 50 * kS, 40 + 50 * kC + 40 * kS, 30}},
+    {"keypad 7", 103, 13, {300 + 30 * kC - 60 * kS, 240, 90, -30 + 60 * kC + 30 * kS}},
+    {"keypad 9", 105, 13, {300 + 30 * kC + 60 * kS, 240, 90, -30 + 60 * kC - 30 * kS}},
+    {"keypad 4", 100, 14, {300 + 30 * kC - 50 * kS, 240, 40 + 50 * kC + 30 * kS, 30}},
+    {"keypad 6", 102, 14, {300 + 30 * kC + 50 * kS, 240, 40 + 50 * kC - 30 * kS, 30}},
+    {"keypad 8", 104, 15, {300 + 30 * kC + 40 * kS, 200 + 40 * kC - 30 * kS, 90, 30}},
+    {"keypad 5", 101, 15, {300 + 30 * kC - 40 * kS, 200 + 40 * kC + 30 * kS, 90, 30}},
+    {"Page Up", 33, 20, {330.6, 240.8, 91, 31.2}},
+    {"Page Down", 34, 21, {329.4, 239.2, 89, 28.8}},
+    {"X", 88, 30, {270, 240, 90, 30}},
+    {"Y", 89, 31, {330, 160, 90, 30}},
+    {"Z", 90, 32, {330, 240, -10, 30}},
+    {"P", 80, 33, {330, 240, 90, -90}},
+    {"Left", 37, 40, {320, 240, 90, 30}, {-10, 0, 0, 0}},
+    {"Right", 39, 40, {340, 240, 90, 30}, {10, 0, 0, 0}},
+    {"Up", 38, 41, {330, 230, 90, 30}, {0, -10, 0, 0}},
+    {"Down", 40, 41, {330, 250, 90, 30}, {0, 10, 0, 0}},
+    {"K", 75, 42, {330, 240, 80, 30}, {0, 0, -10, 0}},
+    {"L", 76, 42, {330, 240, 100, 30}, {0, 0, 10, 0}},
+    {"comma", 188, 43, {330, 240, 90, 20}, {0, 0, 0, -10}},
+    {"period", 190, 43, {330, 240, 90, 40}, {0, 0, 0, 10}},
+};
+
+class KeyStep : public testing::TestWithParam<KeyCase> {};
+
+// 1e-12 is far below what a wrong angle makes: 5 degrees instead of the step moves vertex 0 by
+// more than 1e-7.
+TEST_P(KeyStep, MovesTheVerticesAsWorkedOut) {
+    const KeyCase& c = GetParam();
+    CFigure figure;
+    FillProbe(figure);
+    ASSERT_TRUE(ApplyKey(figure, c.virtualKey));
+    const double* v = c.vertex;
+    const Point4D center{300 + c.move[0], 200 + c.move[1], 40 + c.move[2], -30 + c.move[3], 1};
+    EXPECT_TRUE(Near(figure.m_vertices[0], {v[0], v[1], v[2], v[3], 1}, 1e-12));
+    // Vertex 1 stays opposite vertex 0 across the centre.
+    const Point4D opposite{2 * center.x - v[0], 2 * center.y - v[1], 2 * center.z - v[2],
+                           2 * center.q - v[3], 1};
+    EXPECT_TRUE(Near(figure.m_vertices[1], opposite, 1e-12));
+    EXPECT_TRUE(Near(figure.m_center, center, 1e-12));
+    EXPECT_EQ(figure.m_lastAction, c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKey, KeyStep, testing::ValuesIn(kKeyCases),
+                         [](const testing::TestParamInfo<KeyCase>& info) {
+                             std::string name = info.param.key;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+// The cases above are the whole table: no other key makes a call.
+TEST(KeyTable, HoldsTheKeysAbove) {
+    EXPECT_EQ(KeyTable().size(), std::size(kKeyCases));
 }
 
 TEST(KeyTable, KeyOutsideTheTableDoesNothing) {

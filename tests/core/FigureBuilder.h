@@ -17,14 +17,9 @@
 inline void FillFigure(CFigure& figure, const std::vector<Point4D>& vertices,
                        const std::vector<std::vector<int>>& matrix = {}) {
     const int n = static_cast<int>(vertices.size());
-    figure.m_vertexCount = n;
-    figure.m_vertices = new Point4D[n]();
-    figure.m_proj3D = new Point4D[n]();
-    figure.m_proj2D = new Point4D[n]();
-    figure.m_adjacency = new std::int32_t*[n]();
+    ASSERT_TRUE(figure.AllocateArrays(n));
     for (int i = 0; i < n; ++i) {
         figure.m_vertices[i] = figure.m_proj3D[i] = figure.m_proj2D[i] = vertices[i];
-        figure.m_adjacency[i] = new std::int32_t[n]();
         for (int j = 0; j < n && i < static_cast<int>(matrix.size()); ++j) {
             figure.m_adjacency[i][j] = matrix[i][j];
         }

@@ -74,12 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
                {1, 2, 3, 0, 1},
                {1, 2, 3, 0, 1}},
         Case3D{"ObliqueFree",
-               [](CFigure& f) { Kind(Proj3DKinds(), 5).project(f, Kind(Proj3DKinds(), 5).args); },
+               [](CFigure& f) {
+                   f.Project3D(Kind(Proj3DKinds(), 5).project, Kind(Proj3DKinds(), 5).args);
+               },
                {1, 2, 3, 10, 1},
                {1 + 10 * 0.577350269189626, 2 + 10 * 0.577350269189626, 3 + 10 * 0.577350269189626,
                 0, 1}},
         Case3D{"ObliqueCabinet",
-               [](CFigure& f) { Kind(Proj3DKinds(), 6).project(f, Kind(Proj3DKinds(), 6).args); },
+               [](CFigure& f) {
+                   f.Project3D(Kind(Proj3DKinds(), 6).project, Kind(Proj3DKinds(), 6).args);
+               },
                {0, 0, 0, -10, 1},
                {-2.88675134594813, -2.88675134594813, -2.88675134594813, 0, 1}},
         // One-point central: W' = w + 0.01 q.
@@ -192,7 +196,7 @@ std::vector<double> UnitLengths3D(int code) {
     FillFigure(figure, {{1, 0, 0, 0, 1}, {0, 1, 0, 0, 1}, {0, 0, 1, 0, 1}, {0, 0, 0, 1, 1}});
     figure.m_center = {0, 0, 0, 0, 1};
     const ProjectionKind& kind = Kind(Proj3DKinds(), code);
-    kind.project(figure, kind.args);
+    figure.Project3D(kind.project, kind.args);
     std::vector<double> lengths;
     for (int k = 0; k < 4; ++k) {
         lengths.push_back(Length3D(figure.m_proj3D[k]));
@@ -209,7 +213,7 @@ std::vector<Point4D> UnitImages2D(int code) {
     figure.m_proj3D[1] = {0, 1, 0, 0, 1};
     figure.m_proj3D[2] = {0, 0, 1, 0, 1};
     const ProjectionKind& kind = Kind(Proj2DKinds(), code);
-    kind.project(figure, kind.args);
+    figure.Project2D(kind.project, kind.args);
     return {figure.m_proj2D, figure.m_proj2D + 3};
 }
 
@@ -263,7 +267,7 @@ TEST(KindTables, CentreMapsToTheOriginUnderEveryKind) {
     for (const ProjectionKind& kind : Proj3DKinds()) {
         CFigure figure;
         FillOffset(figure, {0, 0, 0, 0, 1});
-        kind.project(figure, kind.args);
+        figure.Project3D(kind.project, kind.args);
         EXPECT_EQ(figure.m_proj3D[0], (Point4D{0, 0, 0, 0, 1})) << "3D code " << kind.code;
     }
     for (const ProjectionKind& kind : Proj2DKinds()) {
@@ -271,7 +275,7 @@ TEST(KindTables, CentreMapsToTheOriginUnderEveryKind) {
         FillOffset(figure, {0, 0, 0, 0, 1});
         figure.m_proj3D[0] = {0, 0, 0, 0, 1};
         figure.m_proj2D[0].q = 0;
-        kind.project(figure, kind.args);
+        figure.Project2D(kind.project, kind.args);
         EXPECT_EQ(figure.m_proj2D[0], (Point4D{0, 0, 0, 0, 1})) << "2D code " << kind.code;
     }
 }

@@ -1,6 +1,7 @@
+// The shipped hypercube in the projections of the menus. Its file and the 4-simplex's are checked
+// with the polytopes, in tests/render/PolytopesTest.cpp.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <set>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "RecordingSurface.h"
 #include "figure/Figure.h"
 #include "figure/FigureFiles.h"
+#include "model/ViewerModel.h"
 #include "projection/ProjectionKinds.h"
 
 namespace {
@@ -24,7 +26,7 @@ protected:
     }
     void TearDown() override { std::filesystem::current_path(previous_); }
 
-    // Clears and loads entry `index`, then makes the start-up move when asked.
+    // Clears and loads entry `index`.
     int Load(CFigure& figure, int index) {
         figure.Clear();
         return figure.LoadFigure(kFigureFiles[index].vertexFile, kFigureFiles[index].matrixFile);
@@ -34,54 +36,6 @@ private:
     std::filesystem::path previous_;
 };
 
-double Distance(const Point4D& a, const Point4D& b) {
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
-                     (a.z - b.z) * (a.z - b.z) + (a.q - b.q) * (a.q - b.q));
-}
-
-void ExpectSymmetricWithoutLoops(const CFigure& figure) {
-    for (int i = 0; i < figure.m_vertexCount; ++i) {
-        EXPECT_EQ(figure.m_adjacency[i][i], 0) << i;
-        for (int j = 0; j < figure.m_vertexCount; ++j) {
-            EXPECT_EQ(figure.m_adjacency[i][j], figure.m_adjacency[j][i]) << i << ", " << j;
-        }
-    }
-}
-
-TEST_F(ShippedFigureTest, TesseractHas16VerticesEachJoinedToFourAt100) {
-    CFigure figure;
-    ASSERT_EQ(Load(figure, 1), 0);
-    ASSERT_EQ(figure.m_vertexCount, 16);
-    EXPECT_EQ(figure.m_edgeCount, 64);
-    ExpectSymmetricWithoutLoops(figure);
-    for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(figure.m_vertices[i].w, 1) << i;
-        int neighbours = 0;
-        for (int j = 0; j < 16; ++j) {
-            if (figure.m_adjacency[i][j] == 1) {
-                ++neighbours;
-                EXPECT_EQ(Distance(figure.m_vertices[i], figure.m_vertices[j]), 100)
-                    << i << "-" << j;
-            }
-        }
-        EXPECT_EQ(neighbours, 4) << i;
-    }
-}
-
-TEST_F(ShippedFigureTest, SimplexHasFiveVerticesAllJoined) {
-    CFigure figure;
-    ASSERT_EQ(Load(figure, 0), 0);
-    ASSERT_EQ(figure.m_vertexCount, 5);
-    EXPECT_EQ(figure.m_edgeCount, 20);
-    ExpectSymmetricWithoutLoops(figure);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(figure.m_vertices[i].w, 1) << i;
-        for (int j = 0; j < 5; ++j) {
-            EXPECT_EQ(figure.m_adjacency[i][j], i == j ? 0 : 1) << i << ", " << j;
-        }
-    }
-}
-
 // After the start-up move every end point stands inside an 800 x 600 window in the views of
 // the menus without a two- or more-point stage. The one exception is the free oblique view
 // drawn one-point: q laid along the oblique direction brings z near the singular plane.
@@ -90,7 +44,7 @@ TEST_F(ShippedFigureTest, TesseractFitsTheWindowAfterTheStartUpMove) {
     const int kinds2D[] = {1, 2, 3, 4, 5, 6, 7};
     CFigure figure;
     ASSERT_EQ(Load(figure, 1), 0);
-    figure.Move(150, 50, 0, 0);
+    MoveIntoView(figure);
     EXPECT_EQ(figure.m_lastAction, kActionMoveY);
     for (int kind3D : kinds3D) {
         for (int kind2D : kinds2D) {
@@ -120,7 +74,7 @@ TEST_F(ShippedFigureTest, MenuPairsWithADenominatorAtOrBelowZero) {
     const auto central2D = [](int kind) { return kind >= 7 && kind <= 9; };
     CFigure figure;
     ASSERT_EQ(Load(figure, 1), 0);
-    figure.Move(150, 50, 0, 0);
+    MoveIntoView(figure);
     std::set<std::pair<int, int>> singular;
     for (int kind3D : kinds3D) {
         for (int kind2D : kinds2D) {

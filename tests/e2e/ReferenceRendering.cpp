@@ -4,28 +4,13 @@
 //   quadrel_e2e_reference WIDTH HEIGHT OUT.ppm
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <cstdio>
 #include <cstdlib>
 
 #include "figure/Figure.h"
 #include "figure/FigureFiles.h"
+#include "model/ViewerModel.h"
 #include "viewer/PainterSurface.h"
-
-namespace {
-
-constexpr int kHypercube = 1;
-
-QImage Render(CFigure& figure, int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    PainterSurface surface(painter);
-    figure.DrawFigure(surface);
-    return picture;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -35,12 +20,12 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     CFigure figure;
-    const FigureFileNames& files = kFigureFiles[kHypercube];
+    const FigureFileNames& files = kFigureFiles[kHypercubeSlot];
     const int result = figure.LoadFigure(files.vertexFile, files.matrixFile);
     if (result == 0) {
-        figure.Move(150, 50, 0, 0);
+        MoveIntoView(figure);
     }
-    if (!Render(figure, std::atoi(argv[1]), std::atoi(argv[2])).save(argv[3], "PPM")) {
+    if (!PaintPicture(figure, std::atoi(argv[1]), std::atoi(argv[2])).save(argv[3], "PPM")) {
         std::fprintf(stderr, "cannot write %s\n", argv[3]);
         return 2;
     }

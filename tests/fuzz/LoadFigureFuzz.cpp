@@ -69,10 +69,10 @@ constexpr int kLargestDrawnFigure = 31;
 
 void ProjectWithEveryKind(CFigure& figure) {
     for (const ProjectionKind& kind : Proj3DKinds()) {
-        kind.project(figure, kind.args);
+        figure.Project3D(kind.project, kind.args);
     }
     for (const ProjectionKind& kind : Proj2DKinds()) {
-        kind.project(figure, kind.args);
+        figure.Project2D(kind.project, kind.args);
     }
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
     Require(figure.GetScreenExtent(minX, maxX, minY, maxY) == 1, "the extent returns 1");

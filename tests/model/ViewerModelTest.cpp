@@ -25,8 +25,9 @@ public:
                            const std::string& matrixText = Shipped("Figure2m.txt"))
         : m_previous(fs::current_path()),
           m_path(fs::temp_directory_path() /
-                 ("quadrel-model-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+                 ("quadrel-model-" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         fs::create_directories(m_path / "Figures");
         if (!vertexText.empty()) {
             std::ofstream(m_path / "Figures" / "Figure2.txt", std::ios::binary) << vertexText;
@@ -238,6 +239,13 @@ TEST(RepaintRect, OfARotationAndOfAMove) {
     EXPECT_EQ((std::array{r.left, r.top, r.right, r.bottom}), (std::array{50, 30, 360, 250}));
     r = model.RepaintRect(300, 200);  // clipped to the client area
     EXPECT_EQ((std::array{r.left, r.top, r.right, r.bottom}), (std::array{50, 30, 300, 200}));
+    model.Paint(paint);
+    // Keypad 8 turns x and y by 5 degrees about the centre, now (210, 140): the corner
+    // (+100, +60) goes to (104.85, 51.06), (+100, -60) to (94.39, -68.49), so the new box is
+    // 105..314 by 71..208, beyond the old one (110..310 by 80..200) on every side.
+    model.PressKey(104);
+    r = model.RepaintRect(640, 480);
+    EXPECT_EQ((std::array{r.left, r.top, r.right, r.bottom}), (std::array{55, 21, 364, 258}));
 }
 
 TEST(RepaintRect, WithoutVerticesIsEmpty) {

@@ -25,8 +25,10 @@ done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
 export DISPLAY=:$(cat "$work/display")
 
+# On the X server, whatever platform the caller's environment names (a session may set
+# offscreen for other programs), as a user's X session starts it.
 (cd "$root/usr/share/quadrel" &&
-    XDG_DATA_DIRS=$root/usr/share:/usr/share exec "$root/usr/bin/quadrel") >"$work/viewer.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb XDG_DATA_DIRS=$root/usr/share:/usr/share exec "$root/usr/bin/quadrel") >"$work/viewer.log" 2>&1 &
 viewer_pid=$!
 window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$viewer_pid" --name '^Quadrel$' | head -1)
 [ -n "$window" ] || { cat "$work/viewer.log"; echo "FAIL: the window did not open"; exit 1; }

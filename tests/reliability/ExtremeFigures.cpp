@@ -1,19 +1,14 @@
 #include "ExtremeFigures.h"
 
 #include <cmath>
+#include <vector>
+
+#include "FigureText.h"
 
 namespace {
 
-QByteArray VertexText(const QList<QList<int>>& vertices) {
-    QByteArray text;
-    for (const QList<int>& vertex : vertices) {
-        for (int value : vertex) {
-            text += QByteArray::number(value) + ' ';
-        }
-        text.chop(1);
-        text += '\n';
-    }
-    return text + 'x';
+QByteArray VertexText(const std::vector<std::vector<int>>& vertices) {
+    return QByteArray::fromStdString(VertexFileText(vertices));
 }
 
 // Rows of digits without separators, so that 31 x 31 entries fit in the 1000 bytes read.
@@ -50,12 +45,12 @@ QByteArray BehindSingularPlanes() {
 
 // 31 vertices round a circle of radius 120 about (150, 150), each with its own z and q.
 QByteArray ThirtyOneVertices() {
-    QList<QList<int>> vertices;
+    std::vector<std::vector<int>> vertices;
     for (int k = 0; k < 31; ++k) {
         const double angle = 2 * M_PI * k / 31;
-        vertices.append({150 + static_cast<int>(std::lround(120 * std::cos(angle))),
-                         150 + static_cast<int>(std::lround(120 * std::sin(angle))), 10 * (k - 15),
-                         7 * (15 - k), 1});
+        vertices.push_back({150 + static_cast<int>(std::lround(120 * std::cos(angle))),
+                            150 + static_cast<int>(std::lround(120 * std::sin(angle))),
+                            10 * (k - 15), 7 * (15 - k), 1});
     }
     return VertexText(vertices);
 }

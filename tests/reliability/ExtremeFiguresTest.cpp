@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "EventCounter.h"
 #include "ExtremeFigures.h"
 #include "ViewerFixture.h"
 #include "model/Controls.h"
@@ -115,8 +116,8 @@ QImage ExpectedPicture(const CFigure& figure, QSize size) {
     QImage expected(size, QImage::Format_RGB32);
     expected.fill(Qt::white);
     const auto pixel = [&](int k) {
-        return QPointF(ToPixel(figure.m_center.x + figure.m_proj2D[k].x),
-                       ToPixel(figure.m_proj2D[k].y + figure.m_center.y));
+        const PixelPoint p = VertexPixel(figure.m_proj2D[k], figure.m_center);
+        return QPointF(p.x, p.y);
     };
     for (int column = 0; column < figure.m_vertexCount; ++column) {
         for (int row = 0; row < figure.m_vertexCount; ++row) {
@@ -201,17 +202,6 @@ void VerifyPicture(CMyMainWnd& window, const QString& step) {
     }
 }
 
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
-
 }  // namespace
 
 class ExtremeFiguresTest : public QObject {
@@ -232,8 +222,7 @@ private slots:
         auto window = OpenWindow(kCanvasSize);
         QWidget* canvas = window->Canvas();
         CFigure& slot = window->Model().Current();
-        PaintCounter counter;
-        canvas->installEventFilter(&counter);
+        EventCounter counter(canvas);
 
         // Each pair starts from the figure as loaded (and stretched): the keys of the pair before
         // have turned it off the singular planes.
@@ -244,11 +233,11 @@ private slots:
                 QTest::keyClick(canvas, Qt::Key_PageUp);
                 QCoreApplication::processEvents();
             }
-            const int paintsBefore = counter.paints;
+            const int paintsBefore = counter.count;
             QVERIFY(window->RunCommand(pair.command3D));
             QVERIFY(window->RunCommand(pair.command2D));
             QCoreApplication::processEvents();
-            QVERIFY2(counter.paints > paintsBefore, qPrintable(step));
+            QVERIFY2(counter.count > paintsBefore, qPrintable(step));
             VerifyPicture(*window, step);
             if (QTest::currentTestFailed()) {
                 return;

@@ -13,6 +13,7 @@
 #include <valgrind/valgrind.h>
 #endif
 
+#include "EventCounter.h"
 #include "ViewerFixture.h"
 
 namespace {
@@ -81,18 +82,6 @@ bool AllFinite(const CFigure& figure) {
     return true;
 }
 
-// Counts the canvas's paint events.
-class PaintCounter : public QObject {
-public:
-    long paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
-
 }  // namespace
 
 class ScenarioSoak : public QObject {
@@ -109,8 +98,7 @@ private slots:
         for (const Edge& edge : edges) {
             startLengths.push_back(Length(figure, edge));
         }
-        PaintCounter counter;
-        window->Canvas()->installEventFilter(&counter);
+        EventCounter counter(window->Canvas());
 
         window->Model().ToggleScenario();  // the ticks are sent by hand, the window's timer off
         long settledKiB = 0;
@@ -135,11 +123,11 @@ private slots:
         qInfo(
             "%ld ticks, %ld paints; VmRSS %ld KiB at tick %ld, %ld KiB at the end; worst edge "
             "drift %.3g",
-            kTicks, counter.paints, settledKiB, kSettledTick, endKiB, worstDrift);
+            kTicks, counter.count, settledKiB, kSettledTick, endKiB, worstDrift);
 
         QCOMPARE(firstNonFiniteTick, 0L);
         QVERIFY2(worstDrift <= kAllowedDrift, qPrintable(QString::number(worstDrift)));
-        QVERIFY2(counter.paints >= kTicks, "every tick's repaint is painted");
+        QVERIFY2(counter.count >= kTicks, "every tick's repaint is painted");
         if (ResidentSizeMeaningful()) {
             QVERIFY2(endKiB - settledKiB < kAllowedGrowthKiB,
                      qPrintable(QString("grew by %1 KiB").arg(endKiB - settledKiB)));

@@ -1,17 +1,40 @@
-// The numbers that the project's page states about the singular planes, against the core.
+// The numbers and texts that the project's page states, against the core that draws its pictures.
+// A number on the page stands in an element with data-fact="KEY"; each test below computes the
+// facts of its prefix from the core and compares them with the page's text, both ways.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "figure/FigureFiles.h"
+#include "model/Controls.h"
+#include "model/ViewerModel.h"
+#include "projection/ProjectionKinds.h"
+#include "render/ContactSheet.h"
 #include "render/KindCaptions.h"
+#include "render/LineRecorder.h"
+#include "render/RenderOptions.h"
 #include "render/RenderScene.h"
+#include "render/Trace.h"
+#include "viewer/MyMainWnd.h"
 
 namespace {
+
+const std::string kTesseract = QUADREL_SOURCE_DIR "/Figures/Figure2.txt";
+const std::string kSmallTesseract = QUADREL_SOURCE_DIR "/docs/figures/small-tesseract.txt";
+const std::string kTesseractMatrix = QUADREL_SOURCE_DIR "/Figures/Figure2m.txt";
+const char* const kAxes[] = {"x", "y", "z", "q"};
 
 std::string Page() {
     std::ifstream file(QUADREL_SOURCE_DIR "/docs/index.html", std::ios::binary);
@@ -25,6 +48,154 @@ int NumberWithId(const std::string& page, const std::string& id) {
     std::smatch match;
     return std::regex_search(page, match, number) ? std::stoi(match[1]) : -1;
 }
+
+// ---- Numbers as the page writes them -------------------------------------------------------
+
+// Russian style: decimal comma, the minus sign U+2212, `digits` after the comma; no "−0".
+std::string Russian(double value, int digits) {
+    if (std::isinf(value)) {
+        return value < 0 ? "−∞" : "∞";
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", digits, value);
+    std::string s = text;
+    if (std::stod(s) == 0) {
+        s.erase(0, s[0] == '-' ? 1 : 0);
+    }
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s[0] == '-' ? "−" + s.substr(1) : s;
+}
+
+// At most `digits` after the comma, trailing zeros dropped: 0,5; 0; −1; 66,7.
+std::string Short(double value, int digits) {
+    std::string s = Russian(value, digits);
+    if (s.find(',') != std::string::npos) {
+        s.erase(s.find_last_not_of('0') + 1);
+        if (s.back() == ',') {
+            s.pop_back();
+        }
+    }
+    return s;
+}
+
+std::string Vector(const std::vector<double>& values, int digits) {
+    std::string text = "(";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        text += (i ? "; " : "") + Russian(values[i], digits);
+    }
+    return text + ")";
+}
+
+std::string ShortVector(const std::vector<double>& values, int digits) {
+    std::string text = "(";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        text += (i ? "; " : "") + Short(values[i], digits);
+    }
+    return text + ")";
+}
+
+// ---- The page's facts ------------------------------------------------------------------------
+
+using Facts = std::map<std::string, std::string>;
+
+Facts PageFacts(const std::string& page) {
+    static const std::regex fact(R"re(data-fact="([^"]+)"[^>]*>([^<]*)<)re");
+    Facts facts;
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), fact);
+         it != std::sregex_iterator(); ++it) {
+        const auto [at, added] = facts.emplace((*it)[1], (*it)[2]);
+        EXPECT_TRUE(added || at->second == (*it)[2].str()) << "one fact, two texts: " << (*it)[1];
+    }
+    return facts;
+}
+
+// Every fact of `prefix` on the page is the core's, and the page shows every one computed.
+void ExpectPageShows(const Facts& computed, const std::string& prefix) {
+    const Facts page = PageFacts(Page());
+    for (const auto& [key, text] : computed) {
+        const auto shown = page.find(key);
+        if (shown == page.end()) {
+            ADD_FAILURE() << "not on the page: data-fact=\"" << key << "\" (" << text << ")";
+        } else {
+            EXPECT_EQ(shown->second, text) << "data-fact=\"" << key << "\"";
+        }
+    }
+    for (const auto& [key, text] : page) {
+        if (key.rfind(prefix, 0) == 0) {
+            EXPECT_TRUE(computed.count(key)) << "the core says nothing of " << key;
+        }
+    }
+}
+
+// ---- The core on chosen points ---------------------------------------------------------------
+
+struct Projected {
+    Point4D in3D;  // m_proj3D: relative to the centre, W the first step's
+    Point4D in2D;  // m_proj2D
+};
+
+// The core's two steps applied to points given relative to the figure's centre, as DrawFigure
+// makes them. The shipped tesseract lends its 16 slots; points beyond the given ones sit at the
+// centre.
+std::vector<Projected> ProjectPoints(int code3D, int code2D, const std::vector<Point4D>& points) {
+    CFigure figure;
+    EXPECT_EQ(figure.LoadFigure(kTesseract.c_str(), kTesseractMatrix.c_str()), 0);
+    EXPECT_LE(points.size(), static_cast<std::size_t>(figure.m_vertexCount));
+    for (int k = 0; k < figure.m_vertexCount; ++k) {
+        figure.m_vertices[k] =
+            k < static_cast<int>(points.size()) ? points[k] : Point4D{0, 0, 0, 0, 1};
+    }
+    figure.m_center = Point4D{0, 0, 0, 0, 1};
+    figure.m_proj3DKind = code3D;
+    figure.m_proj2DKind = code2D;
+    NullSurface surface;
+    figure.DrawFigure(surface);
+    std::vector<Projected> result;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        result.push_back(Projected{figure.m_proj3D[k], figure.m_proj2D[k]});
+    }
+    return result;
+}
+
+// Coordinate `axis` of a point: 0 to 4 for x, y, z, q and w.
+constexpr double Point4D::*kAxisMembers[] = {&Point4D::x, &Point4D::y, &Point4D::z, &Point4D::q,
+                                             &Point4D::w};
+double& At(Point4D& p, int axis) {
+    return p.*kAxisMembers[axis];
+}
+double At(const Point4D& p, int axis) {
+    return p.*kAxisMembers[axis];
+}
+std::vector<double> First(const Point4D& p, int count) {
+    std::vector<double> values;
+    for (int axis = 0; axis < count; ++axis) {
+        values.push_back(At(p, axis));
+    }
+    return values;
+}
+
+Point4D Along(int axis, double length) {
+    Point4D p{0, 0, 0, 0, 1};
+    At(p, axis) = length;
+    return p;
+}
+
+double SmallestDenominatorOf(const std::string& vertexFile, int code3D, int code2D) {
+    CViewerModel figureModel;
+    CFigure& figure = figureModel.Slot(kHypercubeSlot);
+    const SceneDescription scene{vertexFile, kTesseractMatrix, {}, 0, code3D, code2D};
+    EXPECT_EQ(BuildScene(scene, figureModel), 0);
+    return SmallestDenominator(figure);
+}
+
+const std::vector<int> kNonCentral3D = {1, 3, 20, 2, 4, 5, 6};
+const std::vector<int> kNonCentral2D = {1, 3, 2, 4, 5, 6};
+const std::vector<int> kCentral3D = {7, 8, 9, 10};
+const std::vector<int> kCentral2D = {7, 8, 9};
+
+std::string FamilyOf(bool is3D, int code);
+
+// ---- The singular-plane table ----------------------------------------------------------------
 
 struct Cell {
     std::string kind;  // front, on or behind
@@ -43,24 +214,6 @@ std::vector<Cell> SingularTableCells(const std::string& page) {
     return cells;
 }
 
-std::string TwoDecimals(double value) {
-    if (std::isinf(value)) {
-        return value < 0 ? "−∞" : "∞";
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
-double SmallestDenominatorOf(const std::string& vertexFile, int code3D, int code2D) {
-    CViewerModel model;
-    const SceneDescription scene{
-        vertexFile, QUADREL_SOURCE_DIR "/Figures/Figure2m.txt", {}, 0, code3D, code2D};
-    EXPECT_EQ(BuildScene(scene, model), 0);
-    CFigure& figure = model.Current();
-    return SmallestDenominator(figure);
-}
-
 // The shipped tesseract with every pair of the two menus, in menu order: the smallest W' of
 // each drawing decides whether the page calls the pair in front of, on or behind the plane.
 TEST(PageFacts, SingularPlaneTableAndCountsAreTheCores) {
@@ -74,21 +227,12 @@ TEST(PageFacts, SingularPlaneTableAndCountsAreTheCores) {
     std::size_t i = 0;
     for (int code3D : codes3D) {
         for (int code2D : codes2D) {
-            CViewerModel model;
-            const SceneDescription scene{QUADREL_SOURCE_DIR "/Figures/Figure2.txt",
-                                         QUADREL_SOURCE_DIR "/Figures/Figure2m.txt",
-                                         {},
-                                         0,
-                                         code3D,
-                                         code2D};
-            ASSERT_EQ(BuildScene(scene, model), 0);
-            CFigure& figure = model.Current();
-            const double smallest = SmallestDenominator(figure);
+            const double smallest = SmallestDenominatorOf(kTesseract, code3D, code2D);
             const std::string kind = smallest > 0 ? "front" : smallest == 0 ? "on" : "behind";
             on += kind == "on";
             behind += kind == "behind";
             EXPECT_EQ(cells[i].kind, kind) << code3D << " " << code2D;
-            EXPECT_EQ(cells[i].text, TwoDecimals(smallest)) << code3D << " " << code2D;
+            EXPECT_EQ(cells[i].text, Russian(smallest, 2)) << code3D << " " << code2D;
             ++i;
         }
     }
@@ -97,17 +241,710 @@ TEST(PageFacts, SingularPlaneTableAndCountsAreTheCores) {
     EXPECT_EQ(NumberWithId(page, "singular-behind-count"), behind);
 }
 
-// The page's smaller tesseract, of edge 40, stays in front of the plane in all but a few pairs.
-TEST(PageFacts, SmallTesseractCrossesInThePairsThePageCounts) {
+// The sheet's note under each of the 99 pictures follows the core's smallest W' of that pair,
+// and the page quotes both notes as the sheet draws them.
+TEST(PageFacts, ContactSheetNotesFollowTheSmallestDenominator) {
+    CViewerModel figureModel;
+    CFigure& figure = figureModel.Slot(kHypercubeSlot);
+    ASSERT_EQ(BuildScene(SceneDescription{kTesseract, kTesseractMatrix, {}, 0, 1, 1}, figureModel),
+              0);
+    const ContactSheet sheet = BuildContactSheet(figure, 280, 220);
+    ASSERT_EQ(sheet.cells.size(), 99u);
+    std::map<std::string, int> notes;
+    for (const SheetCell& cell : sheet.cells) {
+        const double smallest = SmallestDenominatorOf(kTesseract, cell.proj3DKind, cell.proj2DKind);
+        const std::string expected = smallest == 0  ? kOnSingularPlaneNote
+                                     : smallest < 0 ? kBehindSingularPlaneNote
+                                                    : "";
+        const std::string note = cell.caption.size() == 3 ? cell.caption[2] : "";
+        EXPECT_EQ(note, expected) << cell.proj3DKind << " " << cell.proj2DKind;
+        EXPECT_LE(cell.caption.size(), 3u);
+        ++notes[note];
+    }
+    const std::string page = Page();
+    for (const char* note : {kOnSingularPlaneNote, kBehindSingularPlaneNote}) {
+        const std::string quoted =
+            std::regex_replace("«" + std::string(note) + "»", std::regex("<"), "&lt;");
+        EXPECT_NE(page.find(quoted), std::string::npos) << quoted;
+    }
+    const RenderOptions defaults;
+    ExpectPageShows({{"sheet-on", std::to_string(notes[kOnSingularPlaneNote])},
+                     {"sheet-behind", std::to_string(notes[kBehindSingularPlaneNote])},
+                     {"sheet-cell", std::to_string(defaults.cellWidth) + " × " +
+                                        std::to_string(defaults.cellHeight)},
+                     {"sheet-caption", std::to_string(kCaptionHeight)}},
+                    "sheet-");
+}
+
+// The page's smaller tesseract, of edge 40, crosses the plane in a few pairs, which it names.
+TEST(PageFacts, SmallTesseractCrossesInThePairsThePageNames) {
     int reaching = 0;
+    int halfReaching = 0;
+    int centralPairs = 0;
+    std::string pairs;
     for (int code3D : MenuKindCodes(ProjectionStage::k3D)) {
         for (int code2D : MenuKindCodes(ProjectionStage::k2D)) {
-            reaching +=
-                SmallestDenominatorOf(QUADREL_SOURCE_DIR "/docs/figures/small-tesseract.txt",
-                                      code3D, code2D) <= 0;
+            centralPairs +=
+                FamilyOf(true, code3D) == "central3d" && FamilyOf(false, code2D) == "central2d";
+            if (SmallestDenominatorOf(kSmallTesseract, code3D, code2D) <= 0) {
+                ++reaching;
+                pairs += (pairs.empty() ? "" : ", ") + std::to_string(code3D) + "/" +
+                         std::to_string(code2D);
+            }
+            // Half its size: edge 20.
+            CViewerModel halfModel;
+            CFigure& half = halfModel.Slot(kHypercubeSlot);
+            ASSERT_EQ(
+                BuildScene(
+                    SceneDescription{kSmallTesseract, kTesseractMatrix, {}, 0, code3D, code2D},
+                    halfModel),
+                0);
+            half.Scale(0.5, 0.5, 0.5, 0.5);
+            NullSurface surface;
+            half.DrawFigure(surface);
+            halfReaching += SmallestDenominator(half) <= 0;
         }
     }
     EXPECT_EQ(NumberWithId(Page(), "small-singular-count"), reaching);
+    ExpectPageShows({{"small-pairs", pairs},
+                     {"small-central-pairs", std::to_string(centralPairs)},
+                     {"small-half-count", std::to_string(halfReaching)}},
+                    "small-");
+}
+
+// ---- Axes: lengths and directions of the unit vectors ----------------------------------------
+
+// The image of each unit axis under one kind of one step, from the core.
+std::vector<std::vector<double>> AxisImages(ProjectionStage stage, int code) {
+    std::vector<Point4D> points;
+    for (int axis = 0; axis < 4; ++axis) {
+        points.push_back(Along(axis, 1000));
+    }
+    const bool is3D = stage == ProjectionStage::k3D;
+    const std::vector<Projected> images = ProjectPoints(is3D ? code : 1, is3D ? 1 : code, points);
+    std::vector<std::vector<double>> result;
+    for (int axis = 0; axis < (is3D ? 4 : 3); ++axis) {
+        const Point4D& p = is3D ? images[axis].in3D : images[axis].in2D;
+        result.push_back(is3D ? std::vector<double>{p.x / 1000, p.y / 1000, p.z / 1000}
+                              : std::vector<double>{p.x / 1000, p.y / 1000});
+    }
+    return result;
+}
+
+double Length(const std::vector<double>& v) {
+    double sum = 0;
+    for (double c : v) {
+        sum += c * c;
+    }
+    return std::sqrt(sum);
+}
+
+// The angle in degrees between two lines through the origin (a direction and its opposite
+// draw the same axis).
+double AngleBetweenLines(const std::vector<double>& a, const std::vector<double>& b) {
+    const double cosine = std::fabs(a[0] * b[0] + a[1] * b[1]) / (Length(a) * Length(b));
+    return std::acos(std::min(1.0, cosine)) * 180 / M_PI;
+}
+
+// How long and which way each unit axis comes out of every kind that is not central, and the
+// sum of the squared lengths of the orthogonal ones: 3 for 4D to 3D, 2 for 3D to 2D.
+TEST(PageFacts, AxisLengthsAndDirectionsAreTheCores) {
+    Facts facts;
+    for (const auto& [stage, codes, name] :
+         {std::tuple{ProjectionStage::k3D, kNonCentral3D, std::string("3d")},
+          std::tuple{ProjectionStage::k2D, kNonCentral2D, std::string("2d")}}) {
+        for (int code : codes) {
+            const std::vector<std::vector<double>> images = AxisImages(stage, code);
+            double squares = 0;
+            for (std::size_t axis = 0; axis < images.size(); ++axis) {
+                const std::string key = name + "-" + std::to_string(code) + "-" + kAxes[axis];
+                facts["axis-len" + key] = Russian(Length(images[axis]), 3);
+                facts["axis-img" + key] = Vector(images[axis], 3);
+                squares += Length(images[axis]) * Length(images[axis]);
+            }
+            if (code != 5 && code != 6) {
+                facts["axis-sum" + name + "-" + std::to_string(code)] = Russian(squares, 3);
+            }
+        }
+    }
+    const std::vector<std::vector<double>> dimetry = AxisImages(ProjectionStage::k2D, 3);
+    facts["axis-ratio2d-3"] = Russian(Length(dimetry[2]) / Length(dimetry[0]), 3);
+    ExpectPageShows(facts, "axis-");
+}
+
+// The rotation pictures use a pair that tells the four axes apart; the oblique pair that the
+// polytopes use draws x and q almost alike.
+TEST(PageFacts, RotationPicturesPairTellsTheFourAxesApart) {
+    Facts facts;
+    for (const auto& [name, code3D, code2D] :
+         {std::tuple{"apart", 4, 2}, std::tuple{"oblique", 5, 3}}) {
+        std::vector<Point4D> points;
+        for (int axis = 0; axis < 4; ++axis) {
+            points.push_back(Along(axis, 1000));
+        }
+        const std::vector<Projected> images = ProjectPoints(code3D, code2D, points);
+        std::vector<std::vector<double>> screen;
+        for (int axis = 0; axis < 4; ++axis) {
+            screen.push_back({images[axis].in2D.x / 1000, images[axis].in2D.y / 1000});
+            facts[std::string("pair-") + name + "-" + kAxes[axis]] = Vector(screen.back(), 3);
+        }
+        double smallest = 180;
+        for (int a = 0; a < 4; ++a) {
+            for (int b = a + 1; b < 4; ++b) {
+                smallest = std::min(smallest, AngleBetweenLines(screen[a], screen[b]));
+            }
+        }
+        facts[std::string("pair-") + name + "-angle"] = Russian(smallest, 1);
+    }
+    ExpectPageShows(facts, "pair-");
+}
+
+// The dimetry of the drawing standard (x and y at 2√2/3, z at √2/3, reduced to 1 : 1 : 1/2), as
+// the program's own two rotations would give it.
+TEST(PageFacts, StandardDimetryFromTheProgramsRotations) {
+    const double alpha = std::asin(std::sqrt(2.0) / 4);
+    const double beta = std::asin(1.0 / 3);
+    CFigure figure;
+    ASSERT_EQ(figure.LoadFigure(kTesseract.c_str(), kTesseractMatrix.c_str()), 0);
+    for (int k = 0; k < figure.m_vertexCount; ++k) {
+        figure.m_proj3D[k] = k < 3 ? Along(k, 1000) : Point4D{0, 0, 0, 0, 1};
+    }
+    figure.ProjectAxono2D(alpha, beta);
+    Facts facts{{"gost-alpha", Russian(alpha, 4)}, {"gost-beta", Russian(beta, 4)}};
+    for (int axis = 0; axis < 3; ++axis) {
+        facts[std::string("gost-len-") + kAxes[axis]] =
+            Russian(Length({figure.m_proj2D[axis].x / 1000, figure.m_proj2D[axis].y / 1000}), 3);
+    }
+    ExpectPageShows(facts, "gost-");
+}
+
+// ---- Central kinds: eye, singular plane, vanishing points ------------------------------------
+
+struct CentralStage {
+    bool is3D;
+    int code;
+    int kept() const { return is3D ? 3 : 2; }        // coordinates that reach the next step
+    int dimensions() const { return is3D ? 4 : 3; }  // of the space it projects from
+    std::vector<Projected> Project(const std::vector<Point4D>& points) const {
+        return ProjectPoints(is3D ? code : 1, is3D ? 1 : code, points);
+    }
+    static const Point4D& Out(const Projected& p, bool is3D) { return is3D ? p.in3D : p.in2D; }
+    double Denominator(const Point4D& point) const { return Out(Project({point})[0], is3D).w; }
+    std::vector<double> Image(const Point4D& point) const {
+        const Point4D out = Out(Project({point})[0], is3D);
+        return First(out, kept());
+    }
+    std::string Key() const { return (is3D ? "3d-" : "2d-") + std::to_string(code); }
+};
+
+std::vector<CentralStage> CentralStages() {
+    std::vector<CentralStage> stages;
+    for (int code : kCentral3D) {
+        stages.push_back({true, code});
+    }
+    for (int code : kCentral2D) {
+        stages.push_back({false, code});
+    }
+    return stages;
+}
+
+// The eye: the point whose kept coordinates are 0 and whose denominator is 0, found from the
+// core's denominators along the last axis; every point on a line through it is drawn alike.
+TEST(PageFacts, EyeSingularPlaneAndVanishingPointsAreTheCores) {
+    Facts facts;
+    for (const CentralStage& stage : CentralStages()) {
+        const int last = stage.dimensions() - 1;
+        const double atCentre = stage.Denominator(Along(0, 0));
+        const double slope = stage.Denominator(Along(last, 1)) - atCentre;
+        const Point4D eye = Along(last, -atCentre / slope);
+        facts["eye-" + stage.Key()] = ShortVector(First(eye, stage.dimensions()), 3);
+        EXPECT_NEAR(stage.Denominator(eye), 0, 1e-12) << stage.Key();
+        for (const Point4D& p : {Point4D{30, -20, 10, 40, 1}, Point4D{-45, 25, -35, 15, 1}}) {
+            for (double s : {0.5, 2.0, 3.0}) {
+                Point4D onLine = p;
+                for (int a = 0; a < 4; ++a) {
+                    At(onLine, a) = At(eye, a) + s * (At(p, a) - At(eye, a));
+                }
+                const std::vector<double> seen = stage.Image(onLine);
+                const std::vector<double> expected = stage.Image(p);
+                for (int a = 0; a < stage.kept(); ++a) {
+                    EXPECT_NEAR(seen[a], expected[a], 1e-9) << stage.Key() << " s=" << s;
+                }
+            }
+        }
+        // The singular plane: where the denominator, affine in the point, is 0.
+        double gradient = 0;
+        for (int axis = 0; axis < stage.dimensions(); ++axis) {
+            const double g = (stage.Denominator(Along(axis, 100)) - atCentre) / 100;
+            gradient += g * g;
+        }
+        facts["eye-dist-" + stage.Key()] = Russian(atCentre / std::sqrt(gradient), 1);
+        // A vanishing point: where the lines along an axis meet, seen from far along it.
+        for (int axis = 0; axis < stage.dimensions(); ++axis) {
+            Point4D far{10, 20, 30, 40, 1};
+            At(far, axis) += 1e12;
+            const std::vector<double> image = stage.Image(far);
+            facts["eye-vp-" + stage.Key() + "-" + kAxes[axis]] =
+                Length(image) > 1e6 ? "—" : ShortVector(image, 1);
+        }
+    }
+    ExpectPageShows(facts, "eye-");
+}
+
+// ---- Pictures of the central kinds: how many vertices at infinity and behind -----------------
+
+struct Picture {
+    const char* name;
+    const std::string& vertexFile;
+    int code3D;
+    int code2D;
+    bool showsDirections;  // the page names where its vertices at infinity really go
+};
+
+const Picture kPictures[] = {
+    {"p3d-7", kTesseract, 7, 3, false},     {"p3d-8", kTesseract, 8, 3, false},
+    {"p3d-9", kTesseract, 9, 3, false},     {"p3d-10", kTesseract, 10, 3, false},
+    {"p2d-7", kTesseract, 1, 7, false},     {"p2d-8", kTesseract, 1, 8, false},
+    {"p2d-9", kTesseract, 1, 9, false},     {"sing-8-1", kTesseract, 8, 1, true},
+    {"sing-10-1", kTesseract, 10, 1, true}, {"small-10-1", kSmallTesseract, 10, 1, false},
+    {"sing-7-7", kTesseract, 7, 7, false},  {"small-7-7", kSmallTesseract, 7, 7, false},
+};
+
+std::string Sign(double value) {
+    return std::isnan(value) ? "NaN" : value < 0 ? "−∞" : "+∞";
+}
+
+TEST(PageFacts, CentralPicturesCountTheCoresVertices) {
+    Facts facts;
+    for (const Picture& picture : kPictures) {
+        CViewerModel figureModel;
+        CFigure& figure = figureModel.Slot(kHypercubeSlot);
+        ASSERT_EQ(
+            BuildScene(
+                SceneDescription{
+                    picture.vertexFile, kTesseractMatrix, {}, 0, picture.code3D, picture.code2D},
+                figureModel),
+            0);
+        int atInfinity = 0;
+        int behind = 0;
+        std::set<std::string> directions;
+        for (int k = 0; k < figure.m_vertexCount; ++k) {
+            const double w = std::min(figure.m_proj3D[k].w, figure.m_proj2D[k].w);
+            atInfinity += w == 0;
+            behind += w < 0;
+            if (w == 0) {
+                directions.insert("(" + Sign(figure.m_proj2D[k].x) + "; " +
+                                  Sign(figure.m_proj2D[k].y) + ")");
+                const PixelPoint pixel = VertexPixel(figure.m_proj2D[k], figure.m_center);
+                EXPECT_EQ(pixel.x, INT32_MIN);
+                EXPECT_EQ(pixel.y, INT32_MIN);
+            }
+        }
+        const std::string key = std::string("pic-") + picture.name;
+        facts[key + "-least"] = Short(SmallestDenominator(figure), 2);
+        if (atInfinity > 0) {
+            facts[key + "-infinity"] = std::to_string(atInfinity);
+        }
+        if (behind > 0) {
+            facts[key + "-behind"] = std::to_string(behind);
+        }
+        if (picture.showsDirections) {
+            std::string list;
+            for (const std::string& d : directions) {
+                list += (list.empty() ? "" : ", ") + d;
+            }
+            facts[key + "-directions"] = list;
+        }
+    }
+    facts["pic-pixel"] = Russian(ToPixel(INFINITY), 0);
+    // The single step of each 3D central kind on the shipped tesseract.
+    for (int code : kCentral3D) {
+        facts["pic-least-3d-" + std::to_string(code)] =
+            Short(SmallestDenominatorOf(kTesseract, code, 1), 2);
+    }
+    // How far behind the plane the four-point kind's least vertex lies, and the three-point
+    // kind's nearest vertex in front, against its least behind.
+    const CentralStage fourPoint{true, 10};
+    double gradient = 0;
+    for (int axis = 0; axis < 4; ++axis) {
+        const double g =
+            (fourPoint.Denominator(Along(axis, 100)) - fourPoint.Denominator(Along(0, 0))) / 100;
+        gradient += g * g;
+    }
+    facts["pic-behind-dist-3d-10"] =
+        Short(-SmallestDenominatorOf(kTesseract, 10, 1) / std::sqrt(gradient), 1);
+    CViewerModel threePointModel;
+    CFigure& threePoint = threePointModel.Slot(kHypercubeSlot);
+    ASSERT_EQ(
+        BuildScene(SceneDescription{kTesseract, kTesseractMatrix, {}, 0, 9, 1}, threePointModel),
+        0);
+    double nearestInFront = INFINITY;
+    for (int k = 0; k < threePoint.m_vertexCount; ++k) {
+        if (threePoint.m_proj3D[k].w > 0) {
+            nearestInFront = std::min(nearestInFront, threePoint.m_proj3D[k].w);
+        }
+    }
+    facts["pic-front-3d-9"] = Short(nearestInFront, 2);
+    ExpectPageShows(facts, "pic-");
+}
+
+// ---- Homogeneous matrices --------------------------------------------------------------------
+
+// One matrix of the page: its entries as written, row by row.
+struct PageMatrix {
+    std::string family;  // axono3d, central2d, ...
+    std::vector<std::vector<std::string>> rows;
+};
+
+std::vector<PageMatrix> PageMatrices(const std::string& page) {
+    static const std::regex table(
+        R"re(<table class="matrix" data-matrix="(\w+)">([\s\S]*?)</table>)re");
+    static const std::regex row(R"re(<tr>([\s\S]*?)</tr>)re");
+    static const std::regex cell(R"re(<td>([^<]*)</td>)re");
+    std::vector<PageMatrix> matrices;
+    for (auto t = std::sregex_iterator(page.begin(), page.end(), table);
+         t != std::sregex_iterator(); ++t) {
+        PageMatrix matrix{(*t)[1], {}};
+        const std::string body = (*t)[2];
+        for (auto r = std::sregex_iterator(body.begin(), body.end(), row);
+             r != std::sregex_iterator(); ++r) {
+            const std::string cells = (*r)[1];
+            std::vector<std::string> entries;
+            for (auto c = std::sregex_iterator(cells.begin(), cells.end(), cell);
+                 c != std::sregex_iterator(); ++c) {
+                entries.push_back((*c)[1]);
+            }
+            matrix.rows.push_back(entries);
+        }
+        matrices.push_back(matrix);
+    }
+    return matrices;
+}
+
+// The value of one entry, a product such as "−sin β·sin γ" or "kx" or "1", with the kind's
+// arguments bound to the page's symbols.
+double EntryValue(const std::string& entry, const std::map<std::string, double>& symbols) {
+    std::string text = entry;
+    double value = 1;
+    if (text.rfind("−", 0) == 0) {
+        value = -1;
+        text.erase(0, std::string("−").size());
+    }
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        std::size_t end = text.find("·", begin);
+        const std::string factor = text.substr(begin, end == std::string::npos ? end : end - begin);
+        const auto symbol = symbols.find(factor);
+        if (symbol != symbols.end()) {
+            value *= symbol->second;
+        } else if (factor == "0" || factor == "1") {
+            value *= factor == "1";
+        } else {
+            ADD_FAILURE() << "unknown factor \"" << factor << "\" in \"" << entry << "\"";
+            return NAN;
+        }
+        if (end == std::string::npos) {
+            break;
+        }
+        begin = end + std::string("·").size();
+    }
+    return value;
+}
+
+std::map<std::string, double> Symbols(const std::string& family, const double* args) {
+    static const std::map<std::string, std::vector<std::string>> names{
+        {"axono3d", {"α", "β", "γ"}},
+        {"oblique3d", {"kx", "ky", "kz"}},
+        {"central3d", {"px", "py", "pz", "pq"}},
+        {"axono2d", {"α", "β"}},
+        {"oblique2d", {"kx", "ky"}},
+        {"central2d", {"px", "py", "pz"}},
+    };
+    std::map<std::string, double> symbols;
+    const auto list = names.find(family);
+    if (list == names.end()) {
+        return symbols;
+    }
+    for (std::size_t i = 0; i < list->second.size(); ++i) {
+        const std::string& name = list->second[i];
+        if (name == "α" || name == "β" || name == "γ") {
+            symbols["cos " + name] = std::cos(args[i]);
+            symbols["sin " + name] = std::sin(args[i]);
+        } else {
+            symbols[name] = args[i];
+        }
+    }
+    return symbols;
+}
+
+std::vector<double> Apply(const PageMatrix& matrix, const std::map<std::string, double>& symbols,
+                          const std::vector<double>& column) {
+    std::vector<double> result;
+    for (const std::vector<std::string>& row : matrix.rows) {
+        EXPECT_EQ(row.size(), column.size()) << matrix.family;
+        double sum = 0;
+        for (std::size_t i = 0; i < row.size() && i < column.size(); ++i) {
+            sum += EntryValue(row[i], symbols) * column[i];
+        }
+        result.push_back(sum);
+    }
+    return result;
+}
+
+const PageMatrix* MatrixOf(const std::vector<PageMatrix>& matrices, const std::string& family) {
+    for (const PageMatrix& matrix : matrices) {
+        if (matrix.family == family) {
+            return &matrix;
+        }
+    }
+    return nullptr;
+}
+
+// The matrix on the page that stands for a kind code: ortho, axono, oblique or central.
+std::string FamilyOf(bool is3D, int code) {
+    static const std::map<int, std::string> families{
+        {1, "ortho"},   {2, "axono"},   {3, "axono"},    {4, "axono"},
+        {20, "axono"},  {5, "oblique"}, {6, "oblique"},  {7, "central"},
+        {8, "central"}, {9, "central"}, {10, "central"},
+    };
+    return families.at(code) + (is3D ? "3d" : "2d");
+}
+
+// Each kind's matrix on the page, applied to a vertex as a column (x, y, z, q, w) or
+// (x, y, z, w) and divided by its last row, gives the core's result; the last row is the
+// denominator that the program keeps in W.
+TEST(PageFacts, HomogeneousMatricesGiveTheCoresResults) {
+    const std::vector<PageMatrix> matrices = PageMatrices(Page());
+    const Point4D vertex{37, -21, 13, -29, 1};
+    for (bool is3D : {true, false}) {
+        for (const ProjectionKind& kind : is3D ? Proj3DKinds() : Proj2DKinds()) {
+            const std::string family = FamilyOf(is3D, kind.code);
+            const PageMatrix* matrix = MatrixOf(matrices, family);
+            ASSERT_NE(matrix, nullptr) << "no matrix " << family;
+            ASSERT_EQ(matrix->rows.size(), is3D ? 5u : 4u) << family;
+            const std::vector<double> column =
+                is3D ? std::vector<double>{vertex.x, vertex.y, vertex.z, vertex.q, vertex.w}
+                     : std::vector<double>{vertex.x, vertex.y, vertex.z, vertex.w};
+            const std::vector<double> h = Apply(*matrix, Symbols(family, kind.args), column);
+            const Projected core =
+                ProjectPoints(is3D ? kind.code : 1, is3D ? 1 : kind.code, {vertex})[0];
+            const Point4D& out = is3D ? core.in3D : core.in2D;
+            const int kept = is3D ? 4 : 3;
+            for (int a = 0; a < kept; ++a) {
+                EXPECT_NEAR(h[a] / h.back(), At(out, a), 1e-9) << family << " " << kind.code;
+            }
+            EXPECT_NEAR(h.back(), out.w, 1e-12) << family << " " << kind.code;
+        }
+    }
+}
+
+// ---- Two central steps -----------------------------------------------------------------------
+
+// Vertex 7 through the pair 7/7: the program's double division against the single perspective
+// of the two matrices multiplied, and the trace on the page as quadrel-render prints it.
+TEST(PageFacts, TwoCentralStepsDivideTwice) {
+    const std::string page = Page();
+    CViewerModel figureModel;
+    CFigure& figure = figureModel.Slot(kHypercubeSlot);
+    ASSERT_EQ(BuildScene(SceneDescription{kTesseract, kTesseractMatrix, {}, 0, 7, 7}, figureModel),
+              0);
+    const std::vector<PageMatrix> matrices = PageMatrices(page);
+    const PageMatrix* first = MatrixOf(matrices, "central3d");
+    const PageMatrix* second = MatrixOf(matrices, "central2d");
+    ASSERT_TRUE(first && second);
+    const auto single = [&](int k) {
+        const Point4D& m = figure.m_vertices[k];
+        const Point4D& c = figure.m_center;
+        const std::vector<double> h1 =
+            Apply(*first, Symbols("central3d", FindKind(Proj3DKinds(), 7)->args),
+                  {m.x - c.x, m.y - c.y, m.z - c.z, m.q - c.q, m.w});
+        return Apply(*second, Symbols("central2d", FindKind(Proj2DKinds(), 7)->args),
+                     {h1[0], h1[1], h1[2], h1[4]});
+    };
+    // Vertex 3 is vertex 7 with z = −50.
+    ASSERT_EQ(figure.m_vertices[3].z, -50);
+    ASSERT_EQ(figure.m_vertices[7].z, 50);
+    int behind = 0;
+    int singleZero = 0;
+    for (int k = 0; k < figure.m_vertexCount; ++k) {
+        behind += figure.m_proj2D[k].w < 0;
+        singleZero += single(k).back() == 0;
+        // The vertices that the double division puts behind are those that would touch.
+        EXPECT_EQ(figure.m_proj2D[k].w < 0, single(k).back() == 0) << k;
+    }
+    const std::vector<double> h7 = single(7);
+    ExpectPageShows({{"twice-program", Short(figure.m_proj2D[7].x, 1)},
+                     {"twice-single", Short(h7[0] / h7.back(), 1)},
+                     {"twice-neighbour-w2", Short(figure.m_proj2D[3].w, 2)},
+                     {"twice-neighbour-single", Short(single(3).back(), 2)},
+                     {"twice-behind", std::to_string(behind)},
+                     {"twice-single-zero", std::to_string(singleZero)}},
+                    "twice-");
+
+    const std::size_t begin = page.find("<pre id=\"trace\">");
+    ASSERT_NE(begin, std::string::npos);
+    const std::size_t text = begin + std::string("<pre id=\"trace\">").size();
+    EXPECT_EQ(page.substr(text, page.find("</pre>", text) - text),
+              "$ quadrel-render --proj3d 7 --proj2d 7 --trace 7\n" + TraceVertex(figure, 7));
+}
+
+// ---- What the keys do ------------------------------------------------------------------------
+
+std::vector<PixelLine> Drawing(int code3D, int code2D, const std::vector<int>& keys) {
+    CViewerModel figureModel;
+    CFigure& figure = figureModel.Slot(kHypercubeSlot);
+    EXPECT_EQ(BuildScene(SceneDescription{kTesseract, kTesseractMatrix, keys, 0, code3D, code2D},
+                         figureModel),
+              0);
+    LineRecorder lines;
+    figure.DrawFigure(lines);
+    return lines.Lines();
+}
+
+// Every projection is taken about the figure's centre, which a move carries along: the moves
+// along z and q never change the picture, in any pair, before or after turns.
+TEST(PageFacts, MovesAlongZAndQLeaveEveryPictureAsItWas) {
+    const std::vector<int> moves{'K', 'L', 'L', kVkComma, kVkPeriod, kVkPeriod};
+    const std::vector<int> turns{'A', 'S', kVkNumpad0 + 7};
+    std::vector<int> turnsThenMoves = turns;
+    turnsThenMoves.insert(turnsThenMoves.end(), moves.begin(), moves.end());
+    for (int code3D : MenuKindCodes(ProjectionStage::k3D)) {
+        for (int code2D : MenuKindCodes(ProjectionStage::k2D)) {
+            EXPECT_EQ(Drawing(code3D, code2D, moves), Drawing(code3D, code2D, {}))
+                << code3D << " " << code2D;
+            EXPECT_EQ(Drawing(code3D, code2D, turnsThenMoves), Drawing(code3D, code2D, turns))
+                << code3D << " " << code2D;
+        }
+    }
+}
+
+// The dimension of the space that a sequence of key steps leaves fixed about the centre.
+int FixedDimension(const std::vector<int>& keys) {
+    CFigure figure;
+    EXPECT_EQ(figure.LoadFigure(kTesseract.c_str(), kTesseractMatrix.c_str()), 0);
+    for (int k = 0; k < figure.m_vertexCount; ++k) {
+        figure.m_vertices[k] = k < 4 ? Along(k, 1) : Point4D{0, 0, 0, 0, 1};
+    }
+    figure.m_center = Point4D{0, 0, 0, 0, 1};
+    for (int key : keys) {
+        ApplyKey(figure, key);
+    }
+    // Rank of (M − I) by elimination, column a of M being the image of axis a.
+    double m[4][4];
+    for (int a = 0; a < 4; ++a) {
+        for (int r = 0; r < 4; ++r) {
+            m[r][a] = At(figure.m_vertices[a], r) - (r == a);
+        }
+    }
+    int rank = 0;
+    for (int column = 0; column < 4 && rank < 4; ++column) {
+        int pivot = rank;
+        for (int r = rank; r < 4; ++r) {
+            pivot = std::fabs(m[r][column]) > std::fabs(m[pivot][column]) ? r : pivot;
+        }
+        if (std::fabs(m[pivot][column]) < 1e-9) {
+            continue;
+        }
+        std::swap(m[pivot], m[rank]);
+        for (int r = rank + 1; r < 4; ++r) {
+            const double f = m[r][column] / m[rank][column];
+            for (int c = 0; c < 4; ++c) {
+                m[r][c] -= f * m[rank][c];
+            }
+        }
+        ++rank;
+    }
+    return 4 - rank;
+}
+
+std::string FixedSetName(int dimension) {
+    static const char* const names[] = {"только центр", "ось", "плоскость", "пространство", "всё"};
+    return names[dimension];
+}
+
+// One step keeps a plane; two steps whose fixed planes share an axis are again a simple turn;
+// steps in complementary planes keep only the centre.
+TEST(PageFacts, FixedSetsOfCompositionsAreTheCores) {
+    ExpectPageShows({{"fixed-a", FixedSetName(FixedDimension({'A'}))},
+                     {"fixed-a-s", FixedSetName(FixedDimension({'A', 'S'}))},
+                     {"fixed-a-num8", FixedSetName(FixedDimension({'A', kVkNumpad0 + 8}))}},
+                    "fixed-");
+}
+
+// ---- The scenario ----------------------------------------------------------------------------
+
+struct ScenarioCycle {
+    int ticks = 0;  // the resting tick at its end included
+    int turnsAboutXY = 0;
+};
+
+// The first two cycles of the scenario from a start, as the core's scenario step runs them; a
+// cycle ends with the resting tick, the one that turns nothing.
+std::vector<ScenarioCycle> FirstScenarioCycles() {
+    CFigure figure;
+    EXPECT_EQ(figure.LoadFigure(kTesseract.c_str(), kTesseractMatrix.c_str()), 0);
+    int tick = 0;
+    std::vector<ScenarioCycle> cycles(1);
+    while (cycles.size() < 3) {
+        const Point4D before = figure.m_vertices[5];
+        figure.m_lastAction = kActionLoaded;
+        ScenarioStep(figure, tick);
+        ++cycles.back().ticks;
+        cycles.back().turnsAboutXY += figure.m_lastAction == kActionRotateXY;
+        if (std::memcmp(&before, &figure.m_vertices[5], sizeof before) == 0) {
+            cycles.emplace_back();
+        }
+    }
+    cycles.pop_back();
+    return cycles;
+}
+
+TEST(PageFacts, ScenarioCyclesAreTheCores) {
+    const std::vector<ScenarioCycle> cycles = FirstScenarioCycles();
+    ExpectPageShows({{"scenario-first-ticks", std::to_string(cycles[0].ticks)},
+                     {"scenario-first-xy", std::to_string(cycles[0].turnsAboutXY)},
+                     {"scenario-later-ticks", std::to_string(cycles[1].ticks)},
+                     {"scenario-later-xy", std::to_string(cycles[1].turnsAboutXY)}},
+                    "scenario-");
+}
+
+// The pace: the viewer asks for a 1 ms period, and its window timers never come faster than the
+// floor.
+TEST(PageFacts, ScenarioPaceIsTheViewersTimer) {
+    const int perSecond = 1000 / std::max(kScenarioPeriodMs, kTimerFloorMs);
+    const int laterCycleTicks = FirstScenarioCycles()[1].ticks;
+    ExpectPageShows(
+        {{"timer-period-ms", std::to_string(kScenarioPeriodMs)},
+         {"timer-floor-ms", std::to_string(kTimerFloorMs)},
+         {"timer-per-second", std::to_string(perSecond)},
+         {"timer-later-seconds", Short(static_cast<double>(laterCycleTicks) / perSecond, 2)}},
+        "timer-");
+}
+
+// ---- The polytopes ---------------------------------------------------------------------------
+
+TEST(PageFacts, PolytopeCentresAreTheCores) {
+    Facts facts;
+    for (const char* name : {"5-cell", "8-cell", "16-cell", "24-cell"}) {
+        const std::string base = std::string(QUADREL_SOURCE_DIR "/Figures/polytopes/") + name;
+        CFigure figure;
+        ASSERT_EQ(figure.LoadFigure((base + ".txt").c_str(), (base + "m.txt").c_str()), 0);
+        const Point4D& c = figure.m_center;
+        facts[std::string("polytope-centre-") + name] = ShortVector({c.x, c.y, c.z, c.q}, 2);
+    }
+    ExpectPageShows(facts, "polytope-");
+}
+
+// Every fact on the page belongs to one of the tests above.
+TEST(PageFacts, EveryFactOnThePageIsChecked) {
+    const std::vector<std::string> prefixes{"small-", "axis-",     "pair-",  "gost-",
+                                            "eye-",   "pic-",      "twice-", "fixed-",
+                                            "sheet-", "scenario-", "timer-", "polytope-"};
+    for (const auto& [key, text] : PageFacts(Page())) {
+        EXPECT_TRUE(std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) {
+            return key.rfind(p, 0) == 0;
+        })) << key;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "RunRender.h"
 #include "figure/Figure.h"
 #include "model/Controls.h"
+#include "model/ViewerModel.h"
 #include "render/LineRecorder.h"
 
 namespace {
@@ -48,7 +49,7 @@ std::vector<PixelLine> CoreLines(const SceneCase& c) {
     figure.m_proj3DKind = c.proj3D;
     figure.m_proj2DKind = c.proj2D;
     NullSurface repaint;
-    figure.Move(150, 50, 0, 0);
+    MoveIntoView(figure);
     figure.DrawFigure(repaint);
     for (int key : c.virtualKeys) {
         ApplyKey(figure, key);

@@ -2,7 +2,10 @@
 """Loads the project's page in headless Chromium and checks it as a reader would get it.
 
 Every image must load (naturalWidth > 0), nothing may be fetched from outside the page's own
-folder, and the console must stay free of errors. A screenshot of the whole page is saved.
+folder, and the console must stay free of errors. The page must not be wider than the window
+(wide tables scroll in their own box), and the notes that the contact sheet draws under its
+pictures must stand on the page, in quotes, as the reader sees them. A screenshot of the whole
+page is saved.
 
 Usage: page_test.py CHROMIUM PAGE SCREENSHOT
        page_test.py CHROMIUM --installed-from BUILD_DIR SCREENSHOT
@@ -11,8 +14,10 @@ installed in share/quadrel/docs, which must hold no file of the build system.
 Chromium is driven through the DevTools protocol over a pipe (fds 3 and 4 in the child).
 """
 import base64
+import html
 import json
 import os
+import re
 import select
 import subprocess
 import sys
@@ -120,6 +125,21 @@ IMAGES = """JSON.stringify(Array.from(document.images).map(
     i => ({src: i.getAttribute('src'), complete: i.complete, width: i.naturalWidth})))"""
 
 
+LAYOUT = """JSON.stringify({text: document.body.innerText,
+    pageWidth: document.documentElement.scrollWidth, windowWidth: window.innerWidth})"""
+
+
+def sheet_notes(folder):
+    """The notes below the pictures of img/sheet.svg: every caption line after the two menus."""
+    with open(os.path.join(folder, "img", "sheet.svg"), encoding="utf-8") as svg:
+        cells = svg.read().split('<g class="cell"')[1:]
+    notes = set()
+    for cell in cells:
+        lines = [html.unescape(t) for t in re.findall(r"<text[^>]*>([^<]*)</text>", cell)]
+        notes.update(lines[2:])
+    return notes
+
+
 BUILD_FILES = ("CMakeFiles", "Makefile", "cmake_install.cmake", "CTestTestfile.cmake")
 
 
@@ -161,6 +181,9 @@ def check_page(chromium, page, screenshot):
             images = json.loads(browser.call("Runtime.evaluate",
                                              {"expression": IMAGES, "returnByValue": True},
                                              session=session)["result"]["value"])
+            layout = json.loads(browser.call("Runtime.evaluate",
+                                             {"expression": LAYOUT, "returnByValue": True},
+                                             session=session)["result"]["value"])
             height = browser.call("Page.getLayoutMetrics", session=session)["cssContentSize"]
             shot = browser.call("Page.captureScreenshot",
                                 {"format": "png", "captureBeyondViewport": True,
@@ -182,6 +205,13 @@ def check_page(chromium, page, screenshot):
     faults += [f"console error: {e}" for e in console_errors(events)]
     faults += [f"fetched from outside the page's folder: {u}"
                for u in outside_requests(events, folder_url)]
+    if layout["pageWidth"] > layout["windowWidth"]:
+        faults.append(f"the page is {layout['pageWidth']} px wide in a {layout['windowWidth']} px window")
+    notes = sheet_notes(os.path.dirname(os.path.abspath(page)))
+    if not notes:
+        faults.append("the contact sheet has no notes below its pictures")
+    faults += [f"the page does not quote the sheet's note «{n}»" for n in sorted(notes)
+               if f"«{n}»" not in layout["text"]]
     print(f"{len(images)} images; screenshot: {screenshot}")
     for fault in faults:
         print(fault)

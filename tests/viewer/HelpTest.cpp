@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -12,8 +14,6 @@
 #include <functional>
 
 #include "ViewerFixture.h"
-#include "model/resources/Dialog103.h"
-#include "viewer/Help.h"
 
 namespace {
 
@@ -68,17 +68,54 @@ class HelpTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The 26 controls in their order, with their texts, at their places in dialog units; the
-    // dialog of fixed size centred over the main window.
+    void keyDialogIsDialog103_data() {
+        QTest::addColumn<int>("index");  // in the order of creation
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("pixels");
+        // Worked out from the dialog font as these tests get it: DejaVu Sans at 8 points, 11
+        // pixels at 96 dots an inch. The 52 Latin letters advance 352.890625 pixels, so a
+        // horizontal unit is 352.890625 / 52 / 4 = 1.69659 pixels; the line is 13 pixels high,
+        // so a vertical unit is 13 / 8 = 1.625 pixels. Each edge is rounded on its own:
+        //   OK, 45 240 50 14: x 45 * 1.69659 = 76.35 -> 76, (45 + 50) * 1.69659 = 161.18 -> 161;
+        //     y 240 * 1.625 = 390, (240 + 14) * 1.625 = 412.75 -> 413.
+        //   the rotation planes, 35 23 12 53: x 59.38 -> 59, 47 * 1.69659 = 79.74 -> 80;
+        //     y 37.375 -> 37, 76 * 1.625 = 123.5 -> 124 (a half rounds up).
+        //   the reflection heading, 11 81 50 8: x 18.66 -> 19, 61 * 1.69659 = 103.49 -> 103;
+        //     y 131.625 -> 132, 89 * 1.625 = 144.625 -> 145.
+        //   the reflection keys, 61 89 8 34: x 103.49 -> 103, 69 * 1.69659 = 117.06 -> 117;
+        //     y 144.625 -> 145, 123 * 1.625 = 199.875 -> 200.
+        //   the last moving keys, 61 167 86 8: x 103, 147 * 1.69659 = 249.40 -> 249;
+        //     y 271.375 -> 271, 175 * 1.625 = 284.375 -> 284.
+        QTest::newRow("OK") << 0 << "OK" << QRect(76, 390, 85, 23);
+        QTest::newRow("rotation planes") << 4 << "XY XZ XQ YZ YQ ZQ " << QRect(59, 37, 21, 87);
+        QTest::newRow("reflection heading") << 12 << "пространств   " << QRect(19, 132, 84, 13);
+        QTest::newRow("reflection keys") << 15 << "x y z p" << QRect(103, 145, 14, 55);
+        QTest::newRow("last moving keys") << 25 << "запятая/точка" << QRect(103, 271, 146, 13);
+    }
+
+    // The dialog of fixed size centred over the main window, its controls at their places.
     void keyDialogIsDialog103() {
+        QFETCH(int, index);
+        QFETCH(QString, text);
+        QFETCH(QRect, pixels);
         WorkingDir dir;
         const auto window = OpenWindow();
         WithKeyDialog(*window, [&](QDialog& dialog) {
-            const DialogResource& resource = Dialog103();
+            const QFontInfo font(dialog.font());
+            if (font.family() != "DejaVu Sans" || font.pixelSize() != 11) {
+                QSKIP("the pixels below are worked out for DejaVu Sans at 11 pixels");
+            }
+            QCOMPARE(dialog.font().pointSize(), 8);
+            const QFontMetricsF metrics(dialog.font());
+            QCOMPARE(
+                metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"),
+                352.890625);
+            QCOMPARE(QFontMetrics(dialog.font()).height(), 13);
+
             QCOMPARE(dialog.windowTitle(), QString("используй клавиши:"));
             QVERIFY(dialog.isModal());
-            const DialogUnits units = DialogUnitsOf(dialog.font());
-            const QSize size = ToPixels(units, 0, 0, 155, 261).size();
+            // 155 x 261 units: 155 * 1.69659 = 262.97 -> 263, 261 * 1.625 = 424.125 -> 424.
+            const QSize size(263, 424);
             QCOMPARE(dialog.size(), size);
             QCOMPARE(dialog.minimumSize(), size);
             QCOMPARE(dialog.maximumSize(), size);
@@ -86,31 +123,11 @@ private slots:
                     2);
             const QList<QWidget*> controls = Controls(dialog);
             QCOMPARE(controls.size(), qsizetype(26));
-            for (qsizetype i = 0; i < controls.size(); ++i) {
-                const DialogControl& row = resource.controls[i];
-                QCOMPARE(TextOf(controls[i]), QString::fromUtf8(row.text));
-                QCOMPARE(controls[i]->geometry(),
-                         ToPixels(units, row.x, row.y, row.width, row.height));
-            }
+            QCOMPARE(TextOf(controls[index]), text);
+            QCOMPARE(controls[index]->geometry(), pixels);
             const auto* ok = qobject_cast<QPushButton*>(controls[0]);
             QVERIFY(ok && ok->isDefault());
-            QCOMPARE(TextOf(controls[4]), QString("XY XZ XQ YZ YQ ZQ "));
-            QCOMPARE(TextOf(controls[12]), QString("пространств   "));
         });
-    }
-
-    // Dialog units come from the 8-point dialog font: a quarter of the mean width of the Latin
-    // letters, an eighth of its height.
-    void dialogUnitsFollowTheFont() {
-        const QFont font = DialogFont(Dialog103());
-        QCOMPARE(font.pointSize(), 8);
-        const QFontMetricsF metrics(font);
-        const DialogUnits units = DialogUnitsOf(font);
-        QCOMPARE(units.x * 4 * 52,
-                 metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-        QCOMPARE(units.y, QFontMetrics(font).height() / 8.0);
-        QCOMPARE(ToPixels({2, 2}, 45, 240, 50, 14), QRect(90, 480, 100, 28));
-        QCOMPARE(ToPixels({1.5, 1.625}, 7, 7, 112, 8), QRect(11, 11, 168, 13));
     }
 
     // Each word of the narrow columns stands on a line of its own, whole, beside its key text.

@@ -1,6 +1,5 @@
 // On a screen of device pixel ratio 2 the picture is built in device pixels: the lines stay
 // sharp and lie on the 2 x 2 blocks of the client pixels that they light at ratio 1.
-#include <QPainter>
 #include <QTest>
 
 #include "ViewerFixture.h"
@@ -18,12 +17,7 @@ private slots:
             window->Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(picture.size(), QSize(1280, 960));
 
-        QImage ratio1(640, 480, QImage::Format_RGB32);
-        ratio1.fill(Qt::white);
-        QPainter painter(&ratio1);
-        PainterSurface surface(painter);
-        window->Model().Current().DrawFigure(surface);
-        painter.end();
+        const QImage ratio1 = PaintPicture(window->Model().Current(), 640, 480);
         // Every black device pixel lies in the block of a black client pixel, and every such
         // block is at least half black (a line's flat end covers half of its last block).
         int stray = 0, faint = 0;

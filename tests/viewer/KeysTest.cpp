@@ -4,33 +4,48 @@
 #include <QTest>
 #include <QTimerEvent>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 #include "ViewerFixture.h"
-#include "figure/FigureFiles.h"
-#include "model/Controls.h"
 #include "model/resources/Menu102.h"
 #include "viewer/VirtualKeys.h"
 
 namespace {
 
-constexpr int kNoCall = 0;
+constexpr int kNoStep = 0;
 
-// The hypercube as the window loads it, with `virtualKey`'s step applied (none for kNoCall).
-void ExpectedFigure(CFigure& figure, int virtualKey) {
-    const FigureFileNames& files = kFigureFiles[kHypercubeSlot];
-    figure.LoadFigure(files.vertexFile, files.matrixFile);
-    figure.Move(kStartUpMove[0], kStartUpMove[1], kStartUpMove[2], kStartUpMove[3]);
-    ApplyKey(figure, virtualKey);
+// The current figure as a key left it: its vertices, centre and last action.
+struct Outcome {
+    QList<Point4D> vertices;
+    Point4D center;
+    int lastAction;
+};
+
+Outcome OutcomeOf(const CFigure& figure) {
+    return {QList<Point4D>(figure.m_vertices, figure.m_vertices + figure.m_vertexCount),
+            figure.m_center, figure.m_lastAction};
 }
 
-bool SameVertices(const CFigure& a, const CFigure& b) {
-    for (int k = 0; k < a.m_vertexCount; ++k) {
-        const Point4D &p = a.m_vertices[k], &q = b.m_vertices[k];
-        if (p.x != q.x || p.y != q.y || p.z != q.z || p.q != q.q || p.w != q.w) {
+bool Same(const Point4D& p, const Point4D& q) {
+    return p.x == q.x && p.y == q.y && p.z == q.z && p.q == q.q && p.w == q.w;
+}
+
+bool Same(const Outcome& a, const Outcome& b) {
+    return a.vertices.size() == b.vertices.size() &&
+           std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(),
+                      [](const Point4D& p, const Point4D& q) { return Same(p, q); }) &&
+           Same(a.center, b.center) && a.lastAction == b.lastAction;
+}
+
+bool Near(const Point4D& p, const QList<double>& expected) {
+    const double actual[] = {p.x, p.y, p.z, p.q};
+    for (int i = 0; i < 4; ++i) {
+        if (!(std::fabs(actual[i] - expected[i]) <= 1e-12)) {
             return false;
         }
     }
-    return a.m_vertexCount == b.m_vertexCount;
+    return true;
 }
 
 Qt::Key Letter(char16_t c) {
@@ -52,86 +67,106 @@ class KeysTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void keyEvents_data() {
+    void keySteps_data() {
         QTest::addColumn<int>("qtKey");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::addColumn<int>("virtualKey");
+        QTest::addColumn<QList<double>>("vertex");  // vertex 0's x, y, z and q after the key
+        QTest::addColumn<QList<double>>("center");
         QTest::addColumn<int>("action");
-        const Qt::KeyboardModifiers none, shift(Qt::ShiftModifier), pad(Qt::KeypadModifier);
-        const auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
-        row("A") << int(Qt::Key_A) << none << 65 << 10;
-        row("D") << int(Qt::Key_D) << none << 68 << 10;
-        row("S") << int(Qt::Key_S) << none << 83 << 11;
-        row("W") << int(Qt::Key_W) << none << 87 << 11;
-        row("Q") << int(Qt::Key_Q) << none << 81 << 12;
-        row("E") << int(Qt::Key_E) << none << 69 << 12;
-        row("keypad 7") << int(Qt::Key_7) << pad << 103 << 13;
-        row("keypad 9") << int(Qt::Key_9) << pad << 105 << 13;
-        row("keypad 4") << int(Qt::Key_4) << pad << 100 << 14;
-        row("keypad 6") << int(Qt::Key_6) << pad << 102 << 14;
-        row("keypad 8") << int(Qt::Key_8) << pad << 104 << 15;
-        row("keypad 5") << int(Qt::Key_5) << pad << 101 << 15;
-        row("Page Up") << int(Qt::Key_PageUp) << none << 33 << 20;
-        row("Page Down") << int(Qt::Key_PageDown) << none << 34 << 21;
-        row("X") << int(Qt::Key_X) << none << 88 << 30;
-        row("Y") << int(Qt::Key_Y) << none << 89 << 31;
-        row("Z") << int(Qt::Key_Z) << none << 90 << 32;
-        row("P") << int(Qt::Key_P) << none << 80 << 33;
-        row("Left") << int(Qt::Key_Left) << none << 37 << 40;
-        row("Right") << int(Qt::Key_Right) << none << 39 << 40;
-        row("Up") << int(Qt::Key_Up) << none << 38 << 41;
-        row("Down") << int(Qt::Key_Down) << none << 40 << 41;
-        row("K") << int(Qt::Key_K) << none << 75 << 42;
-        row("L") << int(Qt::Key_L) << none << 76 << 42;
-        row("comma") << int(Qt::Key_Comma) << none << 188 << 43;
-        row("period") << int(Qt::Key_Period) << none << 190 << 43;
-        // Shift (and Caps Lock, which gives the same key) change nothing.
-        row("Shift+A") << int(Qt::Key_A) << shift << 65 << 10;
-        row("Shift+P") << int(Qt::Key_P) << shift << 80 << 33;
-        // The Russian layout: the key in A's place gives Ф, and so on.
-        row("Ф in A's place") << int(Letter(u'Ф')) << none << 65 << 10;
-        row("ф small") << int(Letter(u'ф')) << none << 65 << 10;
-        row("В in D's place") << int(Letter(u'В')) << none << 68 << 10;
-        row("Ы in S's place") << int(Letter(u'Ы')) << none << 83 << 11;
-        row("Ц in W's place") << int(Letter(u'Ц')) << none << 87 << 11;
-        row("Й in Q's place") << int(Letter(u'Й')) << shift << 81 << 12;
-        row("У in E's place") << int(Letter(u'У')) << none << 69 << 12;
-        row("Ч in X's place") << int(Letter(u'Ч')) << none << 88 << 30;
-        row("Н in Y's place") << int(Letter(u'Н')) << none << 89 << 31;
-        row("Я in Z's place") << int(Letter(u'Я')) << none << 90 << 32;
-        row("З in P's place") << int(Letter(u'З')) << none << 80 << 33;
-        row("Л in K's place") << int(Letter(u'Л')) << none << 75 << 42;
-        row("Д in L's place") << int(Letter(u'Д')) << none << 76 << 42;
-        row("Б in comma's place") << int(Letter(u'Б')) << none << 188 << 43;
-        row("Ю in period's place") << int(Letter(u'Ю')) << none << 190 << 43;
-        // Num Lock off: keypad 7 is Home (no call), keypad 4 is Left, keypad 9 Page Up.
-        row("keypad 7, Num Lock off") << int(Qt::Key_Home) << pad << kNoCall << 41;
-        row("keypad 4, Num Lock off") << int(Qt::Key_Left) << pad << 37 << 40;
-        row("keypad 9, Num Lock off") << int(Qt::Key_PageUp) << pad << 33 << 20;
-        row("keypad 5, Num Lock off") << int(Qt::Key_Clear) << pad << kNoCall << 41;
-        // Outside the table.
-        row("digit 7 of the top row") << int(Qt::Key_7) << none << kNoCall << 41;
-        row("Enter") << int(Qt::Key_Return) << none << kNoCall << 41;
-        row("F1") << int(Qt::Key_F1) << none << kNoCall << 41;
-        row("R") << int(Qt::Key_R) << none << kNoCall << 41;
+        // The hypercube's vertex 0 (100, 100, -50, -50), after the start-up move (250, 150, -50,
+        // -50): d = (-50, -50, -50, -50) from the centre (300, 200, 0, 0). C and S are the cosine
+        // and sine of the key step 5 x 0.017453293 rad.
+        const double C = 0.99619469788254703500, S = 0.08715574513880790621;
+        const QList<double> center{300, 200, 0, 0};
+        const Qt::KeyboardModifiers none, pad(Qt::KeypadModifier);
+        // About XY, +q toward +z: z' = -50 C + -50 S, q' = -50 C - -50 S.
+        QTest::newRow("A") << int(Qt::Key_A) << none
+                           << QList<double>{250, 150, -50 * C - 50 * S, -50 * C + 50 * S} << center
+                           << 10;
+        // About ZQ, +y toward +x: x' = -50 C + -50 S, y' = -50 C - -50 S.
+        QTest::newRow("keypad 8") << int(Qt::Key_8) << pad
+                                  << QList<double>{300 - 50 * C - 50 * S, 200 - 50 * C + 50 * S,
+                                                   -50, -50}
+                                  << center << 15;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none
+                                   << QList<double>{300 - 49, 200 - 49, -49, -49} << center << 21;
+        QTest::newRow("Z") << int(Qt::Key_Z) << none << QList<double>{250, 150, 50, -50} << center
+                           << 32;
+        QTest::newRow("Up") << int(Qt::Key_Up) << none << QList<double>{250, 140, -50, -50}
+                            << QList<double>{300, 190, 0, 0} << 41;
+        QTest::newRow("period") << int(Qt::Key_Period) << none << QList<double>{250, 150, -50, -40}
+                                << QList<double>{300, 200, 0, 10} << 43;
     }
 
-    // A key press makes the one call of its virtual-key code on the current figure.
-    void keyEvents() {
+    // A key press makes its one step on the current figure, as worked out by hand.
+    void keySteps() {
         QFETCH(int, qtKey);
         QFETCH(Qt::KeyboardModifiers, modifiers);
-        QFETCH(int, virtualKey);
+        QFETCH(QList<double>, vertex);
+        QFETCH(QList<double>, center);
         QFETCH(int, action);
         WorkingDir dir;
         const auto window = OpenWindow();
-        CFigure expected;
-        ExpectedFigure(expected, virtualKey);
         PressKey(window->Canvas(), qtKey, modifiers);
         const CFigure& figure = window->Model().Current();
-        QVERIFY(SameVertices(figure, expected));
-        QCOMPARE(figure.m_center.x, expected.m_center.x);
-        QCOMPARE(figure.m_center.y, expected.m_center.y);
+        QVERIFY(Near(figure.m_vertices[0], vertex));
+        QVERIFY(Near(figure.m_center, center));
         QCOMPARE(figure.m_lastAction, action);
+    }
+
+    void sameKeyOnOtherLayouts_data() {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("sameAs");  // the Qt key without modifiers that makes the same step
+        const Qt::KeyboardModifiers none, shift(Qt::ShiftModifier), pad(Qt::KeypadModifier);
+        const auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
+        // Shift (and Caps Lock, which gives the same key) change nothing.
+        row("Shift+A") << int(Qt::Key_A) << shift << int(Qt::Key_A);
+        row("Shift+P") << int(Qt::Key_P) << shift << int(Qt::Key_P);
+        // The Russian layout: the key in A's place gives Ф, and so on.
+        row("Ф in A's place") << int(Letter(u'Ф')) << none << int(Qt::Key_A);
+        row("ф small") << int(Letter(u'ф')) << none << int(Qt::Key_A);
+        row("В in D's place") << int(Letter(u'В')) << none << int(Qt::Key_D);
+        row("Ы in S's place") << int(Letter(u'Ы')) << none << int(Qt::Key_S);
+        row("Ц in W's place") << int(Letter(u'Ц')) << none << int(Qt::Key_W);
+        row("Й in Q's place") << int(Letter(u'Й')) << shift << int(Qt::Key_Q);
+        row("У in E's place") << int(Letter(u'У')) << none << int(Qt::Key_E);
+        row("Ч in X's place") << int(Letter(u'Ч')) << none << int(Qt::Key_X);
+        row("Н in Y's place") << int(Letter(u'Н')) << none << int(Qt::Key_Y);
+        row("Я in Z's place") << int(Letter(u'Я')) << none << int(Qt::Key_Z);
+        row("З in P's place") << int(Letter(u'З')) << none << int(Qt::Key_P);
+        row("Л in K's place") << int(Letter(u'Л')) << none << int(Qt::Key_K);
+        row("Д in L's place") << int(Letter(u'Д')) << none << int(Qt::Key_L);
+        row("Б in comma's place") << int(Letter(u'Б')) << none << int(Qt::Key_Comma);
+        row("Ю in period's place") << int(Letter(u'Ю')) << none << int(Qt::Key_Period);
+        // Num Lock off: keypad 4 is Left, keypad 9 Page Up; keypad 7 (Home) and 5 make no step.
+        row("keypad 4, Num Lock off") << int(Qt::Key_Left) << pad << int(Qt::Key_Left);
+        row("keypad 9, Num Lock off") << int(Qt::Key_PageUp) << pad << int(Qt::Key_PageUp);
+        row("keypad 7, Num Lock off") << int(Qt::Key_Home) << pad << kNoStep;
+        row("keypad 5, Num Lock off") << int(Qt::Key_Clear) << pad << kNoStep;
+        // Outside the table.
+        row("digit 7 of the top row") << int(Qt::Key_7) << none << kNoStep;
+        row("Enter") << int(Qt::Key_Return) << none << kNoStep;
+        row("F1") << int(Qt::Key_F1) << none << kNoStep;
+        row("R") << int(Qt::Key_R) << none << kNoStep;
+    }
+
+    // A key of another layout or with a modifier makes the step of the plain key in its place,
+    // or none: the figure stays as loaded.
+    void sameKeyOnOtherLayouts() {
+        QFETCH(int, qtKey);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, sameAs);
+        WorkingDir dir;
+        const auto window = OpenWindow();
+        const CFigure& figure = window->Model().Current();
+        if (sameAs != kNoStep) {
+            PressKey(window->Canvas(), sameAs, Qt::NoModifier);
+        }
+        const Outcome expected = OutcomeOf(figure);
+        Choose(*window, {"файл", "загрузить", "гиперкуб"});
+        PressKey(window->Canvas(), qtKey, modifiers);
+        QVERIFY(Same(OutcomeOf(figure), expected));
     }
 
     // Every repeated key-down of a held key makes one more step.
@@ -168,6 +203,13 @@ private slots:
         row("keypad 7, Num Lock on") << int(Qt::Key_7) << pad << 79u << true << 103;
         row("keypad 7, Num Lock off") << int(Qt::Key_Home) << pad << 79u << true << 36;
         row("Page Down") << int(Qt::Key_PageDown) << none << 117u << true << 34;
+        // The platform's codes of the other keys of the table that are not letters or digits.
+        row("Page Up") << int(Qt::Key_PageUp) << none << 0u << false << 33;
+        row("Up arrow") << int(Qt::Key_Up) << none << 0u << false << 38;
+        row("Right arrow") << int(Qt::Key_Right) << none << 0u << false << 39;
+        row("Down arrow") << int(Qt::Key_Down) << none << 0u << false << 40;
+        row("comma") << int(Qt::Key_Comma) << none << 0u << false << 188;
+        row("period") << int(Qt::Key_Period) << none << 0u << false << 190;
         // Without xkb keycodes (the offscreen platform, synthetic events) the Qt key decides.
         row("Ф, no keycode") << int(Letter(u'Ф')) << none << 0u << true << 65;
         row("keycode not xkb") << int(Qt::Key_Z) << none << 29u << false << 90;

@@ -28,8 +28,7 @@ QByteArray FixtureMatrix() {
 }
 
 QImage Expected(QSize size, const QList<Segment>& segments) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image = WhiteCanvas(size.width(), size.height());
     QPainter painter(&image);
     painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
     for (const Segment& segment : segments) {
@@ -39,8 +38,7 @@ QImage Expected(QSize size, const QList<Segment>& segments) {
 }
 
 QImage Drawn(QSize size, const QList<Segment>& segments) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image = WhiteCanvas(size.width(), size.height());
     QPainter painter(&image);
     PainterSurface surface(painter);
     surface.SelectPen(Pen{PenStyle::kSolid, 1, 0, 0, 0});

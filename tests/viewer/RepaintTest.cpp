@@ -6,40 +6,21 @@
 #include <QTimerEvent>
 #include <climits>
 
+#include "EventCounter.h"
+#include "FigureText.h"
 #include "ViewerFixture.h"
 #include "model/RepaintRect.h"
 
 namespace {
 
-// Records the areas of the canvas's paint events.
-class PaintSpy : public QObject {
-public:
-    explicit PaintSpy(QWidget* canvas) { canvas->installEventFilter(this); }
-    QRegion painted;
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
-};
-
 // A shown window with `vertices` joined in a ring, its first paint done.
 struct RingWindow {
-    RingWindow(const QList<QList<int>>& vertices, QSize client = QSize(640, 480))
-        : dir(VertexFile(vertices), MatrixFile(Ring(int(vertices.size())))),
+    RingWindow(const std::vector<std::vector<int>>& vertices, QSize client = QSize(640, 480))
+        : dir(VertexFile(vertices), MatrixFile(RingMatrix(int(vertices.size())))),
           window(OpenWindow(client)),
           spy(window->Canvas()) {
         QTest::qWait(20);
         spy.painted = QRegion();
-    }
-    static QList<QList<int>> Ring(int n) {
-        QList<QList<int>> rows(n, QList<int>(n, 0));
-        for (int i = 0; i < n; ++i) {
-            rows[i][(i + 1) % n] = 1;
-        }
-        return rows;
     }
     // What a step left on the screen, against a fresh paint of the whole client area.
     void ExpectScreenAsFreshPaint(const char* name) {
@@ -51,7 +32,7 @@ struct RingWindow {
     }
     WorkingDir dir;
     std::unique_ptr<CMyMainWnd> window;
-    PaintSpy spy;
+    EventCounter spy;
 };
 
 QRect Rect(int left, int top, int right, int bottom) {
@@ -152,7 +133,7 @@ private slots:
         WorkingDir dir(WorkingDir::Figures::kNone);
         const auto window = OpenWindow();
         QTest::qWait(20);
-        PaintSpy spy(window->Canvas());
+        EventCounter spy(window->Canvas());
         QTest::keyClick(window->Canvas(), Qt::Key_A);
         QTest::qWait(20);
         QVERIFY(spy.painted.isEmpty());

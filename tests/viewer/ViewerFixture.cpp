@@ -1,5 +1,7 @@
 #include "ViewerFixture.h"
 
+#include "FigureText.h"
+
 #include <QAction>
 #include <QFile>
 #include <QGuiApplication>
@@ -117,25 +119,10 @@ void CompareImages(const QImage& actual, const QImage& expected, const QString& 
     QFAIL(qPrintable("the picture differs: see " + SaveForInspection(actual, name)));
 }
 
-QByteArray VertexFile(const QList<QList<int>>& vertices) {
-    QByteArray text;
-    for (const QList<int>& vertex : vertices) {
-        for (int value : vertex) {
-            text += QByteArray::number(value) + ' ';
-        }
-        text.chop(1);
-        text += '\n';
-    }
-    return text + 'x';
+QByteArray VertexFile(const std::vector<std::vector<int>>& vertices) {
+    return QByteArray::fromStdString(VertexFileText(vertices));
 }
 
-QByteArray MatrixFile(const QList<QList<int>>& rows) {
-    QByteArray text;
-    for (const QList<int>& row : rows) {
-        for (int value : row) {
-            text += QByteArray::number(value) + ' ';
-        }
-        text += '\n';
-    }
-    return text;
+QByteArray MatrixFile(const std::vector<std::vector<int>>& rows) {
+    return QByteArray::fromStdString(MatrixFileText(rows));
 }

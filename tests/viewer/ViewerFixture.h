@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 #include "viewer/MyMainWnd.h"
 
@@ -41,5 +42,5 @@ QString SaveForInspection(const QImage& image, const QString& name);
 // NAME-expected.png.
 void CompareImages(const QImage& actual, const QImage& expected, const QString& name);
 // Text of a figure file with these vertices (x y z q w a line) and an adjacency matrix.
-QByteArray VertexFile(const QList<QList<int>>& vertices);
-QByteArray MatrixFile(const QList<QList<int>>& rows);
+QByteArray VertexFile(const std::vector<std::vector<int>>& vertices);
+QByteArray MatrixFile(const std::vector<std::vector<int>>& rows);

@@ -7,8 +7,10 @@
 #include <QStatusTipEvent>
 #include <QTest>
 
+#include "EventCounter.h"
 #include "ViewerFixture.h"
 #include "model/resources/Menu102.h"
+#include "viewer/PainterSurface.h"
 
 namespace {
 
@@ -77,9 +79,7 @@ private slots:
         QVERIFY(window->m_menu->actions().size() == 5);
         const QImage shown = ShownCanvas(*window);
         QVERIFY(!shown.isNull());
-        QImage white(shown.size(), QImage::Format_RGB32);
-        white.fill(Qt::white);
-        CompareImages(shown, white, "no-figure-files");
+        CompareImages(shown, WhiteCanvas(shown.width(), shown.height()), "no-figure-files");
     }
 
     void menuBarIsMenu102WithItemsWithoutHandlerGreyed() {
@@ -276,23 +276,16 @@ private slots:
     void aPaneIsRedrawnOnlyWhenItsTextChanges() {
         WorkingDir dir;
         const auto window = OpenWindow();
-        struct PaintCounter : QObject {
-            int paints = 0;
-            bool eventFilter(QObject*, QEvent* event) override {
-                paints += event->type() == QEvent::Paint;
-                return false;
-            }
-        } figurePane, actionPane;
         QTest::qWait(50);
-        window->Pane(1)->installEventFilter(&figurePane);
-        window->Pane(4)->installEventFilter(&actionPane);
+        EventCounter figurePane(window->Pane(1));
+        EventCounter actionPane(window->Pane(4));
         window->Canvas()->repaint();
         QCoreApplication::processEvents();
-        QCOMPARE(figurePane.paints + actionPane.paints, 0);
+        QCOMPARE(figurePane.count + actionPane.count, 0);
         QTest::keyClick(window->Canvas(), Qt::Key_A);
         QTRY_COMPARE(window->Pane(4)->text(), QString("вращение вокруг XY"));
-        QTRY_VERIFY(actionPane.paints > 0);
-        QCOMPARE(figurePane.paints, 0);
+        QTRY_VERIFY(actionPane.count > 0);
+        QCOMPARE(figurePane.count, 0);
     }
 
     void noMenuPromptOrTipReachesTheStatusBar() {

@@ -1,0 +1,54 @@
+// Only the scenario's timer steps the figure, and only while the scenario runs: a timer event
+// of another id, or a tick of the scenario's id while it is stopped, changes nothing.
+#include <QTest>
+#include <QTimerEvent>
+
+#include "ViewerFixture.h"
+
+namespace {
+
+void SendTimerEvent(CMyMainWnd& window, int timerId) {
+    QTimerEvent event(timerId);
+    QCoreApplication::sendEvent(&window, &event);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class ScenarioTimerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tickWhileStoppedMakesNoStep() {
+        WorkingDir dir;
+        const auto window = OpenWindow();
+        const CFigure& figure = window->Model().Current();
+        const Point4D before = figure.m_vertices[0];
+        SendTimerEvent(*window, kScenarioTimerId);
+        QCOMPARE(figure.m_vertices[0].z, before.z);
+        QCOMPARE(figure.m_lastAction, 41);
+        QCOMPARE(window->Model().ScenarioTicks(), 0);
+    }
+
+    void foreignTimerMakesNoStep() {
+        WorkingDir dir;
+        const auto window = OpenWindow();
+        // The model's scenario runs, the window's own timer stays off: only the ticks sent here
+        // arrive.
+        window->Model().ToggleScenario();
+        const CFigure& figure = window->Model().Current();
+        const Point4D before = figure.m_vertices[0];
+        SendTimerEvent(*window, kScenarioTimerId + 1);
+        SendTimerEvent(*window, 1);
+        QCOMPARE(figure.m_vertices[0].z, before.z);
+        QCOMPARE(figure.m_lastAction, 41);
+        QCOMPARE(window->Model().ScenarioTicks(), 0);
+        SendTimerEvent(*window, kScenarioTimerId);  // the scenario's own tick does step
+        QVERIFY(figure.m_vertices[0].z != before.z);
+        QCOMPARE(figure.m_lastAction, 10);
+        QCOMPARE(window->Model().ScenarioTicks(), 1);
+    }
+};
+
+QTEST_MAIN(ScenarioTimerTest)
+#include "ScenarioTimerTest.moc"
