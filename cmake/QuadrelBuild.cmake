@@ -8,12 +8,14 @@ add_library(quadrel_build_flags INTERFACE)
 target_compile_options(quadrel_build_flags INTERFACE -Wall -Wextra)
 # The hardening that Debian's own builds get: checked string functions where optimised, and
 # relocations resolved and made read-only at start. The checks are left to the sanitizers in their
-# own trees.
-if(NOT QUADREL_SANITIZE AND NOT QUADREL_FUZZ)
+# own trees; the web edition's WebAssembly has neither.
+if(NOT QUADREL_SANITIZE AND NOT QUADREL_FUZZ AND NOT EMSCRIPTEN)
     target_compile_definitions(quadrel_build_flags INTERFACE
         $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
 endif()
-target_link_options(quadrel_build_flags INTERFACE -Wl,-z,relro -Wl,-z,now)
+if(NOT EMSCRIPTEN)
+    target_link_options(quadrel_build_flags INTERFACE -Wl,-z,relro -Wl,-z,now)
+endif()
 if(QUADREL_SANITIZE)
     target_compile_options(quadrel_build_flags INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -40,9 +42,9 @@ target_compile_options(quadrel_exact_arithmetic INTERFACE -ffp-contract=off)
 # quadrel_add_library(NAME [INTERFACE] [SOURCES file...] [PUBLISH path...] [LINKS target...])
 # Makes the static (or interface) library NAME of SOURCES, linked PUBLIC to LINKS. Its include
 # folder, public to what links it, is include/NAME in the build tree: it holds links to just the
-# source folders or headers named by PUBLISH, each at its path from the repository root. An
-# `#include "viewer/MyMainWnd.h"` thus resolves only in targets that link the library that
-# publishes viewer/; nothing puts the repository root on an include path.
+# source folders or headers named by PUBLISH, each at its path from the repository root
+# (QUADREL_SOURCE_DIR). An `#include "viewer/MyMainWnd.h"` thus resolves only in targets that link
+# the library that publishes viewer/; nothing puts the repository root on an include path.
 function(quadrel_add_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "INTERFACE" "" "SOURCES;PUBLISH;LINKS")
     if(arg_UNPARSED_ARGUMENTS)
@@ -59,12 +61,12 @@ function(quadrel_add_library name)
         set(folder ${PROJECT_BINARY_DIR}/include/${name})
         file(REMOVE_RECURSE ${folder})  # removes the links, never what they point to
         foreach(path IN LISTS arg_PUBLISH)
-            if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${path})
+            if(NOT EXISTS ${QUADREL_SOURCE_DIR}/${path})
                 message(FATAL_ERROR "quadrel_add_library(${name}): no ${path} to publish")
             endif()
             get_filename_component(parent ${folder}/${path} DIRECTORY)
             file(MAKE_DIRECTORY ${parent})
-            file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${path} ${folder}/${path} SYMBOLIC)
+            file(CREATE_LINK ${QUADREL_SOURCE_DIR}/${path} ${folder}/${path} SYMBOLIC)
         endforeach()
         target_include_directories(${name} ${scope} ${folder})
     endif()

@@ -60,6 +60,11 @@ bool CViewerModel::HasCommandHandler(int commandId) {
     return FindRoute(commandId) != nullptr || (row != nullptr && row->IsProjection());
 }
 
+CommandEffect CViewerModel::FrontEndEffect(int commandId) {
+    const CommandRoute* route = FindRoute(commandId);
+    return route != nullptr && route->handler == nullptr ? route->effect : CommandEffect::kNothing;
+}
+
 CommandEffect CViewerModel::RunCommand(int commandId) {
     if (const CommandRoute* route = FindRoute(commandId)) {
         return route->handler != nullptr ? (this->*route->handler)() : route->effect;

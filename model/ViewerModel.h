@@ -54,6 +54,9 @@ public:
     CommandEffect RunCommand(int commandId);
     // Items whose id has no handler are shown greyed.
     static bool HasCommandHandler(int commandId);
+    // What the front end carries out alone for a command that the model leaves to it (exit, the
+    // web page, the keys dialog); kNothing for every other id. Runs nothing.
+    static CommandEffect FrontEndEffect(int commandId);
 
     // Start or stop; each start sets the tick counter to 0.
     void ToggleScenario();

@@ -2,9 +2,8 @@
 // vertex by vertex; the slot's operations run them about the centre: the model is centred, the
 // target array is computed, and the model is shifted back. Terms are summed in the order written
 // and each product is formed from the left.
-#include <cmath>
-
 #include "figure/Figure.h"
+#include "figure/Trigonometry.h"
 #include "projection/ProjectionKinds.h"
 
 void Ortho3D(const ProjectionArrays& a, const double*) {
@@ -16,9 +15,9 @@ void Ortho3D(const ProjectionArrays& a, const double*) {
 
 // args: alpha, beta, gamma.
 void Axono3D(const ProjectionArrays& a, const double* args) {
-    const double sa = std::sin(args[0]), ca = std::cos(args[0]);
-    const double sb = std::sin(args[1]), cb = std::cos(args[1]);
-    const double sg = std::sin(args[2]), cg = std::cos(args[2]);
+    const double sa = Sine(args[0]), ca = Cosine(args[0]);
+    const double sb = Sine(args[1]), cb = Cosine(args[1]);
+    const double sg = Sine(args[2]), cg = Cosine(args[2]);
     for (int k = 0; k < a.count; ++k) {
         const Point4D& v = a.from[k];
         Point4D& p = a.to[k];
@@ -71,8 +70,8 @@ void Ortho2D(const ProjectionArrays& a, const double*) {
 
 // args: alpha, beta.
 void Axono2D(const ProjectionArrays& a, const double* args) {
-    const double sa = std::sin(args[0]), ca = std::cos(args[0]);
-    const double sb = std::sin(args[1]), cb = std::cos(args[1]);
+    const double sa = Sine(args[0]), ca = Cosine(args[0]);
+    const double sb = Sine(args[1]), cb = Cosine(args[1]);
     for (int k = 0; k < a.count; ++k) {
         const Point4D& v = a.from[k];
         Point4D& p = a.to[k];

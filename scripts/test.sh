@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing; checks the formatting of the C++ sources; builds Quadrel with its
-# tests and benchmarks (preset dev), runs clang-tidy over the sources of that tree and then every
-# test; then builds the core, viewer and reliability tests again with AddressSanitizer and
-# UndefinedBehaviorSanitizer (preset asan) and runs them there; last, fuzzes the figure loader for
-# a bounded time (preset fuzz). Any finding of a check fails the command.
+# tests, benchmarks and web edition (preset dev; the web edition with emscripten in a sub-build of
+# its own under build/web/), runs clang-tidy over the sources of that tree and then every test;
+# then builds the core, viewer and reliability tests again with AddressSanitizer and
+# UndefinedBehaviorSanitizer (preset asan) and runs them there with the web binding's native
+# tests; last, fuzzes the figure loader for a bounded time (preset fuzz). Any finding of a check
+# fails the command.
 # QUADREL_JOBS sets how many jobs build and test at once (default: one a core).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,13 +35,15 @@ cmake --build --preset dev -j "$jobs"
 
 stage "clang-tidy (the root .clang-tidy) over the dev tree's sources"
 # Every source of the tree's compile commands that lies outside the build trees.
-run-clang-tidy -p build -j "$jobs" -quiet "^$root/(?!build)" >build/clang-tidy.log 2>&1 ||
+# GCC's own headers that clang does not have (quadmath.h) are searched after clang's.
+run-clang-tidy -p build -j "$jobs" -quiet -extra-arg=-idirafter"$(gcc -print-file-name=include)" \
+    "^$root/(?!build)" >build/clang-tidy.log 2>&1 ||
     { grep -E -A3 'warning:|error:' build/clang-tidy.log || cat build/clang-tidy.log; exit 1; }
 
 stage "all tests"
 ctest --preset dev -j "$jobs"
 
-stage "sanitizer build and the core, viewer and reliability tests"
+stage "sanitizer build and the core, viewer, reliability and web binding tests"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"

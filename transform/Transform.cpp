@@ -1,6 +1,6 @@
-#include <cmath>
 
 #include "figure/Figure.h"
+#include "figure/Trigonometry.h"
 
 namespace {
 
@@ -55,8 +55,8 @@ void CFigure::Rotate(double aboutXY, double aboutXZ, double aboutXQ, double abou
                 continue;
             }
             m_lastAction = kRotationPlanes[plane].code;
-            const double sine = std::sin(angle);
-            const double cosine = std::cos(angle);
+            const double sine = Sine(angle);
+            const double cosine = Cosine(angle);
             for (int i = 0; i < m_vertexCount; ++i) {
                 Turn(m_vertices[i], kRotationPlanes[plane], cosine, sine);
             }

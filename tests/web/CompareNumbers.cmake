@@ -1,0 +1,22 @@
+# Runs the numbers driver natively and under node on one script and compares the outputs byte
+# for byte. -DNATIVE, -DNODE, -DWASM (the emscripten driver), -DSCRIPT, -DOUTPUT (a name prefix).
+foreach(edition native wasm)
+    if(edition STREQUAL native)
+        set(run ${NATIVE})
+    else()
+        set(run ${NODE} ${WASM})
+    endif()
+    execute_process(COMMAND ${run} ${SCRIPT} ${OUTPUT}-${edition}.txt RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "The ${edition} driver failed: ${result}")
+    endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT}-native.txt ${OUTPUT}-wasm.txt
+                RESULT_VARIABLE different)
+if(different)
+    execute_process(COMMAND diff ${OUTPUT}-native.txt ${OUTPUT}-wasm.txt OUTPUT_VARIABLE lines)
+    string(SUBSTRING "${lines}" 0 3000 lines)
+    message(FATAL_ERROR "The native and web numbers differ (first differences):\n${lines}")
+endif()
+file(SIZE ${OUTPUT}-native.txt size)
+message(STATUS "Native and web numbers equal: ${size} bytes")

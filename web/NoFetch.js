@@ -1,0 +1,4 @@
+// The module is inside this script (as a data: URL). emscripten's loader would fetch that URL
+// in a browser; without a fetch it decodes it in place, so that the page makes no request at
+// all, also when opened from disk.
+var fetch = undefined;

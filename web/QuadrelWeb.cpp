@@ -1,0 +1,292 @@
+#include "web/QuadrelWeb.h"
+
+#include <span>
+#include <vector>
+
+#include "figure/FigureFiles.h"
+#include "model/Controls.h"
+#include "model/ViewerModel.h"
+#include "model/resources/Dialog103.h"
+#include "model/resources/Menu102.h"
+#include "projection/DrawingSurface.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/em_macros.h>
+#define QD_EXPORT EMSCRIPTEN_KEEPALIVE
+#else
+#define QD_EXPORT
+#endif
+
+namespace {
+
+// A drawing surface that keeps each line as x1, y1, x2, y2 in drawing order.
+class SegmentSurface final : public DrawingSurface {
+public:
+    explicit SegmentSurface(std::vector<int>& segments) : m_segments(segments) {
+        m_segments.clear();
+    }
+    void SelectPen(const Pen&) override {}
+    void MoveTo(int x, int y) override {
+        m_x = x;
+        m_y = y;
+    }
+    void LineTo(int x, int y) override {
+        m_segments.insert(m_segments.end(), {m_x, m_y, x, y});
+        MoveTo(x, y);
+    }
+
+private:
+    std::vector<int>& m_segments;
+    int m_x = 0;
+    int m_y = 0;
+};
+
+// The window's model, and what its last paint drew and showed in the status bar.
+struct WebViewer {
+    CViewerModel model;
+    std::vector<int> segments;
+    StatusTextRow status;
+};
+
+WebViewer& Viewer() {
+    static WebViewer viewer;
+    return viewer;
+}
+
+CViewerModel& Model() {
+    return Viewer().model;
+}
+
+// The effects of a command as the page knows them.
+struct EffectCode {
+    CommandEffect effect;
+    int code;
+};
+
+constexpr EffectCode kEffectCodes[] = {
+    {CommandEffect::kNothing, 0},  {CommandEffect::kRepaintWhole, 1},
+    {CommandEffect::kShowKeys, 2}, {CommandEffect::kOpenWebPage, 3},
+    {CommandEffect::kExit, 4},     {CommandEffect::kScenarioToggled, 5},
+};
+
+int CodeOf(CommandEffect effect) {
+    for (const EffectCode& row : kEffectCodes) {
+        if (row.effect == effect) {
+            return row.code;
+        }
+    }
+    return 0;
+}
+
+// The figures the page's chooser offers, as paths inside the script's file system.
+struct FigureChoice {
+    const char* label;
+    const char* vertexFile;
+    const char* matrixFile;
+};
+
+constexpr FigureChoice kFigureChoices[] = {
+    {"гиперкуб", kFigureFiles[kHypercubeSlot].vertexFile, kFigureFiles[kHypercubeSlot].matrixFile},
+    {"5-cell", "Figures/polytopes/5-cell.txt", "Figures/polytopes/5-cellm.txt"},
+    {"8-cell", "Figures/polytopes/8-cell.txt", "Figures/polytopes/8-cellm.txt"},
+    {"16-cell", "Figures/polytopes/16-cell.txt", "Figures/polytopes/16-cellm.txt"},
+    {"24-cell", "Figures/polytopes/24-cell.txt", "Figures/polytopes/24-cellm.txt"},
+};
+
+std::span<const FigureChoice> FigureChoices() {
+    return kFigureChoices;
+}
+
+// Row `i` of `rows`, or null when there is none.
+template <typename Row>
+const Row* RowAt(std::span<const Row> rows, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < rows.size() ? &rows[i] : nullptr;
+}
+
+std::span<const DialogControl> HelpControls() {
+    return Dialog103().controls;
+}
+
+}  // namespace
+
+extern "C" {
+
+QD_EXPORT int qd_start(void) {
+    CViewerModel& model = Model();
+    model.StartUp();
+    return model.Current().m_lastAction == kActionLoadFailed ? 1 : 0;
+}
+
+QD_EXPORT int qd_key(int virtualKey) {
+    return Model().PressKey(virtualKey) ? 1 : 0;
+}
+
+QD_EXPORT int qd_command(int commandId) {
+    return CodeOf(Model().RunCommand(commandId));
+}
+
+QD_EXPORT int qd_command_effect(int commandId) {
+    return CodeOf(CViewerModel::FrontEndEffect(commandId));
+}
+
+QD_EXPORT int qd_click(void) {
+    CViewerModel& model = Model();
+    model.ToggleScenario();
+    return model.ScenarioRunning() ? 1 : 0;
+}
+
+QD_EXPORT int qd_tick(void) {
+    return Model().Tick() ? 1 : 0;
+}
+
+QD_EXPORT int qd_ticks(void) {
+    return Model().ScenarioTicks();
+}
+
+QD_EXPORT int qd_running(void) {
+    return Model().ScenarioRunning() ? 1 : 0;
+}
+
+QD_EXPORT const int* qd_repaint_rect(int width, int height) {
+    static int rect[4];
+    const PixelRect r = Model().RepaintRect(width, height);
+    rect[0] = r.left;
+    rect[1] = r.top;
+    rect[2] = r.right;
+    rect[3] = r.bottom;
+    return rect;
+}
+
+QD_EXPORT int qd_paint(void) {
+    WebViewer& viewer = Viewer();
+    SegmentSurface surface(viewer.segments);
+    viewer.model.Paint(surface);
+    viewer.status = viewer.model.StatusTexts();
+    return static_cast<int>(viewer.segments.size() / 4);
+}
+
+QD_EXPORT const int* qd_segments(void) {
+    return Viewer().segments.data();
+}
+
+QD_EXPORT const char* qd_status(int pane) {
+    const StatusTextRow& status = Viewer().status;
+    return pane >= 0 && pane < kStatusTextCount ? status[pane].c_str() : "";
+}
+
+QD_EXPORT int qd_proj3d(void) {
+    const CViewerModel& model = Model();
+    return model.HasCurrent() ? model.Current().m_proj3DKind : 0;
+}
+
+QD_EXPORT int qd_proj2d(void) {
+    const CViewerModel& model = Model();
+    return model.HasCurrent() ? model.Current().m_proj2DKind : 0;
+}
+
+QD_EXPORT int qd_load(const char* vertexPath, const char* matrixPath) {
+    return Model().LoadCurrent(vertexPath, matrixPath);
+}
+
+QD_EXPORT int qd_menu_count(void) {
+    return static_cast<int>(Menu102().size());
+}
+
+QD_EXPORT int qd_menu_depth(int row) {
+    const MenuRow* entry = RowAt(Menu102(), row);
+    return entry != nullptr ? entry->depth : -1;
+}
+
+QD_EXPORT const char* qd_menu_text(int row) {
+    const MenuRow* entry = RowAt(Menu102(), row);
+    return entry != nullptr ? entry->text : "";
+}
+
+QD_EXPORT int qd_menu_id(int row) {
+    const MenuRow* entry = RowAt(Menu102(), row);
+    return entry != nullptr ? entry->commandId : 0;
+}
+
+QD_EXPORT int qd_menu_enabled(int row) {
+    // A submenu entry stays enabled; a command item is greyed when no handler serves its id.
+    const MenuRow* entry = RowAt(Menu102(), row);
+    return entry != nullptr &&
+                   (entry->commandId == 0 || CViewerModel::HasCommandHandler(entry->commandId))
+               ? 1
+               : 0;
+}
+
+QD_EXPORT int qd_key_count(void) {
+    return static_cast<int>(KeyTable().size());
+}
+
+QD_EXPORT int qd_key_vk(int row) {
+    const KeyAction* key = RowAt(KeyTable(), row);
+    return key != nullptr ? key->virtualKey : 0;
+}
+
+QD_EXPORT const char* qd_key_name(int row) {
+    const KeyAction* key = RowAt(KeyTable(), row);
+    return key != nullptr ? key->name : "";
+}
+
+QD_EXPORT const char* qd_help_caption(void) {
+    return Dialog103().caption;
+}
+
+QD_EXPORT const int* qd_help_size(void) {
+    static int size[2];
+    size[0] = Dialog103().width;
+    size[1] = Dialog103().height;
+    return size;
+}
+
+QD_EXPORT int qd_help_count(void) {
+    return static_cast<int>(HelpControls().size());
+}
+
+QD_EXPORT const char* qd_help_text(int control) {
+    const DialogControl* entry = RowAt(HelpControls(), control);
+    return entry != nullptr ? entry->text : "";
+}
+
+QD_EXPORT int qd_help_kind(int control) {
+    const DialogControl* entry = RowAt(HelpControls(), control);
+    return entry != nullptr && entry->kind == ControlKind::kDefaultPushButton ? 0 : 1;
+}
+
+QD_EXPORT const int* qd_help_rect(int control) {
+    static int rect[4];
+    const DialogControl* entry = RowAt(HelpControls(), control);
+    rect[0] = entry != nullptr ? entry->x : 0;
+    rect[1] = entry != nullptr ? entry->y : 0;
+    rect[2] = entry != nullptr ? entry->width : 0;
+    rect[3] = entry != nullptr ? entry->height : 0;
+    return rect;
+}
+
+QD_EXPORT int qd_figure_count(void) {
+    return static_cast<int>(FigureChoices().size());
+}
+
+QD_EXPORT const char* qd_figure_label(int row) {
+    const FigureChoice* choice = RowAt(FigureChoices(), row);
+    return choice != nullptr ? choice->label : "";
+}
+
+QD_EXPORT const char* qd_figure_vertices(int row) {
+    const FigureChoice* choice = RowAt(FigureChoices(), row);
+    return choice != nullptr ? choice->vertexFile : "";
+}
+
+QD_EXPORT const char* qd_figure_matrix(int row) {
+    const FigureChoice* choice = RowAt(FigureChoices(), row);
+    return choice != nullptr ? choice->matrixFile : "";
+}
+
+}  // extern "C"
+
+const CFigure* QdCurrentFigure() {
+    const CViewerModel& model = Model();
+    return model.HasCurrent() ? &model.Current() : nullptr;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// The web edition's binding: the viewer's state behind a C ABI that the page calls through
+// emscripten's ccall/cwrap. The same functions build natively for the driver that compares the
+// two builds' numbers.
+
+class CFigure;
+
+extern "C" {
+
+int qd_start(void);
+int qd_key(int virtualKey);
+int qd_command(int commandId);
+int qd_command_effect(int commandId);
+int qd_click(void);
+int qd_tick(void);
+int qd_ticks(void);
+int qd_running(void);
+const int* qd_repaint_rect(int width, int height);
+int qd_paint(void);
+const int* qd_segments(void);
+const char* qd_status(int pane);
+int qd_proj3d(void);
+int qd_proj2d(void);
+int qd_load(const char* vertexPath, const char* matrixPath);
+
+int qd_menu_count(void);
+int qd_menu_depth(int row);
+const char* qd_menu_text(int row);
+int qd_menu_id(int row);
+int qd_menu_enabled(int row);
+
+int qd_key_count(void);
+int qd_key_vk(int row);
+const char* qd_key_name(int row);
+
+const char* qd_help_caption(void);
+const int* qd_help_size(void);
+int qd_help_count(void);
+const char* qd_help_text(int control);
+int qd_help_kind(int control);
+const int* qd_help_rect(int control);
+
+int qd_figure_count(void);
+const char* qd_figure_label(int row);
+const char* qd_figure_vertices(int row);
+const char* qd_figure_matrix(int row);
+
+}  // extern "C"
+
+// The current slot, for the driver that prints its arrays; null before qd_start.
+const CFigure* QdCurrentFigure();
