@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ClipSegment.h"
 #include "EventCounter.h"
 #include "ExtremeFigures.h"
 #include "ViewerFixture.h"
@@ -79,37 +80,6 @@ void PressVirtualKey(QWidget* target, int virtualKey) {
     }
 }
 
-struct Segment {
-    double x0, y0, x1, y1;
-};
-
-// Liang-Barsky: the part of the segment inside [0, width] x [0, height], if any.
-bool ClipToCanvas(Segment& s, int width, int height) {
-    const double dx = s.x1 - s.x0, dy = s.y1 - s.y0;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {s.x0, width - s.x0, s.y0, height - s.y0};
-    double enter = 0, leave = 1;
-    for (int side = 0; side < 4; ++side) {
-        if (p[side] == 0) {
-            if (q[side] < 0) {
-                return false;
-            }
-            continue;
-        }
-        const double t = q[side] / p[side];
-        if (p[side] < 0) {
-            enter = std::max(enter, t);
-        } else {
-            leave = std::min(leave, t);
-        }
-    }
-    if (enter > leave) {
-        return false;
-    }
-    s = {s.x0 + enter * dx, s.y0 + enter * dy, s.x0 + leave * dx, s.y0 + leave * dy};
-    return true;
-}
-
 // The pixels of the figure's edges as its last projection gives them, clipped to the canvas. A
 // one-pixel line covers the pixel to the right of and below each point of it.
 QImage ExpectedPicture(const CFigure& figure, QSize size) {
@@ -127,22 +97,22 @@ QImage ExpectedPicture(const CFigure& figure, QSize size) {
             const QPointF a = pixel(row), b = pixel(column);
             Segment s{a.x(), a.y(), b.x(), b.y()};
             const Segment whole = s;
-            if (!ClipToCanvas(s, size.width(), size.height())) {
+            if (!ClipSegment(s, size.width(), size.height())) {
                 continue;
             }
             // A sliver of a line that only grazes a corner need not cover a pixel.
             const bool clipped =
-                s.x0 != whole.x0 || s.y0 != whole.y0 || s.x1 != whole.x1 || s.y1 != whole.y1;
-            if (clipped && std::hypot(s.x1 - s.x0, s.y1 - s.y0) < 1) {
+                s.x1 != whole.x1 || s.y1 != whole.y1 || s.x2 != whole.x2 || s.y2 != whole.y2;
+            if (clipped && std::hypot(s.x2 - s.x1, s.y2 - s.y1) < 1) {
                 continue;
             }
             const int steps = 2 * static_cast<int>(std::ceil(
-                                      std::max(std::abs(s.x1 - s.x0), std::abs(s.y1 - s.y0)))) +
+                                      std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1)))) +
                               1;
             for (int i = 0; i <= steps; ++i) {
                 const double t = static_cast<double>(i) / steps;
-                const QPoint p(static_cast<int>(std::floor(s.x0 + t * (s.x1 - s.x0))),
-                               static_cast<int>(std::floor(s.y0 + t * (s.y1 - s.y0))));
+                const QPoint p(static_cast<int>(std::floor(s.x1 + t * (s.x2 - s.x1))),
+                               static_cast<int>(std::floor(s.y1 + t * (s.y2 - s.y1))));
                 if (expected.rect().contains(p)) {
                     expected.setPixel(p, qRgb(0, 0, 0));
                 }

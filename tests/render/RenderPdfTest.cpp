@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ClipSegment.h"
 #include "RunRender.h"
 #include "figure/Figure.h"
 #include "projection/ProjectionKinds.h"
@@ -22,10 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Segment {
-    double x1, y1, x2, y2;
-};
 
 // The SVG's lines, in its own coordinates: integer ends moved by half a pixel.
 std::vector<Segment> SvgLines(const std::string& svg) {
@@ -68,35 +65,6 @@ double Distance(double px, double py, const Segment& s) {
     const double t =
         length2 == 0 ? 0 : std::clamp(((px - s.x1) * dx + (py - s.y1) * dy) / length2, 0.0, 1.0);
     return std::hypot(px - (s.x1 + t * dx), py - (s.y1 + t * dy));
-}
-
-// The part of `s` inside [0, width] x [0, height] (Liang-Barsky); false when none is.
-bool ClipToPage(Segment& s, int width, int height) {
-    double t0 = 0;
-    double t1 = 1;
-    const double dx = s.x2 - s.x1;
-    const double dy = s.y2 - s.y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {s.x1, width - s.x1, s.y1, height - s.y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) {
-                return false;
-            }
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0) {
-            t0 = std::max(t0, r);
-        } else {
-            t1 = std::min(t1, r);
-        }
-    }
-    if (t0 > t1) {
-        return false;
-    }
-    s = Segment{s.x1 + t0 * dx, s.y1 + t0 * dy, s.x1 + t1 * dx, s.y1 + t1 * dy};
-    return true;
 }
 
 bool DarkPixelNear(const GreyImage& image, double x, double y) {
@@ -161,7 +129,7 @@ TEST_P(PdfPicture, LightsTheSvgsLinesAndNothingElse) {
     EXPECT_EQ(stray, 0) << "lit pixels away from every line";
     int gaps = 0;
     for (Segment s : lines) {
-        if ((s.x1 == s.x2 && s.y1 == s.y2) || !ClipToPage(s, image.width, image.height)) {
+        if ((s.x1 == s.x2 && s.y1 == s.y2) || !ClipSegment(s, image.width, image.height)) {
             continue;
         }
         const double length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
