@@ -33,6 +33,13 @@ viewer_pid=$!
 window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$viewer_pid" --name '^Quadrel$' | head -1)
 [ -n "$window" ] || { cat "$work/viewer.log"; echo "FAIL: the window did not open"; exit 1; }
 
-icon=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
+# The icon follows the first picture by a few milliseconds, so the window may show without it
+# for a moment: read it again for about a second before judging.
+icon=""
+for _ in $(seq 20); do
+    icon=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
+    [[ "$icon" == *"Icon (48 x 48)"* ]] && break
+    sleep 0.05
+done
 echo "window icon: $icon"
 [[ "$icon" == *"Icon (48 x 48)"* ]] || { echo "FAIL: the window has no 48 x 48 icon"; exit 1; }
