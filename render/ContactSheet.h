@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "figure/Figure.h"
-#include "render/LineRecorder.h"
+#include "projection/LineRecorder.h"
 
 inline constexpr int kCaptionHeight = 48;  // pixels below each picture
 inline constexpr int kCaptionLineStep = 14;

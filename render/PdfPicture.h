@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "projection/LineRecorder.h"
 #include "render/ContactSheet.h"
-#include "render/LineRecorder.h"
 
 // One page of width x height points, one point for each of the canvas's pixels.
 bool WritePdfPicture(const std::string& path, int width, int height,

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "projection/LineRecorder.h"
 #include "render/ContactSheet.h"
-#include "render/LineRecorder.h"
 
 std::string SvgPicture(int width, int height, const std::vector<PixelLine>& lines);
 std::string SvgContactSheet(const ContactSheet& sheet);

@@ -8,7 +8,7 @@
 #include "model/ViewerModel.h"
 #include "model/resources/Dialog103.h"
 #include "model/resources/Menu102.h"
-#include "projection/DrawingSurface.h"
+#include "projection/LineRecorder.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/em_macros.h>
@@ -19,32 +19,10 @@
 
 namespace {
 
-// A drawing surface that keeps each line as x1, y1, x2, y2 in drawing order.
-class SegmentSurface final : public DrawingSurface {
-public:
-    explicit SegmentSurface(std::vector<int>& segments) : m_segments(segments) {
-        m_segments.clear();
-    }
-    void SelectPen(const Pen&) override {}
-    void MoveTo(int x, int y) override {
-        m_x = x;
-        m_y = y;
-    }
-    void LineTo(int x, int y) override {
-        m_segments.insert(m_segments.end(), {m_x, m_y, x, y});
-        MoveTo(x, y);
-    }
-
-private:
-    std::vector<int>& m_segments;
-    int m_x = 0;
-    int m_y = 0;
-};
-
 // The window's model, and what its last paint drew and showed in the status bar.
 struct WebViewer {
     CViewerModel model;
-    std::vector<int> segments;
+    std::vector<int> segments;  // x1, y1, x2, y2 of each line, in drawing order
     StatusTextRow status;
 };
 
@@ -159,8 +137,12 @@ QD_EXPORT const int* qd_repaint_rect(int width, int height) {
 
 QD_EXPORT int qd_paint(void) {
     WebViewer& viewer = Viewer();
-    SegmentSurface surface(viewer.segments);
-    viewer.model.Paint(surface);
+    LineRecorder recorder;
+    viewer.model.Paint(recorder);
+    viewer.segments.clear();
+    for (const PixelLine& line : recorder.Lines()) {
+        viewer.segments.insert(viewer.segments.end(), {line.x1, line.y1, line.x2, line.y2});
+    }
     viewer.status = viewer.model.StatusTexts();
     return static_cast<int>(viewer.segments.size() / 4);
 }

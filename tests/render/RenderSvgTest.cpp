@@ -9,7 +9,7 @@
 #include "figure/Figure.h"
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
-#include "render/LineRecorder.h"
+#include "projection/LineRecorder.h"
 
 namespace {
 

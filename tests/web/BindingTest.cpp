@@ -8,7 +8,7 @@
 
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
-#include "render/LineRecorder.h"
+#include "projection/LineRecorder.h"
 #include "web/QuadrelWeb.h"
 
 namespace {
