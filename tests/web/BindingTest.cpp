@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -118,13 +121,117 @@ TEST(WebBinding, EveryFigureOfTheChooserLoads) {
     }
 }
 
-TEST(WebBinding, AnUnreadableFileShowsTheFailedLoad) {
-    EXPECT_EQ(qd_load("Figures/no-such-file.txt", "Figures/Figure2m.txt"), 1);
-    EXPECT_EQ(qd_paint(), 0);
-    EXPECT_STREQ(qd_status(3), "не получилось загрузить");
-    EXPECT_EQ(qd_load("Figures/Figure2.txt", "Figures/no-such-file.txt"), 2);
+// A student's own pair of files: what the page says after it, and a pair from which the loader
+// reads no figure is refused with the figure shown before kept.
+TEST(WebBinding, OwnFilesTellWhatWasRead) {
+    const std::string folder = ::testing::TempDir();
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        const std::string path = folder + "quadrel-binding-" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    };
+    const auto read = [](const char* name) {
+        std::ifstream file(name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string cubeVertices = read("Figures/Figure2.txt");
+    const std::string cubeMatrix = read("Figures/Figure2m.txt");
+    std::string randomBytes(1000, '\0');
+    unsigned state = 7;
+    for (char& c : randomBytes) {
+        state = state * 1103515245U + 12345U;
+        c = static_cast<char>(state >> 16);
+    }
+    struct Case {
+        const char* what;
+        std::string vertices;
+        std::string matrix;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"a triangle", "0 0 0 0 1\n100 0 0 0 1\n0 100 0 50 1\nx", "0 1 1\n1 0 1\n1 1 0\n",
+         "прочитано: 3 вершины, 3 ребра"},
+        {"garbage", "hello world\nthis is not a figure\n", "nothing here\n",
+         "не загружено: в первых 1000 байтах файла вершин нет буквы x, которой кончаются данные"},
+        {"random bytes", randomBytes, randomBytes,
+         "не загружено: в файле вершин нет ни одной строки до буквы x"},
+        {"empty", "", "",
+         "не загружено: в первых 1000 байтах файла вершин нет буквы x, "
+         "которой кончаются данные"},
+        {"swapped", cubeMatrix, cubeVertices,
+         "не загружено: в первых 1000 байтах файла вершин нет буквы x, которой кончаются данные"},
+        {"no line before the x", "x", "1",
+         "не загружено: в файле вершин нет ни одной строки до буквы x"},
+        {"no edge", "0 0 0 0 1\n5 5 0 0 1\nx", "1 0\n0 1\n",
+         "не загружено: в матрице нет ни одного ребра: ни одной 1 между двумя разными вершинами"},
+        {"a line of four numbers", "0 0 0 1\n5 5 0 0 1\nx", "0 1\n1 0\n",
+         "не загружено: в файле вершин не по пять целых чисел в строке"},
+    };
+    ASSERT_EQ(qd_start(), 0);
+    const int cube = qd_paint();
+    EXPECT_STREQ(qd_load_note(), "прочитано: 16 вершин, 32 ребра");
+    for (const Case& c : cases) {
+        qd_command(kCmdHypercube);
+        qd_paint();
+        const std::string vertices = write("v.txt", c.vertices);
+        const std::string matrix = write("m.txt", c.matrix);
+        const bool good = std::string(c.note).starts_with("прочитано");
+        EXPECT_EQ(qd_load(vertices.c_str(), matrix.c_str()), good ? 0 : kLoadRefused) << c.what;
+        EXPECT_STREQ(qd_load_note(), c.note) << c.what;
+        const int drawn = qd_paint();
+        EXPECT_STREQ(qd_status(0), good ? "фигура: свои файлы" : "фигура: тессеракт") << c.what;
+        EXPECT_STREQ(qd_status(3), good ? "перемещение по OY" : "не получилось загрузить")
+            << c.what;
+        EXPECT_EQ(drawn, good ? 6 : cube) << c.what;
+        EXPECT_EQ(qd_figure_shown(), good ? -1 : 0) << c.what;
+        if (good) {
+            EXPECT_STREQ(qd_figure_name(), "свои файлы");
+            EXPECT_EQ(qd_figure_vertex_count(), 3);
+            EXPECT_EQ(qd_figure_edge_count(), 3);
+        }
+        std::remove(vertices.c_str());
+        std::remove(matrix.c_str());
+    }
+    EXPECT_EQ(qd_load("Figures/no-such-file.txt", "Figures/Figure2m.txt"), kLoadRefused);
+    EXPECT_STREQ(qd_load_note(), "не загружено: файл вершин не выбран или не читается");
+    EXPECT_EQ(qd_load("Figures/Figure2.txt", "Figures/no-such-file.txt"), kLoadRefused);
+    EXPECT_STREQ(qd_load_note(), "не загружено: файл матрицы не выбран или не читается");
+    EXPECT_EQ(qd_paint(), cube);
+}
+
+// The figure pane names the figure shown; the menu's "гиперкуб" brings the chooser back to it.
+TEST(WebBinding, FigurePaneNamesTheFigureShown) {
+    ASSERT_EQ(qd_start(), 0);
     qd_paint();
-    EXPECT_STREQ(qd_status(3), "не получилось загрузить");
+    EXPECT_STREQ(qd_status(0), "фигура: тессеракт");
+    struct Expected {
+        const char* name;
+        int vertices;
+        int edges;
+        const char* note;
+    };
+    const Expected figures[] = {
+        {"тессеракт", 16, 32, "прочитано: 16 вершин, 32 ребра"},
+        {"5-cell", 5, 10, "прочитано: 5 вершин, 10 рёбер"},
+        {"8-cell", 16, 32, "прочитано: 16 вершин, 32 ребра"},
+        {"16-cell", 8, 24, "прочитано: 8 вершин, 24 ребра"},
+        {"24-cell", 24, 96, "прочитано: 24 вершины, 96 рёбер"},
+    };
+    ASSERT_EQ(qd_figure_count(), static_cast<int>(std::size(figures)));
+    for (int i = 0; i < qd_figure_count(); ++i) {
+        EXPECT_EQ(qd_load(qd_figure_vertices(i), qd_figure_matrix(i)), 0);
+        qd_paint();
+        EXPECT_EQ(qd_status(0), std::string("фигура: ") + figures[i].name);
+        EXPECT_STREQ(qd_figure_name(), figures[i].name);
+        EXPECT_EQ(qd_figure_shown(), i);
+        EXPECT_EQ(qd_figure_vertex_count(), figures[i].vertices);
+        EXPECT_EQ(qd_figure_edge_count(), figures[i].edges);
+        EXPECT_STREQ(qd_load_note(), figures[i].note);
+    }
+    qd_command(kCmdHypercube);
+    qd_paint();
+    EXPECT_EQ(qd_figure_shown(), 0);
+    EXPECT_STREQ(qd_status(0), "фигура: тессеракт");
 }
 
 }  // namespace
