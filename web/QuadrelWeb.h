@@ -41,6 +41,9 @@ int qd_menu_enabled(int row);
 int qd_key_count(void);
 int qd_key_vk(int row);
 const char* qd_key_name(int row);
+// What the on-screen key of row `row` says it does ("XY +", "масштаб ×1,02"), and the key's cap.
+const char* qd_key_label(int row);
+const char* qd_key_cap(int row);
 
 const char* qd_help_caption(void);
 const int* qd_help_size(void);

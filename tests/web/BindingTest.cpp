@@ -2,6 +2,7 @@
 // show what the model does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <fstream>
@@ -81,6 +82,23 @@ TEST(WebBinding, KeysDialogIsDialog103) {
     EXPECT_EQ(qd_help_kind(1), 1);
     const int* rect = qd_help_rect(0);
     EXPECT_EQ((std::vector<int>(rect, rect + 4)), (std::vector<int>{45, 240, 50, 14}));
+}
+
+// Every on-screen key says what it does, with the numbers of the model's steps.
+TEST(WebBinding, EveryKeySaysWhatItDoes) {
+    std::vector<std::string> labels;
+    for (int i = 0; i < qd_key_count(); ++i) {
+        EXPECT_STRNE(qd_key_label(i), "") << qd_key_name(i);
+        EXPECT_STRNE(qd_key_cap(i), "") << qd_key_name(i);
+        labels.emplace_back(qd_key_label(i));
+    }
+    EXPECT_EQ(labels.front(), "XY +");
+    EXPECT_EQ(labels[1], "XY −");
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "масштаб ×1,02"), labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "масштаб ×0,98"), labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "отражение X"), labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "OQ +10"), labels.end());
+    EXPECT_STREQ(qd_key_label(qd_key_count()), "");
 }
 
 // The page's drawing is the model's: the same start-up scene and steps on a model of the test's
