@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +6,7 @@
 #include <vector>
 
 #include "FigureBuilder.h"
+#include "ScratchFolder.h"
 #include "figure/Figure.h"
 #include "figure/FigureFiles.h"
 
@@ -18,19 +18,6 @@ namespace {
 // directory, and names its files with the backslash the figure table uses.
 class LoadFigureTest : public testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "quadrel-load-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::create_directory(folder_ / "Figures");
-        std::filesystem::current_path(folder_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
-    }
-
     static void Write(const std::string& name, const std::string& bytes) {
         std::ofstream(std::filesystem::path("Figures") / name, std::ios::binary) << bytes;
     }
@@ -51,11 +38,8 @@ protected:
 
     static constexpr const char* kVertexName = "Figures\\v.txt";
     static constexpr const char* kMatrixName = "Figures\\m.txt";
+    FiguresFolder folder_{FiguresFolder::Figures::kNone};
     CFigure figure_;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
 };
 
 std::string Zeros(int n) {
