@@ -223,13 +223,8 @@ TEST_F(LoadFigureTest, VertexFileThatCannotBeReadLeavesTheSlotUntouched) {
         figure.m_edgeCount = 4;
         EXPECT_EQ(figure.LoadFigure(names.vertexFile, names.matrixFile), 1)
             << (names.vertexFile ? names.vertexFile : "null");
-        EXPECT_EQ(figure.m_vertexCount, 0);
+        ExpectNoArrays(figure);
         EXPECT_EQ(figure.m_edgeCount, 4);
-        EXPECT_EQ(figure.m_vertices, nullptr);
-        EXPECT_EQ(figure.m_adjacency, nullptr);
-        EXPECT_EQ(figure.m_proj2D, nullptr);
-        EXPECT_EQ(figure.m_proj3D, nullptr);
-        EXPECT_EQ(figure.m_center, (Point4D{0, 0, 0, 0, 1}));
         EXPECT_EQ(figure.m_lastAction, 33);
         EXPECT_EQ(figure.m_proj3DKind, 5);
         EXPECT_EQ(figure.m_proj2DKind, 7);
@@ -261,9 +256,7 @@ TEST_F(LoadFigureTest, MatrixFileThatCannotBeReadLeavesThePartlyLoadedSlot) {
         EXPECT_FALSE(figure.m_file.IsOpen());
 
         figure.Clear();
-        EXPECT_EQ(figure.m_vertexCount, 0);
-        EXPECT_EQ(figure.m_adjacency, nullptr);
-        EXPECT_EQ(figure.m_vertices, nullptr);
+        ExpectEmpty(figure);
     }
 }
 
