@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -202,18 +203,28 @@ TEST_F(LoadFigureTest, EmptyFigureStillNeedsItsMatrixFile) {
     EXPECT_EQ(figure_.LoadFigure(kVertexName, "Figures\\none.txt"), 2);
 }
 
+// A folder, a FIFO and a device are no figure files: each is turned away at once, a FIFO without
+// a writer included (opening it must not wait for one).
+constexpr const char* kNotRegularFiles[] = {"Figures\\folder", "Figures\\fifo", "/dev/zero"};
+
+void MakeNonRegularFiles() {
+    std::filesystem::create_directory("Figures/folder");
+    ASSERT_EQ(mkfifo("Figures/fifo", 0600), 0);
+}
+
 // Result 1 leaves every field of the slot as it was.
 TEST_F(LoadFigureTest, VertexFileThatCannotBeReadLeavesTheSlotUntouched) {
     Write("m.txt", "0");
-    std::filesystem::create_directory("Figures/folder");
+    MakeNonRegularFiles();
     struct Names {
         const char* vertexFile;
         const char* matrixFile;
     };
-    const Names cases[] = {{"Figures\\none.txt", kMatrixName},
-                           {"Figures\\folder", kMatrixName},
-                           {nullptr, kMatrixName},
-                           {kVertexName, nullptr}};
+    std::vector<Names> cases{
+        {"Figures\\none.txt", kMatrixName}, {nullptr, kMatrixName}, {kVertexName, nullptr}};
+    for (const char* name : kNotRegularFiles) {
+        cases.push_back({name, kMatrixName});
+    }
     Write("v.txt", "1 2 3 4 5\nx");
     for (const Names& names : cases) {
         CFigure figure;
@@ -235,9 +246,11 @@ TEST_F(LoadFigureTest, VertexFileThatCannotBeReadLeavesTheSlotUntouched) {
 // Result 2: vertices and both copies are there, the matrix rows are all 0, and the centre, the
 // edge count and the last action are as before; Clear then empties the slot.
 TEST_F(LoadFigureTest, MatrixFileThatCannotBeReadLeavesThePartlyLoadedSlot) {
-    std::filesystem::create_directory("Figures/folder");
+    MakeNonRegularFiles();
     Write("v.txt", "1 2 3 4 1\n5 6 7 8 1\nx");
-    for (const char* matrixName : {"Figures\\none.txt", "Figures\\folder"}) {
+    std::vector<const char*> matrixNames{"Figures\\none.txt"};
+    matrixNames.insert(matrixNames.end(), std::begin(kNotRegularFiles), std::end(kNotRegularFiles));
+    for (const char* matrixName : matrixNames) {
         CFigure figure;
         ASSERT_EQ(figure.LoadFigure(kVertexName, matrixName), 2) << matrixName;
         const std::vector<Point4D> expected{{1, 2, 3, 4, 1}, {5, 6, 7, 8, 1}};
