@@ -129,8 +129,8 @@ std::string Tables(const char* keys, const char* codes3D, const char* codes2D) {
 std::string HelpText() {
     return kRussianHead + OptionLines(true) + "\n" + Paragraphs(FillFacts(kRussianFormats)) +
            Tables("\nИмена клавиш:\n", "\nКоды проекции на 3D:\n", "\nКоды проекции на 2D:\n") +
-           "\n----------------------------------------------------------------\n\n" +
-           kEnglishHead + OptionLines(false) + "\n" + Paragraphs(FillFacts(kEnglishFormats)) +
+           "\n----------------------------------------------------------------\n\n" + kEnglishHead +
+           OptionLines(false) + "\n" + Paragraphs(FillFacts(kEnglishFormats)) +
            Tables("\nKey names:\n", "\n4D-to-3D codes (menu \"проекция на 3D\"):\n",
                   "\n3D-to-2D codes (menu \"проекция на 2D\"):\n");
 }

@@ -112,7 +112,12 @@ bool FollowLinks(std::string path, std::string& target, bool& descriptor) {
             return false;
         }
         link.resize(static_cast<std::size_t>(length));
-        path = link.starts_with('/') ? link : FolderOf(path) + link;
+        if (link.starts_with('/')) {
+            path = link;
+        } else {
+            path = FolderOf(path);
+            path += link;
+        }
     }
     errno = ELOOP;
     return false;

@@ -143,8 +143,7 @@ QByteArray PdfPicture(int width, int height, const std::vector<PixelLine>& lines
     const QPageLayout layout(
         QPageSize(QSizeF(width, height), QPageSize::Point, QString(), QPageSize::ExactMatch),
         QPageLayout::Portrait, QMarginsF());
-    return PdfDocument(layout,
-                       [&](QPdfWriter&, QPainter& painter) { DrawLines(painter, lines); });
+    return PdfDocument(layout, [&](QPdfWriter&, QPainter& painter) { DrawLines(painter, lines); });
 }
 
 QByteArray PdfHandout(const ContactSheet& sheet) {

@@ -67,8 +67,7 @@ void ProgressBar::Update(std::int64_t done) {
     }
     const Clock::time_point now = Clock::now();
     const double elapsed = SecondsBetween(m_start, now);
-    if (m_drawn ? SecondsBetween(m_lastDrawn, now) < kRedrawSeconds
-                : elapsed < kFirstDrawSeconds) {
+    if (m_drawn ? SecondsBetween(m_lastDrawn, now) < kRedrawSeconds : elapsed < kFirstDrawSeconds) {
         return;
     }
     const double expected = elapsed * static_cast<double>(m_total) / static_cast<double>(done);

@@ -154,8 +154,7 @@ using Options = RenderOptions&;
 using Value = const std::string&;
 
 constexpr OptionRow kOptionTable[] = {
-    {"--vertices", nullptr, "ФАЙЛ", "FILE", "{vertex-file}", 0, 0, "файл вершин",
-     "the vertex file",
+    {"--vertices", nullptr, "ФАЙЛ", "FILE", "{vertex-file}", 0, 0, "файл вершин", "the vertex file",
      [](Row, Options o, Value v, std::string&) {
          o.scene.vertexFile = v;
          return RenderError::kNone;
@@ -184,13 +183,11 @@ constexpr OptionRow kOptionTable[] = {
          }
          return o.scene.scenarioTicks > r.high ? RenderError::kTooManySteps : RenderError::kNone;
      }},
-    {"--proj3d", nullptr, "КОД", "CODE", "{proj3d}", 0, 0, "проекция на 3D",
-     "4D-to-3D projection",
+    {"--proj3d", nullptr, "КОД", "CODE", "{proj3d}", 0, 0, "проекция на 3D", "4D-to-3D projection",
      [](Row, Options o, Value v, std::string&) {
          return ReadKind(Proj3DKinds(), v, o.scene.proj3DKind, RenderError::kUnknown3DKind);
      }},
-    {"--proj2d", nullptr, "КОД", "CODE", "{proj2d}", 0, 0, "проекция на 2D",
-     "3D-to-2D projection",
+    {"--proj2d", nullptr, "КОД", "CODE", "{proj2d}", 0, 0, "проекция на 2D", "3D-to-2D projection",
      [](Row, Options o, Value v, std::string&) {
          return ReadKind(Proj2DKinds(), v, o.scene.proj2DKind, RenderError::kUnknown2DKind);
      }},
@@ -356,8 +353,7 @@ ParsedCommandLine CheckTogether(ParsedCommandLine parsed) {
     }
     if (keys + ticks > kMostSteps) {
         return Refused(std::move(parsed), RenderError::kTooManySteps,
-                       "--keys " + std::to_string(keys) + " + --scenario " +
-                           std::to_string(ticks));
+                       "--keys " + std::to_string(keys) + " + --scenario " + std::to_string(ticks));
     }
     if (format == OutputFormat::kGif) {
         const std::int64_t frames = FrameCount(keys, ticks, std::max(options.every, 1));
@@ -426,7 +422,10 @@ ParsedCommandLine ParseCommandLine(std::span<const char* const> args) {
         std::string detail = value;
         const RenderError error = option->read(*option, parsed.options, value, detail);
         if (error != RenderError::kNone) {
-            return Refused(std::move(parsed), error, name + " " + detail);
+            std::string fault = name;
+            fault += ' ';
+            fault += detail;
+            return Refused(std::move(parsed), error, std::move(fault));
         }
     }
     if (parsed.options.help) {

@@ -79,7 +79,7 @@ struct ParsedCommandLine {
 // constants in braces ({low} and {high} being the row's own range), filled in by FillFacts.
 struct OptionRow {
     const char* name;
-    const char* shortName;    // or null
+    const char* shortName;     // or null
     const char* valueRussian;  // the value's placeholder in the Russian help, or null
     const char* value;         // the same in English, or null for an option without a value
     const char* defaultValue;  // or null

@@ -23,8 +23,8 @@ constexpr const char* kPrior = "the file as it was\n";
 // Whether `bytes` is a whole file of the format its name ends in: the end every writer puts last.
 bool IsComplete(const std::string& bytes, const std::string& name) {
     const auto endsWith = [&](const std::string& end) {
-        return bytes.size() >= end.size() && bytes.compare(bytes.size() - end.size(), end.size(),
-                                                           end) == 0;
+        return bytes.size() >= end.size() &&
+               bytes.compare(bytes.size() - end.size(), end.size(), end) == 0;
     };
     if (name.ends_with(".png")) {
         return bytes.starts_with("\x89PNG") && endsWith(std::string("IEND\xae\x42\x60\x82", 8));
@@ -121,8 +121,8 @@ TEST_P(Output, EndsCompleteOrUntouchedWithNoTemporaryLeft) {
 INSTANTIATE_TEST_SUITE_P(
     EachCase, Output,
     testing::Values(
-        OutputCase{"Png", {"--size", "2000x2000", "-o", "a.png"}, "a.png", Outcome::kComplete, 0,
-                   ""},
+        OutputCase{
+            "Png", {"--size", "2000x2000", "-o", "a.png"}, "a.png", Outcome::kComplete, 0, ""},
         OutputCase{"PngFullDevice",
                    {"--format", "png", "-o", "/dev/full"},
                    "a.png",
@@ -147,8 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
                    Outcome::kNoTarget,
                    4,
                    "/dev/full: no space left on the device"},
-        OutputCase{"NullDevice", {"--format", "png", "-o", "/dev/null"}, "a.png",
-                   Outcome::kNoTarget, 0, ""},
+        OutputCase{"NullDevice",
+                   {"--format", "png", "-o", "/dev/null"},
+                   "a.png",
+                   Outcome::kNoTarget,
+                   0,
+                   ""},
         OutputCase{"PngOverTheSizeLimit",
                    {"--size", "2000x2000", "-o", "a.png"},
                    "a.png",
@@ -232,11 +236,10 @@ TEST(OutputLimits, KeyWordsBeyondTheLimitAreRefusedAtOnce) {
     }
     RunSetup setup;
     setup.timeoutSeconds = 10;
-    const RenderRun run = RunRender(setup, TesseractArgs({"--keys", keys, "-o", "a.svg"}),
-                                    folder.Path());
+    const RenderRun run =
+        RunRender(setup, TesseractArgs({"--keys", keys, "-o", "a.svg"}), folder.Path());
     EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_NE(run.err.find("more keys and scenario ticks together than 1000000"),
-              std::string::npos)
+    EXPECT_NE(run.err.find("more keys and scenario ticks together than 1000000"), std::string::npos)
         << run.err;
     EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
@@ -259,9 +262,9 @@ TEST(OutputNames, BytesThatAreNotUtf8AreTheName) {
     }
     // A figure file's name too: the vertices under the raw name, nothing under the other.
     fs::copy_file(SourceFile("Figures/Figure2.txt"), folder / ("v\xff.txt"));
-    const RenderRun run = RunRender({"--vertices", "v\xff.txt", "--matrix",
-                                     SourceFile("Figures/Figure2m.txt"), "-o", "b.svg"},
-                                    folder.Path());
+    const RenderRun run = RunRender(
+        {"--vertices", "v\xff.txt", "--matrix", SourceFile("Figures/Figure2m.txt"), "-o", "b.svg"},
+        folder.Path());
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(Temporaries(folder.Path()), std::vector<std::string>{});
 }
@@ -291,14 +294,10 @@ TEST(OutputNames, SymbolicLinksAreFollowed) {
 // "-" and /dev/stdout write the picture to standard output; a closed pipe there is a failure.
 TEST(OutputNames, StandardOutput) {
     ScratchFolder folder;
-    for (const auto& [format, name] :
-         std::vector<std::pair<std::string, std::string>>{{"png", "-"},
-                                                          {"svg", "-"},
-                                                          {"gif", "-"},
-                                                          {"pdf", "/dev/stdout"}}) {
-        const RenderRun run =
-            RunRender(TesseractArgs({"--keys", "a a", "--format", format, "-o", name}),
-                      folder.Path());
+    for (const auto& [format, name] : std::vector<std::pair<std::string, std::string>>{
+             {"png", "-"}, {"svg", "-"}, {"gif", "-"}, {"pdf", "/dev/stdout"}}) {
+        const RenderRun run = RunRender(
+            TesseractArgs({"--keys", "a a", "--format", format, "-o", name}), folder.Path());
         ASSERT_EQ(run.exitStatus, 0) << run.err;
         EXPECT_TRUE(IsComplete(run.out, "." + format)) << format;
     }

@@ -28,7 +28,7 @@ private:
 
 // How a run is set up beyond its arguments.
 struct RunSetup {
-    long fileSizeLimit = -1;       // RLIMIT_FSIZE in bytes, or -1 for none
+    long fileSizeLimit = -1;        // RLIMIT_FSIZE in bytes, or -1 for none
     bool stdoutClosedPipe = false;  // standard output a pipe whose reading end is closed
     bool stderrOnTerminal = false;  // standard error a pseudo-terminal, read into `err`
     // Polled while the program runs: once it is true, `signal` is sent (once).
