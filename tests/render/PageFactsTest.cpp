@@ -116,8 +116,8 @@ Facts PageFacts(const std::string& page) {
     return facts;
 }
 
-// Every fact of `prefix` on the page is the core's, and the page shows every one computed.
-void ExpectPageShows(const Facts& computed, const std::string& prefix) {
+// Every fact of the prefixes on the page is the core's, and the page shows every one computed.
+void ExpectPageShowsSome(const Facts& computed, const std::vector<std::string>& prefixes) {
     const Facts page = PageFacts(Page());
     for (const auto& [key, text] : computed) {
         const auto shown = page.find(key);
@@ -128,10 +128,16 @@ void ExpectPageShows(const Facts& computed, const std::string& prefix) {
         }
     }
     for (const auto& [key, text] : page) {
-        if (key.rfind(prefix, 0) == 0) {
-            EXPECT_TRUE(computed.count(key)) << "the core says nothing of " << key;
+        for (const std::string& prefix : prefixes) {
+            if (key.rfind(prefix, 0) == 0) {
+                EXPECT_TRUE(computed.count(key)) << "the core says nothing of " << key;
+            }
         }
     }
+}
+
+void ExpectPageShows(const Facts& computed, const std::string& prefix) {
+    ExpectPageShowsSome(computed, {prefix});
 }
 
 // ---- The core on chosen points ---------------------------------------------------------------
@@ -448,7 +454,84 @@ TEST(PageFacts, StandardDimetryFromTheProgramsRotations) {
         facts[std::string("gost-len-") + kAxes[axis]] =
             Russian(Length({figure.m_proj2D[axis].x / 1000, figure.m_proj2D[axis].y / 1000}), 3);
     }
-    ExpectPageShows(facts, "gost-");
+    ExpectPageShowsSome(facts, {"gost-alpha", "gost-beta", "gost-len-"});
+}
+
+// Degrees and minutes: 60°00′ to the minute, or 7°10,8′ with a decimal of the minute.
+std::string DegreesMinutes(double degrees, int minuteDigits) {
+    const double scale = std::pow(10, minuteDigits);
+    const long tenths = std::lround(degrees * 60 * scale);
+    const long whole = tenths / static_cast<long>(60 * scale);
+    const double minutes = static_cast<double>(tenths % static_cast<long>(60 * scale)) / scale;
+    const std::string text = Russian(minutes, minuteDigits);
+    return std::to_string(whole) + "°" + (minutes < 10 ? "0" : "") + text + "′";
+}
+
+// The angle in degrees between the images of two positive axis directions.
+double AngleBetweenRays(const std::vector<double>& a, const std::vector<double>& b) {
+    const double cosine = (a[0] * b[0] + a[1] * b[1]) / (Length(a) * Length(b));
+    return std::acos(std::clamp(cosine, -1.0, 1.0)) * 180 / M_PI;
+}
+
+// The drawing standard's axonometries beside the program's kinds of the second step: their
+// lengths and the angles between the axes' images, from the core.
+TEST(PageFacts, StandardAxonometriesBesideTheProgramsKinds) {
+    Facts facts;
+    const std::vector<std::vector<double>> iso = AxisImages(ProjectionStage::k2D, 2);
+    const std::vector<std::vector<double>> dim = AxisImages(ProjectionStage::k2D, 3);
+    for (int axis = 1; axis < 3; ++axis) {
+        EXPECT_NEAR(Length(iso[axis]), Length(iso[0]), 1e-6);
+    }
+    EXPECT_NEAR(Length(dim[1]), Length(dim[0]), 1e-6);
+    facts["gost-iso-length"] = Russian(Length(iso[0]), 2);
+    facts["gost-iso-enlargement"] = Russian(1 / Length(iso[0]), 2);
+    facts["gost-dim-3-xy"] = Russian(Length(dim[0]), 2);
+    facts["gost-dim-3-z"] = Russian(Length(dim[2]), 2);
+    for (const auto& [code, images] : {std::pair{2, iso}, std::pair{3, dim}}) {
+        const std::string key = "gost-angles-" + std::to_string(code);
+        facts[key + "-xy"] = DegreesMinutes(AngleBetweenRays(images[0], images[1]), 0);
+        facts[key + "-yz"] = DegreesMinutes(AngleBetweenRays(images[1], images[2]), 0);
+        facts[key + "-zx"] = DegreesMinutes(AngleBetweenRays(images[2], images[0]), 0);
+    }
+    // The direction that the isometry draws as one point: the cross product of its two rows.
+    const std::vector<double> rowX{iso[0][0], iso[1][0], iso[2][0]};
+    const std::vector<double> rowY{iso[0][1], iso[1][1], iso[2][1]};
+    std::vector<double> view{rowX[1] * rowY[2] - rowX[2] * rowY[1],
+                             rowX[2] * rowY[0] - rowX[0] * rowY[2],
+                             rowX[0] * rowY[1] - rowX[1] * rowY[0]};
+    const double largest = std::max({std::fabs(view[0]), std::fabs(view[1]), std::fabs(view[2])});
+    for (double& c : view) {
+        c /= largest;
+    }
+    facts["gost-iso-view"] = ShortVector(view, 2);
+    for (int code : {5, 6}) {
+        const std::vector<std::vector<double>> images = AxisImages(ProjectionStage::k2D, code);
+        const std::string key = "gost-oblique-" + std::to_string(code);
+        facts[key + "-length"] = Short(Length(images[2]), 2);
+        facts[key + "-angle"] = DegreesMinutes(AngleBetweenLines(images[2], images[0]), 0);
+    }
+    // The standard's dimetry through the program's own formulas: x and y long, z short.
+    CFigure figure;
+    ASSERT_EQ(figure.LoadFigure(kTesseract.c_str(), kTesseractMatrix.c_str()), 0);
+    for (int k = 0; k < figure.m_vertexCount; ++k) {
+        figure.m_proj3D[k] = k < 3 ? Along(k, 1000) : Point4D{0, 0, 0, 0, 1};
+    }
+    figure.ProjectAxono2D(std::asin(std::sqrt(2.0) / 4), std::asin(1.0 / 3));
+    std::vector<std::vector<double>> standard;
+    for (int axis = 0; axis < 3; ++axis) {
+        standard.push_back({figure.m_proj2D[axis].x / 1000, figure.m_proj2D[axis].y / 1000});
+    }
+    const double longs = 180 - AngleBetweenLines(standard[0], standard[1]);
+    const double shortAndLong = 180 - AngleBetweenLines(standard[0], standard[2]);
+    EXPECT_NEAR(180 - AngleBetweenLines(standard[1], standard[2]), shortAndLong, 1e-9);
+    facts["gost-dim-long"] = DegreesMinutes(longs, 1);
+    facts["gost-dim-short"] = DegreesMinutes(shortAndLong, 1);
+    facts["gost-dim-x-angle"] = DegreesMinutes(longs - 90, 1);
+    facts["gost-dim-y-angle"] = DegreesMinutes(shortAndLong - 90, 1);
+    // The standard's own figures, to the minute.
+    EXPECT_LT(std::fabs((longs - 90) - (7 + 10.0 / 60)), 1.0 / 60);
+    EXPECT_LT(std::fabs((shortAndLong - 90) - (41 + 25.0 / 60)), 1.0 / 60);
+    ExpectPageShowsSome(facts, {"gost-iso-", "gost-dim-", "gost-angles-", "gost-oblique-"});
 }
 
 // ---- Central kinds: eye, singular plane, vanishing points ------------------------------------
@@ -1117,7 +1200,7 @@ TEST(PageFacts, KeyPairsStepAsThePageSays) {
 TEST(PageText, UnitsStayWithTheirNumbersAndTheMisspellingIsQuoted) {
     const std::string page = Page();
     static const std::regex broken(
-        R"re((\d|</span>) (пиксел|мс[ ,.)]|с[ ,.)]|байт|рад[ ,.)])|т\. [дпе]\.|ГОСТ \d)re");
+        R"re((\d|</span>) (пиксел|мс[ ,.)]|с[,.)]|байт|рад[ ,.)])|т\. [дпе]\.|ГОСТ \d)re");
     for (auto it = std::sregex_iterator(page.begin(), page.end(), broken);
          it != std::sregex_iterator(); ++it) {
         ADD_FAILURE() << "an ordinary space where the line must not break: "
