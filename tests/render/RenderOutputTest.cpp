@@ -269,6 +269,30 @@ TEST(OutputNames, BytesThatAreNotUtf8AreTheName) {
     EXPECT_EQ(Temporaries(folder.Path()), std::vector<std::string>{});
 }
 
+// A FIFO or a device as a figure file is refused at once, as a file that cannot be read.
+TEST(FigureNames, AFifoOrADeviceIsNoFigureFile) {
+    ScratchFolder folder;
+    ASSERT_EQ(mkfifo((folder / "fifo.txt").c_str(), 0644), 0);
+    RunSetup setup;
+    setup.timeoutSeconds = 10;
+    const RenderRun fifo = RunRender(
+        setup,
+        {"--vertices", "fifo.txt", "--matrix", SourceFile("Figures/Figure2m.txt"), "-o", "a.svg"},
+        folder.Path());
+    EXPECT_EQ(fifo.exitStatus, 3);
+    EXPECT_NE(fifo.err.find("cannot open the vertex file: fifo.txt"), std::string::npos)
+        << fifo.err;
+    const RenderRun device = RunRender(
+        setup,
+        {"--vertices", SourceFile("Figures/Figure2.txt"), "--matrix", "/dev/zero", "-o", "a.svg"},
+        folder.Path());
+    EXPECT_EQ(device.exitStatus, 3);
+    EXPECT_NE(device.err.find("cannot open the matrix file: /dev/zero"), std::string::npos)
+        << device.err;
+    EXPECT_FALSE(fs::exists(folder / "a.svg"));
+    EXPECT_EQ(Temporaries(folder.Path()), std::vector<std::string>{});
+}
+
 // A symbolic link as the output: its last target is replaced, the links stay links, and the new
 // file keeps the mode of the one it replaced.
 TEST(OutputNames, SymbolicLinksAreFollowed) {

@@ -6,24 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
+
 struct RenderRun {
     int exitStatus;
     std::string out;
     std::string err;
-};
-
-// A new empty folder under the system's temporary folder, removed with the object.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& Path() const { return m_path; }
-    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
-
-private:
-    std::filesystem::path m_path;
 };
 
 // How a run is set up beyond its arguments.
