@@ -1,14 +1,10 @@
 #include "web/QuadrelWeb.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "figure/FigureFiles.h"
 #include "figure/FigureForm.h"
 #include "model/Controls.h"
 #include "model/StatusTexts.h"
@@ -16,6 +12,7 @@
 #include "model/resources/Dialog103.h"
 #include "model/resources/Menu102.h"
 #include "projection/LineRecorder.h"
+#include "web/PageTables.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/em_macros.h>
@@ -48,50 +45,6 @@ CViewerModel& Model() {
     return Viewer().model;
 }
 
-// The effects of a command as the page knows them.
-struct EffectCode {
-    CommandEffect effect;
-    int code;
-};
-
-constexpr EffectCode kEffectCodes[] = {
-    {CommandEffect::kNothing, 0},  {CommandEffect::kRepaintWhole, 1},
-    {CommandEffect::kShowKeys, 2}, {CommandEffect::kOpenWebPage, 3},
-    {CommandEffect::kExit, 4},     {CommandEffect::kScenarioToggled, 5},
-};
-
-int CodeOf(CommandEffect effect) {
-    for (const EffectCode& row : kEffectCodes) {
-        if (row.effect == effect) {
-            return row.code;
-        }
-    }
-    return 0;
-}
-
-// The figures the page's chooser offers, as paths inside the script's file system, and the
-// name the figure pane gives each.
-struct FigureChoice {
-    const char* label;
-    const char* vertexFile;
-    const char* matrixFile;
-    const char* shownName;
-};
-
-constexpr FigureChoice kFigureChoices[] = {
-    {"гиперкуб", kFigureFiles[kHypercubeSlot].vertexFile, kFigureFiles[kHypercubeSlot].matrixFile,
-     kHypercubeName},
-    {"5-cell", "Figures/polytopes/5-cell.txt", "Figures/polytopes/5-cellm.txt", "5-cell"},
-    {"8-cell", "Figures/polytopes/8-cell.txt", "Figures/polytopes/8-cellm.txt", "8-cell"},
-    {"16-cell", "Figures/polytopes/16-cell.txt", "Figures/polytopes/16-cellm.txt", "16-cell"},
-    {"24-cell", "Figures/polytopes/24-cell.txt", "Figures/polytopes/24-cellm.txt", "24-cell"},
-};
-constexpr const char* kOwnFilesName = "свои файлы";
-
-std::span<const FigureChoice> FigureChoices() {
-    return kFigureChoices;
-}
-
 // Row `i` of `rows`, or null when there is none.
 template <typename Row>
 const Row* RowAt(std::span<const Row> rows, int i) {
@@ -100,82 +53,6 @@ const Row* RowAt(std::span<const Row> rows, int i) {
 
 std::span<const DialogControl> HelpControls() {
     return Dialog103().controls;
-}
-
-// What an on-screen key says: what it does, and the key itself in small print.
-enum class KeyDoes { kTurn, kScale, kReflect, kMove };
-
-struct KeyLabel {
-    const char* name;  // as in the key table
-    const char* cap;   // the key as the keyboard shows it
-    KeyDoes does;
-    const char* what;  // the plane, the axis, or nothing for a scale
-    double amount;     // the turn's sign, the factor or the offset
-};
-
-constexpr KeyLabel kKeyLabels[] = {
-    {"a", "A", KeyDoes::kTurn, "XY", 1},
-    {"d", "D", KeyDoes::kTurn, "XY", -1},
-    {"s", "S", KeyDoes::kTurn, "XZ", 1},
-    {"w", "W", KeyDoes::kTurn, "XZ", -1},
-    {"q", "Q", KeyDoes::kTurn, "XQ", 1},
-    {"e", "E", KeyDoes::kTurn, "XQ", -1},
-    {"num7", "num7", KeyDoes::kTurn, "YZ", 1},
-    {"num9", "num9", KeyDoes::kTurn, "YZ", -1},
-    {"num4", "num4", KeyDoes::kTurn, "YQ", 1},
-    {"num6", "num6", KeyDoes::kTurn, "YQ", -1},
-    {"num8", "num8", KeyDoes::kTurn, "ZQ", 1},
-    {"num5", "num5", KeyDoes::kTurn, "ZQ", -1},
-    {"PgUp", "PgUp", KeyDoes::kScale, "", kStretchFactor},
-    {"PgDn", "PgDn", KeyDoes::kScale, "", kShrinkFactor},
-    {"x", "X", KeyDoes::kReflect, "X", 0},
-    {"y", "Y", KeyDoes::kReflect, "Y", 0},
-    {"z", "Z", KeyDoes::kReflect, "Z", 0},
-    {"p", "P", KeyDoes::kReflect, "Q", 0},
-    {"Left", "←", KeyDoes::kMove, "OX", -kMoveStep},
-    {"Right", "→", KeyDoes::kMove, "OX", kMoveStep},
-    {"Up", "↑", KeyDoes::kMove, "OY", -kMoveStep},
-    {"Down", "↓", KeyDoes::kMove, "OY", kMoveStep},
-    {"k", "K", KeyDoes::kMove, "OZ", -kMoveStep},
-    {"l", "L", KeyDoes::kMove, "OZ", kMoveStep},
-    {"comma", ",", KeyDoes::kMove, "OQ", -kMoveStep},
-    {"period", ".", KeyDoes::kMove, "OQ", kMoveStep},
-};
-
-const KeyLabel* KeyLabelOf(const char* name) {
-    for (const KeyLabel& row : kKeyLabels) {
-        if (std::strcmp(row.name, name) == 0) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
-
-// A number as the page's Russian text writes it: a decimal comma, no trailing zeros.
-std::string RussianNumber(double value) {
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%g", value);
-    std::string text = digits;
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
-}
-
-constexpr const char* kMinus = "−";
-
-std::string LabelText(const KeyLabel& key) {
-    const std::string what = key.what;
-    switch (key.does) {
-        case KeyDoes::kTurn:
-            return what + (key.amount > 0 ? " +" : std::string(" ") + kMinus);
-        case KeyDoes::kScale:
-            return "масштаб ×" + RussianNumber(key.amount);
-        case KeyDoes::kReflect:
-            return "отражение " + what;
-        case KeyDoes::kMove:
-            return what + " " + (key.amount > 0 ? "+" : kMinus) +
-                   RussianNumber(std::abs(key.amount));
-    }
-    return "";
 }
 
 // Why the page refuses a pair of files, in the words of the note beside the chooser.
@@ -318,6 +195,10 @@ QD_EXPORT int qd_start(void) {
 
 QD_EXPORT int qd_key(int virtualKey) {
     return Model().PressKey(virtualKey) ? 1 : 0;
+}
+
+QD_EXPORT int qd_key_at(const char* code, int numLock) {
+    return qd_key(VirtualKeyOfPlace(code, numLock != 0));
 }
 
 QD_EXPORT int qd_command(int commandId) {
@@ -474,15 +355,13 @@ QD_EXPORT const char* qd_key_name(int row) {
 QD_EXPORT const char* qd_key_label(int row) {
     static std::string label;
     const KeyAction* key = RowAt(KeyTable(), row);
-    const KeyLabel* shown = key != nullptr ? KeyLabelOf(key->name) : nullptr;
-    label = shown != nullptr ? LabelText(*shown) : "";
+    label = key != nullptr ? KeyLabel(key->name) : "";
     return label.c_str();
 }
 
 QD_EXPORT const char* qd_key_cap(int row) {
     const KeyAction* key = RowAt(KeyTable(), row);
-    const KeyLabel* shown = key != nullptr ? KeyLabelOf(key->name) : nullptr;
-    return shown != nullptr ? shown->cap : "";
+    return key != nullptr ? KeyCap(key->name) : "";
 }
 
 QD_EXPORT const char* qd_help_caption(void) {

@@ -2,6 +2,7 @@
 // keys dialog, bound to the module as the window binds Qt's events to the model.
 import {bindModule} from './binding.js';
 import {buildChooser} from './chooser.js';
+import contract from './contract.js';
 import {makeKeysDialog} from './dialog.js';
 import {element, rows} from './dom.js';
 import {makeFrames} from './frames.js';
@@ -11,26 +12,16 @@ import {makeFullScreenButton} from './fullscreen.js';
 import {makeScaledPicture} from './scaled.js';
 import {makeScenario} from './scenario.js';
 
-// What the page does after a menu command (the result of qd_command).
-const kEffect = {
-    nothing: 0,
-    repaintWhole: 1,
-    showKeys: 2,
-    openPage: 3,
-    exit: 4
-};
-// The window's timer never runs faster than this, whatever period it is asked for.
-const kTickFloorMs = 10;
-const kWidth = 800;
-const kHeight = 600;
-const kStatusPanes = 4;
+const {effects: kEffect, picture: kPicture, timer: kTimer} = contract;
+// The window's timer never runs faster than its floor, whatever period it is asked for.
+const kTickMs = Math.max(kTimer.periodMs, kTimer.floorMs);
 
 // The picture, named for assistive technology; describe(texts) tells, as its text alternative,
 // what the status strip tells: the figure and the two projections.
 function pictureCanvas() {
     const canvas = element('canvas', 'live-canvas');
-    canvas.width = kWidth;
-    canvas.height = kHeight;
+    canvas.width = kPicture.width;
+    canvas.height = kPicture.height;
     canvas.tabIndex = 0;
     canvas.setAttribute('role', 'img');
     const describe = (texts) => {
@@ -53,18 +44,13 @@ function layout(root) {
     // The status strip is announced politely, as its texts change.
     const statusBar = element('div', 'live-status');
     statusBar.setAttribute('role', 'status');
-    const panes = rows(kStatusPanes, () => statusBar.appendChild(element('span', 'live-pane')));
+    const pane = () => statusBar.appendChild(element('span', 'live-pane'));
+    const panes = rows(contract.statusPanes, pane);
     const keyPad = element('div', 'live-keys');
     const chooser = element('div', 'live-chooser');
     root.append(menuBar, stage, statusBar, keyPad, chooser);
     return {menuBar, canvas, describe, panes, keyPad, chooser};
 }
-
-// A page cannot end the program: its item is greyed, beside those the window greys.
-const menuRows = (menu) => menu.map((row) => ({
-    ...row,
-    greyed: !row.enabled || row.effect === kEffect.exit
-}));
 
 // run(id) for the menu: the command in the module, then what it asks of the page.
 function commandRunner(q, page) {
@@ -109,11 +95,11 @@ function openText(root) {
 // The on-screen keys, the chooser and the full-screen button; afterStep() follows each of their
 // steps. Returns the chooser's follow().
 function buildControls(root, view, q, afterStep) {
-    buildKeyPad(view.keyPad, q.tables.keys, (virtualKey) => {
+    buildKeyPad(view.keyPad, contract.keys, (virtualKey) => {
         q.key(virtualKey);
         afterStep();
     });
-    const chooser = buildChooser(view.chooser, q, q.tables.figures, afterStep);
+    const chooser = buildChooser(view.chooser, q, contract.figures, afterStep);
     view.chooser.appendChild(makeFullScreenButton(root));
     return chooser.follow;
 }
@@ -123,8 +109,8 @@ export function start(Module, root) {
     const view = layout(root);
     const frames = makeFrames(q, makeScaledPicture(view.canvas), view.panes, view.describe);
     const focusCanvas = () => view.canvas.focus({preventScroll: true});
-    const followScenario = makeScenario(q, frames.repaint, kTickFloorMs);
-    const keys = makeKeysDialog(q.tables.help, focusCanvas);
+    const followScenario = makeScenario(q, frames.repaint, kTickMs);
+    const keys = makeKeysDialog(contract.dialog, focusCanvas);
     root.appendChild(keys.dialog);
     const page = {
         repaint: frames.repaint,
@@ -133,7 +119,7 @@ export function start(Module, root) {
         followScenario,
         focusCanvas
     };
-    buildMenu(view.menuBar, menuRows(q.tables.menu), commandRunner(q, page), focusCanvas);
+    buildMenu(view.menuBar, contract.menu, commandRunner(q, page), focusCanvas);
     bindKeyboard(view.canvas, q, frames.repaint);
     bindClick(view.canvas, q, followScenario);
     page.followFigure = buildControls(root, view, q, () => {

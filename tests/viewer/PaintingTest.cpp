@@ -4,6 +4,7 @@
 #include <QTest>
 #include <climits>
 
+#include "FigureText.h"
 #include "ViewerFixture.h"
 #include "viewer/PainterSurface.h"
 
@@ -15,16 +16,16 @@ using Segment = QLine;
 
 // Four vertices about the centre (150, 150, 0, 0), drawn after the move into view about
 // (300, 200): z is -100 or 100, so the 3D-to-2D kinds tell apart.
-QByteArray FixtureVertices() {
-    return VertexFile({{100, 100, -100, 0, 1},
-                       {200, 100, 100, 0, 1},
-                       {100, 200, 100, 0, 1},
-                       {200, 200, -100, 0, 1}});
+std::string FixtureVertices() {
+    return VertexFileText({{100, 100, -100, 0, 1},
+                           {200, 100, 100, 0, 1},
+                           {100, 200, 100, 0, 1},
+                           {200, 200, -100, 0, 1}});
 }
 
 // Lines 0-1, 0-2, 3-1 and 3-2, each drawn once.
-QByteArray FixtureMatrix() {
-    return MatrixFile({{0, 1, 1, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 1, 1, 0}});
+std::string FixtureMatrix() {
+    return MatrixFileText({{0, 1, 1, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 1, 1, 0}});
 }
 
 QImage Expected(QSize size, const QList<Segment>& segments) {
@@ -106,7 +107,7 @@ private slots:
         QFETCH(QStringList, choice3D);
         QFETCH(QStringList, choice2D);
         QFETCH(QList<Segment>, lines);
-        WorkingDir dir(FixtureVertices(), FixtureMatrix());
+        FiguresFolder dir(FixtureVertices(), FixtureMatrix());
         const auto window = OpenWindow(QSize(640, 480));
         Choose(*window, choice3D);
         Choose(*window, choice2D);
