@@ -4,12 +4,10 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
 #include "projection/LineRecorder.h"
@@ -142,18 +140,13 @@ TEST(WebBinding, EveryFigureOfTheChooserLoads) {
 // A student's own pair of files: what the page says after it, and a pair from which the loader
 // reads no figure is refused with the figure shown before kept.
 TEST(WebBinding, OwnFilesTellWhatWasRead) {
-    const std::string folder = ::testing::TempDir();
+    const ScratchFolder folder;
     const auto write = [&](const std::string& name, const std::string& bytes) {
-        const std::string path = folder + "quadrel-binding-" + name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
+        folder.Write(name, bytes);
+        return (folder / name).string();
     };
-    const auto read = [](const char* name) {
-        std::ifstream file(name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    };
-    const std::string cubeVertices = read("Figures/Figure2.txt");
-    const std::string cubeMatrix = read("Figures/Figure2m.txt");
+    const std::string cubeVertices = FiguresFolder::Shipped("Figure2.txt");
+    const std::string cubeMatrix = FiguresFolder::Shipped("Figure2m.txt");
     std::string randomBytes(1000, '\0');
     unsigned state = 7;
     for (char& c : randomBytes) {
@@ -207,8 +200,6 @@ TEST(WebBinding, OwnFilesTellWhatWasRead) {
             EXPECT_EQ(qd_figure_vertex_count(), 3);
             EXPECT_EQ(qd_figure_edge_count(), 3);
         }
-        std::remove(vertices.c_str());
-        std::remove(matrix.c_str());
     }
     EXPECT_EQ(qd_load("Figures/no-such-file.txt", "Figures/Figure2m.txt"), kLoadRefused);
     EXPECT_STREQ(qd_load_note(), "не загружено: файл вершин не выбран или не читается");
