@@ -28,6 +28,8 @@ public:
     }
 
     const std::vector<PixelLine>& Lines() const { return m_lines; }
+    // The pen selected last (the window's solid black pen until one is).
+    const Pen& SelectedPen() const { return m_pen; }
     // Draws the kept lines onto `surface` with the kept pen, in the order they were drawn.
     void Replay(DrawingSurface& surface) const {
         surface.SelectPen(m_pen);
