@@ -489,10 +489,18 @@ async function main() {
         await texts('.live-key'),
         Array.from({length: count('key')}, (_, i) => model.string(model.M._qd_key_name(i))),
         'the on-screen keys: the key table in order');
-    same(
-        await texts('.live-chooser option'),
-        Array.from({length: count('figure')}, (_, i) => model.string(model.M._qd_figure_label(i))),
-        'the figures of the chooser');
+    const figureLabels =
+        Array.from({length: count('figure')}, (_, i) => model.string(model.M._qd_figure_label(i)));
+    same(await texts('.live-chooser option'), figureLabels, 'the figures of the chooser');
+    // The text below says why the items are greyed, and names the polytopes the chooser loads.
+    const [greyedNote, polytopes] = await page.evaluate(
+        () => ['greyed', 'polytope-table'].map((id) => document.getElementById(id).textContent));
+    for (const item of menu.filter((m) => m.disabled))
+        check(
+            greyedNote.includes(`«${item.text}»`),
+            `the page's text says why «${item.text}» is greyed`);
+    for (const label of figureLabels.slice(1))
+        check(polytopes.includes(label), `the polytope table names the chooser's ${label}`);
     // A submenu opens under the pointer, and closes when it leaves.
     await page.hover('.live-menubar > li:first-child > button');
     check((await pageState(page)).menuOpen, 'a submenu opens on hover');
