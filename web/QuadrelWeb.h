@@ -10,6 +10,8 @@ extern "C" {
 
 int qd_start(void);
 int qd_key(int virtualKey);
+// One key-down by its place (KeyboardEvent.code) and the state of Num Lock.
+int qd_key_at(const char* code, int numLock);
 int qd_command(int commandId);
 int qd_command_effect(int commandId);
 int qd_click(void);

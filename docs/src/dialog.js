@@ -2,8 +2,6 @@
 // page's font, texts wrapped at word boundaries in their boxes.
 import {element} from './dom.js';
 
-const kLatinLetters = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz';
-
 function titleBar(caption) {
     const title = element('div', 'live-dialog-title');
     title.append(element('span', '', caption));
@@ -13,43 +11,46 @@ function titleBar(caption) {
     return title;
 }
 
-function control({text, isButton}) {
+function control({kind, text}) {
+    const isButton = kind === 'button';
     const node = element(isButton ? 'button' : 'div', isButton ? 'live-ok' : 'live-label', text);
     if (isButton)
         node.value = 'ok';
     return node;
 }
 
-// The size of a dialog unit in CSS pixels, in x and y: a quarter of the mean advance of the
-// Latin letters, an eighth of a line.
-function dialogUnit(body) {
-    const probe = element('span', 'live-label', kLatinLetters);
+// The size of a dialog unit in CSS pixels, in x and y, in the page's font: units.perCharacter
+// to the mean advance of units.letters, units.perLine to a line.
+function dialogUnit(body, units) {
+    const probe = element('span', 'live-label', units.letters);
     probe.style.position = 'absolute';
     probe.style.whiteSpace = 'pre';
     body.appendChild(probe);
     const box = probe.getBoundingClientRect();
-    const x = box.width / kLatinLetters.length / 4;
-    const y = parseFloat(getComputedStyle(probe).lineHeight) / 8 || box.height / 8;
+    const x = box.width / units.letters.length / units.perCharacter;
+    const y = parseFloat(getComputedStyle(probe).lineHeight) / units.perLine ||
+        box.height / units.perLine;
     probe.remove();
     return [x, y];
 }
 
-// Places the body and its controls, each [node, [x, y, width, height]] in dialog units.
-function place(body, [width, height], boxes) {
-    const [ux, uy] = dialogUnit(body);
+// Places the body and its controls in dialog units.
+function place(body, dialog, nodes) {
+    const [ux, uy] = dialogUnit(body, dialog.units);
     const px = (v, u) => Math.round(v * u);
-    body.style.width = `${px(width, ux)}px`;
-    body.style.height = `${px(height, uy)}px`;
-    for (const [node, [x, y, w, h]] of boxes) {
-        node.style.left = `${px(x, ux)}px`;
-        node.style.top = `${px(y, uy)}px`;
-        node.style.width = `${px(x + w, ux) - px(x, ux)}px`;
-        node.style.height = `${px(y + h, uy) - px(y, uy)}px`;
-    }
+    body.style.width = `${px(dialog.width, ux)}px`;
+    body.style.height = `${px(dialog.height, uy)}px`;
+    dialog.controls.forEach(({x, y, width, height}, i) => {
+        const style = nodes[i].style;
+        style.left = `${px(x, ux)}px`;
+        style.top = `${px(y, uy)}px`;
+        style.width = `${px(x + width, ux) - px(x, ux)}px`;
+        style.height = `${px(y + height, uy) - px(y, uy)}px`;
+    });
 }
 
-// help: {caption, size: [width, height], controls: [{text, isButton, rect}]}. The dialog is laid
-// out when it first opens, once its font is known.
+// help: dialog 103 as the contract gives it. The dialog is laid out when it first opens, once
+// its font is known.
 export function makeKeysDialog(help, afterClose) {
     const dialog = element('dialog', 'live-dialog');
     const form = element('form');
@@ -57,14 +58,14 @@ export function makeKeysDialog(help, afterClose) {
     const body = element('div', 'live-dialog-body');
     form.append(titleBar(help.caption), body);
     dialog.appendChild(form);
-    const boxes = help.controls.map((c) => [body.appendChild(control(c)), c.rect]);
+    const nodes = help.controls.map((c) => body.appendChild(control(c)));
     let placed = false;
     dialog.addEventListener('close', afterClose);
     function open() {
         dialog.showModal();
         if (!placed) {
             placed = true;
-            place(body, help.size, boxes);
+            place(body, help, nodes);
         }
         const ok = body.querySelector('.live-ok');
         if (ok)

@@ -2,6 +2,7 @@
 // keys dialog, bound to the module as the window binds Qt's events to the model.
 import {bindModule} from './binding.js';
 import {buildChooser} from './chooser.js';
+import contract from './contract.js';
 import {makeKeysDialog} from './dialog.js';
 import {element, rows} from './dom.js';
 import {makeFrames} from './frames.js';
@@ -10,19 +11,9 @@ import {buildMenu} from './menus.js';
 import {makePicture} from './picture.js';
 import {makeScenario} from './scenario.js';
 
-// What the page does after a menu command (the result of qd_command).
-const kEffect = {
-    nothing: 0,
-    repaintWhole: 1,
-    showKeys: 2,
-    openPage: 3,
-    exit: 4
-};
-// The window's timer never runs faster than this, whatever period it is asked for.
-const kTickFloorMs = 10;
-const kWidth = 800;
-const kHeight = 600;
-const kStatusPanes = 4;
+const {effects: kEffect, picture: kPicture, timer: kTimer} = contract;
+// The window's timer never runs faster than its floor, whatever period it is asked for.
+const kTickMs = Math.max(kTimer.periodMs, kTimer.floorMs);
 
 // The viewer's elements, in the order the page shows them.
 function layout(root) {
@@ -30,23 +21,18 @@ function layout(root) {
     const menuBar = element('ul', 'live-menubar');
     menuBar.setAttribute('role', 'menubar');
     const canvas = element('canvas', 'live-canvas');
-    canvas.width = kWidth;
-    canvas.height = kHeight;
+    canvas.width = kPicture.width;
+    canvas.height = kPicture.height;
     canvas.tabIndex = 0;
     canvas.setAttribute('aria-label', 'Quadrel');
     const statusBar = element('div', 'live-status');
-    const panes = rows(kStatusPanes, () => statusBar.appendChild(element('span', 'live-pane')));
+    const pane = () => statusBar.appendChild(element('span', 'live-pane'));
+    const panes = rows(contract.statusPanes, pane);
     const keyPad = element('div', 'live-keys');
     const chooser = element('div', 'live-chooser');
     root.append(menuBar, canvas, statusBar, keyPad, chooser);
     return {menuBar, canvas, panes, keyPad, chooser};
 }
-
-// A page cannot end the program: its item is greyed, beside those the window greys.
-const menuRows = (menu) => menu.map((row) => ({
-    ...row,
-    greyed: !row.enabled || row.effect === kEffect.exit
-}));
 
 // run(id) for the menu: the command in the module, then what it asks of the page.
 function commandRunner(q, page) {
@@ -88,8 +74,8 @@ export function start(Module, root) {
     const view = layout(root);
     const frames = makeFrames(q, makePicture(view.canvas), view.panes);
     const focusCanvas = () => view.canvas.focus({preventScroll: true});
-    const followScenario = makeScenario(q, frames.repaint, kTickFloorMs);
-    const keys = makeKeysDialog(q.tables.help, focusCanvas);
+    const followScenario = makeScenario(q, frames.repaint, kTickMs);
+    const keys = makeKeysDialog(contract.dialog, focusCanvas);
     root.appendChild(keys.dialog);
     const page = {
         repaint: frames.repaint,
@@ -98,18 +84,18 @@ export function start(Module, root) {
         followScenario,
         focusCanvas
     };
-    buildMenu(view.menuBar, menuRows(q.tables.menu), commandRunner(q, page));
+    buildMenu(view.menuBar, contract.menu, commandRunner(q, page));
     bindKeyboard(view.canvas, q, frames.repaint);
     bindClick(view.canvas, q, followScenario);
     const afterStep = () => {
         frames.repaint();
         focusCanvas();
     };
-    buildKeyPad(view.keyPad, q.tables.keys, (virtualKey) => {
+    buildKeyPad(view.keyPad, contract.keys, (virtualKey) => {
         q.key(virtualKey);
         afterStep();
     });
-    buildChooser(view.chooser, q, q.tables.figures, afterStep);
+    buildChooser(view.chooser, q, contract.figures, afterStep);
 
     q.start();
     frames.repaint();

@@ -203,6 +203,10 @@ private slots:
         row("keypad 7, Num Lock on") << int(Qt::Key_7) << pad << 79u << true << 103;
         row("keypad 7, Num Lock off") << int(Qt::Key_Home) << pad << 79u << true << 36;
         row("Page Down") << int(Qt::Key_PageDown) << none << 117u << true << 34;
+        // The keypad's decimal sign is not the period key, with a keycode or without.
+        row("keypad decimal") << int(Qt::Key_Period) << pad << 91u << true << 110;
+        row("keypad decimal, Russian") << int(Qt::Key_Comma) << pad << 0u << false << 110;
+        row("keypad decimal, Num Lock off") << int(Qt::Key_Delete) << pad << 91u << true << 46;
         // The platform's codes of the other keys of the table that are not letters or digits.
         row("Page Up") << int(Qt::Key_PageUp) << none << 0u << false << 33;
         row("Up arrow") << int(Qt::Key_Up) << none << 0u << false << 38;
