@@ -654,7 +654,14 @@ async function main() {
     }));
     const tesseract = [path.join(options.figures, 'Figure2.txt'),
                        path.join(options.figures, 'Figure2m.txt')];
+    // The page's own example of a student's files, copied from its text.
+    const example = [path.join(work, 'square.txt'), path.join(work, 'squarem.txt')];
+    const exampleTexts = await page.evaluate(
+        () => ['example-vertices', 'example-matrix'].map(
+            (id) => document.getElementById(id).textContent));
+    exampleTexts.forEach((text, i) => fs.writeFileSync(example[i], text));
     const ownFileCases = [
+        ['the page\'s example', example, 'прочитано: '],
         ['a good pair of files', polytope('16-cell'), 'прочитано: 8 вершин, 24 ребра'],
         ['garbage', [ownFile('garbage.txt', '1 2 3 x\n4 5\n'), ownFile('garbagem.txt', '1 0\nzz\n')],
          'не загружено: в файле вершин'],
@@ -684,8 +691,12 @@ async function main() {
         same(state.status[0], 'фигура: свои файлы', `${what}: the figure pane`);
         const shownNote = await page.evaluate(() => document.querySelector('.live-note').textContent);
         check(shownNote.startsWith(note), `${what}: the note reads ${shownNote}, want ${note}`);
-        same(await page.evaluate(() => window.quadrel.figure()),
-             {name: 'свои файлы', vertices: 8, edges: 24}, `${what}: the figure shown`);
+        same(shownNote, model.string(model.M._qd_load_note()), `${what}: the note against the model`);
+        same(await page.evaluate(() => window.quadrel.figure()), {
+            name: 'свои файлы',
+            vertices: model.M._qd_figure_vertex_count(),
+            edges: model.M._qd_figure_edge_count()
+        }, `${what}: the figure shown`);
     }
 
     // Lines of every slope and length, many of them reaching far beyond the canvas: figures of
