@@ -19,6 +19,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "figure/FigureFiles.h"
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
@@ -207,6 +208,7 @@ const std::vector<int> kCentral3D = {7, 8, 9, 10};
 const std::vector<int> kCentral2D = {7, 8, 9};
 
 std::string FamilyOf(bool is3D, int code);
+double SignedStep(const KeyAction& key);
 
 // ---- The singular-plane table ----------------------------------------------------------------
 
@@ -882,6 +884,76 @@ TEST(PageFacts, HomogeneousMatricesGiveTheCoresResults) {
     }
 }
 
+// The page's matrix of a key's step and the values of its symbols, from the key's action code
+// and arguments.
+struct KeyMatrix {
+    std::string name;
+    std::map<std::string, double> symbols;
+};
+
+KeyMatrix MatrixOfKey(const KeyAction& key, ActionCode action) {
+    static const std::map<ActionCode, std::string> names{
+        {kActionRotateXY, "rotXY"},      {kActionRotateXZ, "rotXZ"},
+        {kActionRotateXQ, "rotXQ"},      {kActionRotateYZ, "rotYZ"},
+        {kActionRotateYQ, "rotYQ"},      {kActionRotateZQ, "rotZQ"},
+        {kActionStretch, "scale"},       {kActionShrink, "scale"},
+        {kActionReflectYZQ, "reflectX"}, {kActionReflectXZQ, "reflectY"},
+        {kActionReflectXYQ, "reflectZ"}, {kActionReflectXYZ, "reflectQ"},
+        {kActionMoveX, "move"},          {kActionMoveY, "move"},
+        {kActionMoveZ, "move"},          {kActionMoveQ, "move"},
+    };
+    KeyMatrix matrix{names.at(action), {}};
+    if (matrix.name.rfind("rot", 0) == 0) {
+        const double theta = SignedStep(key);
+        matrix.symbols = {{"cos θ", std::cos(theta)}, {"sin θ", std::sin(theta)}};
+    }
+    const char* const suffixes[] = {"x", "y", "z", "q"};
+    for (int axis = 0; axis < 4; ++axis) {
+        matrix.symbols[std::string("f") + suffixes[axis]] = key.args[axis];
+        matrix.symbols[std::string("d") + suffixes[axis]] = key.args[axis];
+    }
+    return matrix;
+}
+
+// Every key's step as the page writes it, T(c)·M·T(−c) applied to each vertex as a column,
+// gives the vertices the core's step leaves; the keys are pressed after a few turns and moves,
+// so that the centre is nowhere special.
+TEST(PageFacts, TransformMatricesGiveTheKeysSteps) {
+    const std::vector<PageMatrix> matrices = PageMatrices(Page());
+    const PageMatrix* toCentre = MatrixOf(matrices, "shiftToCentre");
+    const PageMatrix* fromCentre = MatrixOf(matrices, "shiftFromCentre");
+    ASSERT_TRUE(toCentre && fromCentre);
+    std::set<std::string> used;
+    for (const KeyAction& key : KeyTable()) {
+        CFigure figure;
+        ASSERT_EQ(figure.LoadFigure(kTesseract.c_str(), kTesseractMatrix.c_str()), 0);
+        for (int setUp : std::vector<int>{'A', 'S', kVkNumpad0 + 7, kVkRight, kVkComma, 'L'}) {
+            ApplyKey(figure, setUp);
+        }
+        std::vector<Point4D> before(figure.m_vertices, figure.m_vertices + figure.m_vertexCount);
+        const Point4D c = figure.m_center;
+        ApplyKey(figure, key.virtualKey);
+        const KeyMatrix step = MatrixOfKey(key, static_cast<ActionCode>(figure.m_lastAction));
+        const PageMatrix* matrix = MatrixOf(matrices, step.name);
+        ASSERT_NE(matrix, nullptr) << "no matrix " << step.name;
+        used.insert(step.name);
+        const std::map<std::string, double> centre{
+            {"cx", c.x}, {"cy", c.y}, {"cz", c.z}, {"cq", c.q}};
+        for (int k = 0; k < figure.m_vertexCount; ++k) {
+            const Point4D& v = before[k];
+            const std::vector<double> moved =
+                Apply(*toCentre, centre,
+                      Apply(*matrix, step.symbols,
+                            Apply(*fromCentre, centre, {v.x, v.y, v.z, v.q, v.w})));
+            const Point4D& core = figure.m_vertices[k];
+            for (int a = 0; a < 5; ++a) {
+                EXPECT_NEAR(moved[a], At(core, a), 1e-9) << key.name << " vertex " << k;
+            }
+        }
+    }
+    EXPECT_EQ(used.size(), 12u);
+}
+
 // ---- Two central steps -----------------------------------------------------------------------
 
 // Vertex 7 through the pair 7/7: the program's double division against the single perspective
@@ -1108,6 +1180,92 @@ TEST(PageFacts, FiveCellEdgesAlmostEqual) {
     EXPECT_LT((high - low) / high, 1e-4);
 }
 
+// ---- A student's own figure files ------------------------------------------------------------
+
+// The text of the page's <pre id="ID">, entities as the reader copies them.
+std::string PreText(const std::string& page, const std::string& id) {
+    const std::string open = "<pre id=\"" + id + "\">";
+    const std::size_t begin = page.find(open);
+    if (begin == std::string::npos) {
+        ADD_FAILURE() << "no <pre id=\"" << id << "\">";
+        return "";
+    }
+    const std::size_t text = begin + open.size();
+    return page.substr(text, page.find("</pre>", text) - text);
+}
+
+// How many 1 entries of an n × n matrix of ones the loader reads, the digits `spaced` or not,
+// after `padding` spaces.
+int OnesRead(int n, bool spaced, int padding) {
+    const ScratchFolder folder;
+    std::string vertices;
+    for (int k = 0; k < n; ++k) {
+        vertices += "0 0 0 0 1\n";
+    }
+    std::string matrix(static_cast<std::size_t>(padding), ' ');
+    for (int k = 0; k < n * n; ++k) {
+        matrix += spaced ? "1 " : "1";
+    }
+    folder.Write("v.txt", vertices + "x");
+    folder.Write("m.txt", matrix);
+    CFigure figure;
+    EXPECT_EQ(figure.LoadFigure((folder / "v.txt").c_str(), (folder / "m.txt").c_str()), 0);
+    return figure.m_edgeCount;
+}
+
+// The largest n whose n × n matrix the loader reads whole.
+int MostVertices(bool spaced) {
+    int n = 1;
+    while (OnesRead(n + 1, spaced, 0) == (n + 1) * (n + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+// The page's example loads through the real loader as the page says, and the limits the page
+// states are the loader's own, found by reading files at and beyond them.
+TEST(PageFacts, FigureFilesAsThePageTellsAStudentToWriteThem) {
+    const std::string page = Page();
+    const ScratchFolder folder;
+    folder.Write("square.txt", PreText(page, "example-vertices"));
+    folder.Write("squarem.txt", PreText(page, "example-matrix"));
+    const std::string vertexFile = (folder / "square.txt").string();
+    const std::string matrixFile = (folder / "squarem.txt").string();
+    CFigure figure;
+    ASSERT_EQ(figure.LoadFigure(vertexFile.c_str(), matrixFile.c_str()), 0);
+    for (int k = 0; k < figure.m_vertexCount; ++k) {
+        EXPECT_EQ(figure.m_vertices[k].w, 1) << k;
+    }
+    CViewerModel model;
+    ASSERT_EQ(model.LoadCurrent(vertexFile.c_str(), matrixFile.c_str()), 0);
+    const Point4D& c = figure.m_center;
+    const Point4D& moved = model.Current().m_center;
+
+    // The buffer: the last digit of a matrix of 31 × 31 ones still counts after this many
+    // spaces, and not after one more.
+    int padding = 0;
+    while (OnesRead(31, false, padding + 1) == 31 * 31) {
+        ++padding;
+    }
+    ASSERT_EQ(OnesRead(31, false, padding), 31 * 31);
+    // A field of ten digits keeps its first nine.
+    folder.Write("long.txt", "1234567890 0 0 0 1\nx");
+    CFigure longField;
+    ASSERT_EQ(longField.LoadFigure((folder / "long.txt").c_str(), matrixFile.c_str()), 0);
+    const std::string digits = std::to_string(static_cast<long long>(longField.m_vertices[0].x));
+    ASSERT_EQ(digits, std::string("1234567890").substr(0, digits.size()));
+
+    ExpectPageShows({{"file-example-vertices", std::to_string(figure.m_vertexCount)},
+                     {"file-example-ones", std::to_string(figure.m_edgeCount)},
+                     {"file-example-centre", ShortVector({c.x, c.y, c.z, c.q}, 2)},
+                     {"file-example-moved", ShortVector({moved.x, moved.y, moved.z, moved.q}, 2)},
+                     {"file-buffer", std::to_string(padding + 31 * 31)},
+                     {"file-field", std::to_string(digits.size())},
+                     {"file-most-vertices", std::to_string(MostVertices(false))},
+                     {"file-most-spaced", std::to_string(MostVertices(true))}},
+                    "file-");
+}
+
 // ---- The keys ----------------------------------------------------------------------------
 
 // The key names of each row of the page's key table, as quadrel-render knows them.
@@ -1220,9 +1378,9 @@ TEST(PageText, UnitsStayWithTheirNumbersAndTheMisspellingIsQuoted) {
 
 // Every fact on the page belongs to one of the tests above.
 TEST(PageFacts, EveryFactOnThePageIsChecked) {
-    const std::vector<std::string> prefixes{"small-", "axis-",     "pair-",  "gost-",  "eye-",
-                                            "pic-",   "twice-",    "fixed-", "sheet-", "scenario-",
-                                            "timer-", "polytope-", "keys-",  "names-", "cell5-"};
+    const std::vector<std::string> prefixes{
+        "small-", "axis-",     "pair-",  "gost-",     "eye-",  "pic-",   "twice-", "fixed-",
+        "sheet-", "scenario-", "timer-", "polytope-", "keys-", "names-", "cell5-", "file-"};
     for (const auto& fact : PageFacts(Page())) {
         const std::string& key = fact.first;
         EXPECT_TRUE(std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) {

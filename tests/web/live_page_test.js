@@ -640,7 +640,14 @@ async function main() {
     const polytope = (name) =>
         [path.join(options.figures, 'polytopes', `${name}.txt`),
          path.join(options.figures, 'polytopes', `${name}m.txt`)];
+    // The page's own example of a student's files, copied from its text.
+    const example = [path.join(work, 'square.txt'), path.join(work, 'squarem.txt')];
+    const exampleTexts = await page.evaluate(
+        () => ['example-vertices', 'example-matrix'].map(
+            (id) => document.getElementById(id).textContent));
+    exampleTexts.forEach((text, i) => fs.writeFileSync(example[i], text));
     const userCases = [
+        ['the page\'s example', example],
         ['a good pair of files', polytope('16-cell')],
         ['broken files', broken],
         ['a missing matrix file', [polytope('5-cell')[0], null]],
