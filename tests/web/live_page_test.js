@@ -350,6 +350,9 @@ const kKeyCases = [
     K('Numpad1', 'End', 35, null),
     K('Numpad5', 'Clear', 12, null),
     K('Numpad0', 'Insert', 45, null),
+    // the keypad's decimal sign is not the period key, with Num Lock (Russian: a comma) or without
+    K('NumpadDecimal', ',', 110, null),
+    K('NumpadDecimal', 'Delete', 46, null),
     K('PageUp', 'PageUp', 33, 'PgUp'),
     K('PageDown', 'PageDown', 34, 'PgDn'),
     K('ArrowLeft', 'ArrowLeft', 37, 'Left'),
