@@ -52,13 +52,10 @@ function stroke(context, canvas, picture, lines) {
     context.stroke();
 }
 
-// The shown size in device pixels from a ResizeObserver entry.
-function devicePixels(entry) {
-    const box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
-    if (box)
-        return [box.inlineSize, box.blockSize];
+// The shown size of the picture in device pixels.
+function devicePixels(canvas) {
     const ratio = window.devicePixelRatio || 1;
-    return [Math.round(entry.contentRect.width * ratio), Math.round(entry.contentRect.height * ratio)];
+    return [Math.round(canvas.clientWidth * ratio), Math.round(canvas.clientHeight * ratio)];
 }
 
 // Returns draw(segments, count) as makePicture's, for a canvas whose shown size may change.
@@ -69,8 +66,8 @@ export function makeScaledPicture(canvas) {
     let last = new Int32Array(0);
     const isExact = () => canvas.width === picture.width && canvas.height === picture.height;
     const show = () => (isExact() ? exact(last, last.length / 4) : stroke(context, canvas, picture, last));
-    const observer = new ResizeObserver(([entry]) => {
-        const [width, height] = devicePixels(entry);
+    const fit = () => {
+        const [width, height] = devicePixels(canvas);
         if (width === 0 || height === 0 || (width === canvas.width && height === canvas.height))
             return;
         canvas.width = width;
@@ -78,12 +75,17 @@ export function makeScaledPicture(canvas) {
         if (isExact())
             exact = makePicture(canvas);
         show();
-    });
-    try {
-        observer.observe(canvas, {box: 'device-pixel-content-box'});
-    } catch {
-        observer.observe(canvas);
-    }
+    };
+    // A new size, or a new ratio (the page zoomed, the window moved to another screen).
+    new ResizeObserver(fit).observe(canvas);
+    const followRatio = () => {
+        matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+            .addEventListener('change', () => {
+                fit();
+                followRatio();
+            }, {once: true});
+    };
+    followRatio();
     return function draw(segments, count) {
         last = Int32Array.from(segments.subarray(0, 4 * count));
         show();
