@@ -20,10 +20,6 @@ const kEffect = {
 };
 // The window's timer never runs faster than this, whatever period it is asked for.
 const kTickFloorMs = 10;
-const kWidth = 800;
-const kHeight = 600;
-const kBlack = 0xff000000;
-const kWhite = 0xffffffff;
 // Where a student's picked files are written in the module's file system.
 const kUserVertices = '/user/vertices.txt';
 const kUserMatrix = '/user/matrix.txt';
@@ -101,134 +97,28 @@ function virtualKeyOf(event) {
     return code === '' && event.keyCode !== 229 ? event.keyCode || 0 : 0;
 }
 
-// The pixels of one line as the window's aliased one-pixel pen lights them: the cosmetic
-// stroker of Qt's raster engine, in its fixed-point arithmetic (26.6 ends, 16.16 steps), with
-// the line first clipped to a pixel beyond the picture's edges. The last pixel is left out; a
-// line of no length is one pixel.
-function fixedDiv(a, b) { return Math.trunc((a * 65536) / b); }
-
-// Clips the line [x1, y1, x2, y2] to lowest..highest along one axis (0 for x, 1 for y), sliding
-// the other coordinate along the line; null when the line lies wholly outside.
-function clipAxis(line, axis, lowest, highest) {
-    const other = 1 - axis;
-    let u1 = line[axis], v1 = line[other], u2 = line[2 + axis], v2 = line[2 + other];
-    if (u1 < lowest || u1 > highest) {
-        const edge = u1 < lowest ? lowest : highest;
-        if (u1 < lowest ? u2 <= lowest : u2 >= highest) {
-            return null;
-        }
-        v1 += ((v2 - v1) / (u2 - u1)) * (edge - u1);
-        u1 = edge;
-    }
-    if (u2 < lowest || u2 > highest) {
-        const edge = u2 < lowest ? lowest : highest;
-        v2 += ((v2 - v1) / (u2 - u1)) * (edge - u2);
-        u2 = edge;
-    }
-    const clipped = [];
-    [clipped[axis], clipped[other], clipped[2 + axis], clipped[2 + other]] = [u1, v1, u2, v2];
-    return clipped;
-}
-
-// The line clipped to a pixel beyond the picture's edges, first in x, then in y.
-function clipLine(line, width, height) {
-    const inX = clipAxis(line, 0, -1, width + 1);
-    return inX && clipAxis(inX, 1, -1, height + 1);
-}
-
-// Steps along the major axis a from a1 to a2 (26.6 fixed point, b the minor axis), putting one
-// pixel per whole a, the last left out.
-function strokeAlong(a1, b1, a2, b2, put) {
-    if (a1 === a2) {
-        return;
-    }
-    if (a1 > a2) {
-        [a1, b1, a2, b2] = [a2, b2, a1, b1];
-    }
-    const step = fixedDiv(b2 - b1, a2 - a1);
-    let a = (a1 + 32) >> 6;
-    const end = (a2 + 32) >> 6;
-    if (a === end) {
-        return;
-    }
-    let b = b1 * 1024 + Math.floor(((a * 64 + (step > 0 ? 32 : 0) - a1) * step) / 64);
-    do {
-        put(a, Math.floor(b / 65536));
-        b += step;
-    } while (++a < end);
-}
-
-// Calls plot(x, y) for each pixel of the line from (x1, y1) to (x2, y2), integer ends.
-function rasterLine(x1, y1, x2, y2, width, height, plot) {
-    if (x1 === x2 && y1 === y2) {
-        plot(x1, y1);
-        return;
-    }
-    const clipped = clipLine([x1, y1, x2, y2], width, height);
-    if (clipped === null) {
-        return;
-    }
-    const [a1, b1, a2, b2] = clipped.map((v) => Math.trunc(v * 64));
-    // A line as long in x as in y steps along x.
-    if (Math.abs(a2 - a1) < Math.abs(b2 - b1)) {
-        strokeAlong(b1, a1, b2, a2, (y, x) => plot(x, y));
-    } else {
-        strokeAlong(a1, b1, a2, b2, plot);
-    }
-}
-
-// The picture: the segments drawn black on white into the canvas's own pixels, and only the
-// box that changed copied to the screen.
-function makePicture(canvas) {
+// The picture: the module draws each frame into its own pixels (RGBA, the canvas's size) with
+// the window's line rule, and the area that the frame marked is copied to the screen, as the
+// window copies its marked area.
+function makePicture(canvas, Module) {
     // Low latency: the canvas reaches the screen without a copy per frame through the
     // compositor, which halves the main thread's work while the scenario runs.
     const context = canvas.getContext('2d', {alpha: false, desynchronized: true});
-    const image = context.createImageData(kWidth, kHeight);
-    const pixels = new Uint32Array(image.data.buffer);
-    pixels.fill(kWhite);
-    context.putImageData(image, 0, 0);
-    let drawn = null;  // the box of the black pixels on screen: [left, top, right, bottom)
-
-    return function draw(segments, count) {
-        let left = kWidth;
-        let top = kHeight;
-        let right = 0;
-        let bottom = 0;
-        if (drawn) {
-            for (let y = drawn[1]; y < drawn[3]; ++y) {
-                pixels.fill(kWhite, y * kWidth + drawn[0], y * kWidth + drawn[2]);
-            }
+    const width = Module._qd_width();
+    const height = Module._qd_height();
+    let image = null;
+    return function draw() {
+        const pixels = Module._qd_pixels();
+        if (!image || image.data.buffer !== Module.HEAPU8.buffer) {
+            image = new ImageData(
+                new Uint8ClampedArray(Module.HEAPU8.buffer, pixels, 4 * width * height), width,
+                height);
         }
-        const plot = (x, y) => {
-            if (x < 0 || y < 0 || x >= kWidth || y >= kHeight)
-                return;
-            pixels[y * kWidth + x] = kBlack;
-            if (x < left)
-                left = x;
-            if (x >= right)
-                right = x + 1;
-            if (y < top)
-                top = y;
-            if (y >= bottom)
-                bottom = y + 1;
-        };
-        for (let i = 0; i < count; ++i) {
-            const s = 4 * i;
-            rasterLine(
-                segments[s], segments[s + 1], segments[s + 2], segments[s + 3], kWidth, kHeight,
-                plot);
+        const r = Module._qd_frame_rect() >> 2;
+        const [left, top, right, bottom] = Module.HEAP32.subarray(r, r + 4);
+        if (right > left && bottom > top) {
+            context.putImageData(image, 0, 0, left, top, right - left, bottom - top);
         }
-        const now = right > left ? [left, top, right, bottom] : null;
-        const box = now && drawn ?
-            [
-                Math.min(left, drawn[0]), Math.min(top, drawn[1]), Math.max(right, drawn[2]),
-                Math.max(bottom, drawn[3])
-            ] :
-            now || drawn;
-        if (box) {
-            context.putImageData(image, 0, 0, box[0], box[1], box[2] - box[0], box[3] - box[1]);
-        }
-        drawn = now;
     };
 }
 
@@ -252,6 +142,7 @@ function start(Module, root) {
         ticks: Module._qd_ticks,
         running: Module._qd_running,
         paint: Module._qd_paint,
+        framePending: () => Module._qd_frame_pending() !== 0,
         segments: Module._qd_segments,
         status: (pane) => text(Module._qd_status(pane)),
         proj3d: Module._qd_proj3d,
@@ -265,8 +156,8 @@ function start(Module, root) {
     const menuBar = element('ul', 'live-menubar');
     menuBar.setAttribute('role', 'menubar');
     const canvas = element('canvas', 'live-canvas');
-    canvas.width = kWidth;
-    canvas.height = kHeight;
+    canvas.width = Module._qd_width();
+    canvas.height = Module._qd_height();
     canvas.tabIndex = 0;
     canvas.setAttribute('aria-label', 'Quadrel');
     const statusBar = element('div', 'live-status');
@@ -274,11 +165,11 @@ function start(Module, root) {
     const keyPad = element('div', 'live-keys');
     const chooser = element('div', 'live-chooser');
     root.append(menuBar, canvas, statusBar, keyPad, chooser);
-    const drawPicture = makePicture(canvas);
+    const drawPicture = makePicture(canvas, Module);
 
-    // Each step paints in the module, which projects the figure and keeps the lines and the
-    // status texts of that paint, as the window's paint does; the screen shows the latest at
-    // its next frame, as the window's repaint requests merge into one paint.
+    // A step or a command marks an area of the picture in the module; the next animation frame
+    // paints once for every step since, as the window's repaint requests merge into one paint:
+    // the module projects the figure, draws its pixels and keeps the lines and the status texts.
     let count = 0;
     const segmentView = () => {
         const first = q.segments() >> 2;
@@ -288,7 +179,8 @@ function start(Module, root) {
     let frameAsked = false;
     let shownOnce = false;
     function show() {
-        drawPicture(segmentView(), count);
+        count = q.paint();
+        drawPicture();
         statusTexts().forEach((pane, i) => {
             if (panes[i].textContent !== pane)
                 panes[i].textContent = pane;
@@ -299,8 +191,7 @@ function start(Module, root) {
         }
     }
     function repaint() {
-        count = q.paint();
-        if (!frameAsked) {
+        if (!frameAsked && q.framePending()) {
             frameAsked = true;
             requestAnimationFrame(() => {
                 frameAsked = false;
@@ -388,7 +279,6 @@ function start(Module, root) {
     });
 
     q.start();
-    repaint();
     root.hidden = false;
     show();  // the first picture at once, in the page's first frame
     focusCanvas();

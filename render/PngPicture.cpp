@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QString>
 
-#include "viewer/PainterSurface.h"
+#include "qtpaint/PainterSurface.h"
 
 namespace {
 

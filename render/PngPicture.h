@@ -6,6 +6,6 @@
 #include <QImage>
 
 #include "render/ContactSheet.h"
-#include "viewer/PainterSurface.h"
+#include "qtpaint/PainterSurface.h"
 
 QImage PaintContactSheet(const ContactSheet& sheet);

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "ViewerFixture.h"
-#include "viewer/PainterSurface.h"
+#include "qtpaint/PainterSurface.h"
 
 namespace {
 
