@@ -1,9 +1,32 @@
 #include "figure/FigureFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <new>
 #include <string>
+
+namespace {
+
+// Opens without blocking, so that a FIFO or a device is turned away before anything waits on it;
+// a regular file then reads as usual. -1 when it cannot be opened or is no regular file.
+int OpenRegularFile(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return -1;
+    }
+    struct stat info {};
+    const int flags = fcntl(descriptor, F_GETFL);
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
+        fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+}  // namespace
 
 FigureFile::~FigureFile() {
     Close();
@@ -27,13 +50,13 @@ bool FigureFile::Open(const char* name) {
     } catch (const std::bad_alloc&) {  // no exception leaves the loader
         return false;
     }
-    m_stream = std::fopen(path.c_str(), "rb");
-    if (m_stream == nullptr) {
+    const int descriptor = OpenRegularFile(path);
+    if (descriptor < 0) {
         return false;
     }
-    struct stat info {};
-    if (fstat(fileno(m_stream), &info) != 0 || !S_ISREG(info.st_mode)) {
-        Close();
+    m_stream = fdopen(descriptor, "rb");
+    if (m_stream == nullptr) {
+        close(descriptor);
         return false;
     }
     return true;

@@ -8,8 +8,9 @@ std::string FigurePath(const char* name);
 
 // The file through which a figure slot reads its two files: open an existing file for reading,
 // read up to a given number of bytes, close. Names use `\` or `/` as the path separator and are
-// relative to the working directory. A name that cannot be opened, names a folder, or whose read
-// fails counts as a file that cannot be opened.
+// relative to the working directory. A name that cannot be opened, that names anything but a
+// regular file (a folder, a FIFO, a device), or whose read fails counts as a file that cannot be
+// opened; opening never waits.
 class FigureFile {
 public:
     FigureFile() = default;

@@ -28,6 +28,24 @@ enum VirtualKey : int {
     kVkPeriod = 190,
 };
 
+// One key by its place on the keyboard: the name every front end gives that place (the
+// browser's KeyboardEvent.code, for a US keyboard: "KeyA", "Numpad7", "PageUp", "Comma") and the
+// virtual-key code it gives, whatever the layout, Shift and Caps Lock. A keypad key gives
+// another code with Num Lock off (its arrow, Home, Page Up and so on); 0 there for the other keys.
+struct PhysicalKey {
+    const char* code;
+    int virtualKey;
+    int numLockOffKey = 0;
+};
+
+std::span<const PhysicalKey> PhysicalKeys();
+// The row of a place's name, or null for a key without a virtual-key code here.
+const PhysicalKey* FindPhysicalKey(const char* code);
+// The virtual-key code of the key at `code`, with Num Lock on or off; 0 for a key without one.
+int VirtualKeyOfPlace(const char* code, bool numLock);
+// The place of the key that gives `virtualKey` with Num Lock on, or null.
+const PhysicalKey* FindPlaceOfKey(int virtualKey);
+
 // One key: its virtual-key code, the name quadrel-render knows it by, and one call on the figure
 // with its arguments (a rotation's six angles, or four factors or offsets).
 struct KeyAction {

@@ -18,6 +18,9 @@ inline constexpr double kStartUpMove[4] = {150, 50, 0, 0};
 void MoveIntoView(CFigure& figure);
 inline constexpr int kScenarioTimerId = 40033;
 inline constexpr int kScenarioPeriodMs = 1;
+// Window timers are never delivered faster than this: a shorter request is raised to it, which
+// keeps the scenario at about 100 ticks a second. Every front end's timer keeps to it.
+inline constexpr int kTimerFloorMs = 10;
 
 // What a command asks of the front end once the model has done its part.
 enum class CommandEffect {

@@ -30,6 +30,8 @@ public:
     const std::vector<PixelLine>& Lines() const { return m_lines; }
     // Forgets the kept lines; the pen and the position stay.
     void Clear() { m_lines.clear(); }
+    // The pen selected last (the edge pen until one is).
+    const Pen& SelectedPen() const { return m_pen; }
     // Draws the kept lines onto `surface` with the kept pen, in the order they were drawn.
     void Replay(DrawingSurface& surface) const {
         surface.SelectPen(m_pen);
@@ -41,7 +43,7 @@ public:
 
 private:
     std::vector<PixelLine> m_lines;
-    Pen m_pen{PenStyle::kSolid, 1, 0, 0, 0};
+    Pen m_pen = kEdgePen;
     int m_x = 0;
     int m_y = 0;
 };

@@ -36,3 +36,8 @@ std::vector<PlannedFrame> PlanFrames(int keys, int ticks, int every) {
     frames.push_back(PlannedFrame{steps, Delay(Hundredths(keys, beforeLast, steps))});
     return frames;
 }
+
+std::int64_t FrameCount(std::int64_t keys, std::int64_t ticks, std::int64_t every) {
+    const std::int64_t steps = keys + ticks;
+    return steps == 0 ? 1 : (steps + every - 1) / every + 1;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 // Which states of a scene an animation shows, and for how long each stays on screen.
+#include <cstdint>
 #include <vector>
 
 // How long one step lasts in the window: a scenario tick comes every 10 ms; a key held down
@@ -22,3 +23,6 @@ struct PlannedFrame {
 // frame take in the window (the last frame for the time of its own steps, so that the loop keeps
 // the pace), but never less than kShortestDelay. A scene without steps is one frame, delay 0.
 std::vector<PlannedFrame> PlanFrames(int keys, int ticks, int every);
+
+// How many frames PlanFrames gives for that scene, without making them.
+std::int64_t FrameCount(std::int64_t keys, std::int64_t ticks, std::int64_t every);

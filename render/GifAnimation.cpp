@@ -1,11 +1,11 @@
 #include "render/GifAnimation.h"
 
-#include <fcntl.h>
 #include <gif_lib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
+
+#include "render/OutputFile.h"
 
 namespace {
 
@@ -33,21 +33,22 @@ bool PutDelay(GifFileType* file, int delay) {
            GIF_OK;
 }
 
+// giflib's writer: every byte through the output file, whose writes are checked.
+int PutBytes(GifFileType* file, const GifByteType* bytes, int length) {
+    auto* output = static_cast<OutputFile*>(file->UserData);
+    return output->Write(bytes, static_cast<std::size_t>(length)) ? length : 0;
+}
+
 }  // namespace
 
 GifAnimation::~GifAnimation() {
     Close();
 }
 
-bool GifAnimation::Open(const std::string& path, int width, int height) {
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (descriptor < 0) {
-        return false;
-    }
+bool GifAnimation::Open(OutputFile& output, int width, int height) {
     int error = 0;
-    m_file = EGifOpenFileHandle(descriptor, &error);
+    m_file = EGifOpen(&output, PutBytes, &error);
     if (m_file == nullptr) {
-        close(descriptor);
         return false;
     }
     m_width = width;

@@ -4,10 +4,10 @@
 // black (index 1), the NETSCAPE2.0 extension that loops it for ever, and after the first frame
 // only the rectangle that changed, drawn over the frame before it.
 #include <cstdint>
-#include <string>
 #include <vector>
 
 struct GifFileType;
+class OutputFile;
 
 class GifAnimation {
 public:
@@ -19,12 +19,12 @@ public:
     GifAnimation(const GifAnimation&) = delete;
     GifAnimation& operator=(const GifAnimation&) = delete;
 
-    // Creates or empties the file at `path` for frames of width x height pixels. False when
-    // it cannot be opened; nothing is written then.
-    bool Open(const std::string& path, int width, int height);
+    // Starts the animation in `output`, open and outliving this object, for frames of width x
+    // height pixels. False when giflib cannot start it.
+    bool Open(OutputFile& output, int width, int height);
     // One frame: width x height indices, row by row; `delay` in hundredths of a second.
     bool AddFrame(const std::vector<std::uint8_t>& pixels, int delay);
-    // Ends the file; false when any write failed.
+    // Ends the animation; false when any write failed. The output is not committed here.
     bool Close();
 
 private:

@@ -27,8 +27,10 @@ std::vector<std::uint8_t> TwoColourPixels(const QImage& canvas) {
     return pixels;
 }
 
-bool PlayFrames(ScenePlayer& player, int width, int height, int every, GifAnimation& gif) {
+bool PlayFrames(ScenePlayer& player, int width, int height, int every, GifAnimation& gif,
+                const FrameDone& frameDone) {
     const int keys = player.KeyCount();
+    std::int64_t done = 0;
     for (const PlannedFrame& frame : PlanFrames(keys, player.StepCount() - keys, every)) {
         while (player.StepsTaken() < frame.steps) {
             player.Step();
@@ -37,21 +39,19 @@ bool PlayFrames(ScenePlayer& player, int width, int height, int every, GifAnimat
                           frame.delay)) {
             return false;
         }
+        frameDone(++done);
     }
     return true;
 }
 
 }  // namespace
 
-bool WriteGif(ScenePlayer& player, int width, int height, int every, const std::string& path) {
+bool WriteGif(ScenePlayer& player, int width, int height, int every, OutputFile& output,
+              const FrameDone& frameDone) {
     GifAnimation gif;
-    if (!gif.Open(path, width, height)) {
+    if (!gif.Open(output, width, height)) {
         return false;
     }
-    const bool played = PlayFrames(player, width, height, every, gif);
-    if (gif.Close() && played) {
-        return true;
-    }
-    RemoveUnfinishedOutput(path);
-    return false;
+    const bool played = PlayFrames(player, width, height, every, gif, frameDone);
+    return gif.Close() && played;
 }

@@ -1,6 +1,6 @@
 #include "render/PdfPicture.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -12,7 +12,6 @@
 
 #include "projection/ProjectionKinds.h"
 #include "render/KindCaptions.h"
-#include "render/OutputFile.h"
 
 namespace {
 
@@ -34,16 +33,17 @@ void DrawLines(QPainter& painter, const std::vector<PixelLine>& lines) {
     painter.restore();
 }
 
-// Paints the pages into the file at `path`; false when it cannot be opened or written.
+// The document that `paint` paints page by page; empty when Qt's writer fails.
 template <typename Paint>
-bool WritePdf(const std::string& path, const QPageLayout& layout, const Paint& paint) {
-    QFile file(QString::fromLocal8Bit(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return false;
+QByteArray PdfDocument(const QPageLayout& layout, const Paint& paint) {
+    QByteArray document;
+    QBuffer buffer(&document);
+    if (!buffer.open(QIODevice::WriteOnly)) {
+        return {};
     }
     bool painted = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setResolution(72);  // one unit of the painter is one point
         writer.setCreator("quadrel-render");
         writer.setPageLayout(layout);
@@ -53,12 +53,8 @@ bool WritePdf(const std::string& path, const QPageLayout& layout, const Paint& p
             painted = painter.end();
         }
     }
-    file.close();
-    if (painted && file.error() == QFileDevice::NoError) {
-        return true;
-    }
-    RemoveUnfinishedOutput(path);
-    return false;
+    buffer.close();
+    return painted ? document : QByteArray();
 }
 
 struct HandoutGrid {
@@ -143,21 +139,19 @@ void PaintHandoutPage(QPainter& painter, const ContactSheet& sheet, int row,
 
 }  // namespace
 
-bool WritePdfPicture(const std::string& path, int width, int height,
-                     const std::vector<PixelLine>& lines) {
+QByteArray PdfPicture(int width, int height, const std::vector<PixelLine>& lines) {
     const QPageLayout layout(
         QPageSize(QSizeF(width, height), QPageSize::Point, QString(), QPageSize::ExactMatch),
         QPageLayout::Portrait, QMarginsF());
-    return WritePdf(path, layout,
-                    [&](QPdfWriter&, QPainter& painter) { DrawLines(painter, lines); });
+    return PdfDocument(layout, [&](QPdfWriter&, QPainter& painter) { DrawLines(painter, lines); });
 }
 
-bool WritePdfHandout(const std::string& path, const ContactSheet& sheet) {
+QByteArray PdfHandout(const ContactSheet& sheet) {
     const QPageLayout layout(
         QPageSize(QPageSize::A4), QPageLayout::Landscape,
         QMarginsF(kHandoutMargin, kHandoutMargin, kHandoutMargin, kHandoutMargin),
         QPageLayout::Point);
-    return WritePdf(path, layout, [&](QPdfWriter& writer, QPainter& painter) {
+    return PdfDocument(layout, [&](QPdfWriter& writer, QPainter& painter) {
         // The painter's origin is the margin's corner.
         const QRectF page(QPointF(0, 0), layout.paintRect(QPageLayout::Point).size());
         const HandoutGrid grid = GridFor(sheet, page);

@@ -2,17 +2,17 @@
 
 // Pictures as PDF through Qt's PDF writer, for print: the lines as vectors at the coordinates of
 // the SVG (pixel ends plus one half, one unit wide), the captions as real text in an embedded font.
-#include <string>
+#include <QByteArray>
 #include <vector>
 
 #include "projection/LineRecorder.h"
 #include "render/ContactSheet.h"
 
+// The document's bytes, or none when Qt's writer fails.
 // One page of width x height points, one point for each of the canvas's pixels.
-bool WritePdfPicture(const std::string& path, int width, int height,
-                     const std::vector<PixelLine>& lines);
+QByteArray PdfPicture(int width, int height, const std::vector<PixelLine>& lines);
 
 // A handout on A4 landscape pages: one page for each row of the sheet (one 4D-to-3D kind), its
 // name as the page's title and its pictures in a grid, each captioned as on the sheet. Its text
 // needs a QGuiApplication for the fonts.
-bool WritePdfHandout(const std::string& path, const ContactSheet& sheet);
+QByteArray PdfHandout(const ContactSheet& sheet);

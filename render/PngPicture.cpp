@@ -1,6 +1,8 @@
 #include "render/PngPicture.h"
 
+#include <QBuffer>
 #include <QFont>
+#include <QImageWriter>
 #include <QPainter>
 #include <QString>
 
@@ -38,4 +40,18 @@ QImage PaintContactSheet(const ContactSheet& sheet) {
         PaintCell(painter, sheet, cell);
     }
     return canvas;
+}
+
+QByteArray EncodePng(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) {
+        return {};
+    }
+    QImageWriter writer(&buffer, "PNG");
+    if (!writer.write(picture)) {
+        return {};
+    }
+    buffer.close();
+    return bytes;
 }

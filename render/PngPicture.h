@@ -9,3 +9,6 @@
 #include "qtpaint/PainterSurface.h"
 
 QImage PaintContactSheet(const ContactSheet& sheet);
+
+// The picture as a PNG file's bytes, through QImageWriter; none when the writer fails.
+QByteArray EncodePng(const QImage& picture);

@@ -3,34 +3,47 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <climits>
+#include <cmath>
+#include <numbers>
 #include <sstream>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "figure/FigureFile.h"
+#include "figure/FigureFiles.h"
 #include "model/Controls.h"
+#include "model/ViewerModel.h"
 #include "projection/ProjectionKinds.h"
+#include "render/FramePlan.h"
+#include "render/OutputFile.h"
 
 namespace {
 
-constexpr int kLargestCanvas = 10000;  // pixels a side: a PNG canvas of that size is 400 MB
-constexpr int kSmallestCell = 40;
-constexpr int kLargestCell = 2000;
-constexpr int kMostScenarioTicks = 10000000;
+struct ErrorRow {
+    RenderError error;
+    int exitStatus;
+    const char* russian;
+    const char* english;
+};
 
-constexpr ErrorText kErrorTexts[] = {
+constexpr ErrorRow kErrorTexts[] = {
     {RenderError::kNone, 0, "", ""},
     {RenderError::kUnknownOption, 2, "неизвестный параметр", "unknown option"},
     {RenderError::kMissingValue, 2, "у параметра нет значения", "option needs a value"},
     {RenderError::kBadNumber, 2, "не число или число вне допустимых пределов",
      "not a number, or out of range"},
-    {RenderError::kBadSize, 2, "размер задаётся как ШИРИНАxВЫСОТА, например 640x480",
-     "a size is WIDTHxHEIGHT, for example 640x480"},
+    {RenderError::kBadSize, 2, "размер задаётся как ШИРИНАxВЫСОТА, например {canvas}",
+     "a size is WIDTHxHEIGHT, for example {canvas}"},
     {RenderError::kUnknownKey, 2, "неизвестное имя клавиши", "unknown key name"},
-    {RenderError::kBadRepeat, 2, "число повторов клавиши - от 1 до 10000, например a*72",
-     "a key's repeat count is 1 to 10000, for example a*72"},
-    {RenderError::kUnknown3DKind, 2, "нет такого кода проекции на 3D (1-10, 20)",
-     "no such 4D-to-3D projection code (1-10, 20)"},
-    {RenderError::kUnknown2DKind, 2, "нет такого кода проекции на 2D (1-9)",
-     "no such 3D-to-2D projection code (1-9)"},
+    {RenderError::kBadRepeat, 2,
+     "число повторов клавиши - от 1 до {most-repeats}, например a*{full-turn}",
+     "a key's repeat count is 1 to {most-repeats}, for example a*{full-turn}"},
+    {RenderError::kUnknown3DKind, 2, "нет такого кода проекции на 3D ({codes-3d})",
+     "no such 4D-to-3D projection code ({codes-3d})"},
+    {RenderError::kUnknown2DKind, 2, "нет такого кода проекции на 2D ({codes-2d})",
+     "no such 3D-to-2D projection code ({codes-2d})"},
     {RenderError::kNoOutput, 2, "не указан выходной файл (-o ФАЙЛ)",
      "no output file given (-o FILE)"},
     {RenderError::kUnknownFormat, 2,
@@ -40,6 +53,17 @@ constexpr ErrorText kErrorTexts[] = {
      "--every sets an animation's frames: the output must be a .gif"},
     {RenderError::kSheetIsStill, 2, "лист проекций не анимируется: .svg, .png или .pdf",
      "the contact sheet is not animated: .svg, .png or .pdf"},
+    {RenderError::kTooManySteps, 2,
+     "клавиш и тактов сценария вместе больше {most-steps}, предела одной картинки",
+     "more keys and scenario ticks together than {most-steps}, the limit of one render"},
+    {RenderError::kGifOverBudget, 2,
+     "анимация больше предела в {gif-budget} пикселей всех кадров вместе; возьмите --every "
+     "побольше или --size поменьше (кадры x размер = пиксели)",
+     "the animation is over the budget of {gif-budget} pixels in all its frames; take a larger "
+     "--every or a smaller --size (frames x size = pixels)"},
+    {RenderError::kTraceOnStandardOutput, 2,
+     "--trace и -o - оба пишут в стандартный вывод: запишите картинку в файл",
+     "--trace and -o - both write to standard output: write the picture to a file"},
     {RenderError::kVertexFile, 3, "не удалось открыть файл вершин", "cannot open the vertex file"},
     {RenderError::kMatrixFile, 3, "не удалось открыть файл матрицы смежности",
      "cannot open the matrix file"},
@@ -50,7 +74,7 @@ constexpr ErrorText kErrorTexts[] = {
      "cannot write the output file"},
 };
 
-bool ParseInt(std::string_view text, int lowest, int highest, int& value) {
+bool ParseInt(std::string_view text, std::int64_t lowest, std::int64_t highest, int& value) {
     int parsed = 0;
     const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), parsed);
     if (fault != std::errc() || end != text.data() + text.size() || parsed < lowest ||
@@ -61,16 +85,19 @@ bool ParseInt(std::string_view text, int lowest, int highest, int& value) {
     return true;
 }
 
-bool ParseSize(std::string_view text, int lowest, int highest, int& width, int& height) {
+bool ParseSize(std::string_view text, const OptionRow& row, int& width, int& height) {
     const std::size_t cross = text.find_first_of("xX");
     return cross != std::string_view::npos &&
-           ParseInt(text.substr(0, cross), lowest, highest, width) &&
-           ParseInt(text.substr(cross + 1), lowest, highest, height);
+           ParseInt(text.substr(0, cross), row.low, row.high, width) &&
+           ParseInt(text.substr(cross + 1), row.low, row.high, height);
 }
 
 // Appends the virtual-key codes of the names in `text`, separated by white space, each name as
-// often as its repeat count says ("a*72"); the first faulty word is returned through `fault`.
-RenderError ParseKeys(const std::string& text, std::vector<int>& keys, std::string& fault) {
+// often as its repeat count (within the row's range) says ("a*72"); the first faulty word is
+// returned through `fault`. Refused before it is appended: a word that would take the keys past
+// the limit of steps.
+RenderError ParseKeys(const OptionRow& row, const std::string& text, std::vector<int>& keys,
+                      std::string& fault) {
     std::istringstream words(text);
     std::string word;
     while (words >> word) {
@@ -83,8 +110,11 @@ RenderError ParseKeys(const std::string& text, std::vector<int>& keys, std::stri
             return RenderError::kUnknownKey;
         }
         if (star != std::string::npos &&
-            !ParseInt(std::string_view(word).substr(star + 1), 1, kMostKeyRepeats, repeats)) {
+            !ParseInt(std::string_view(word).substr(star + 1), row.low, row.high, repeats)) {
             return RenderError::kBadRepeat;
+        }
+        if (static_cast<std::int64_t>(keys.size()) + repeats > kMostSteps) {
+            return RenderError::kTooManySteps;
         }
         keys.insert(keys.end(), repeats, key->virtualKey);
     }
@@ -104,108 +134,123 @@ constexpr FormatName kFormatNames[] = {
     {OutputFormat::kPdf, "pdf", ".pdf"},
 };
 
-// One option and how its value is read; `read` returns the error for a bad value.
-struct OptionRow {
-    const char* name;
-    const char* shortName;
-    bool takesValue;
-    RenderError (*read)(RenderOptions& options, const std::string& value, std::string& detail);
-};
-
 RenderError ReadKind(std::span<const ProjectionKind> kinds, const std::string& value, int& code,
                      RenderError unknown) {
     int parsed = 0;
-    if (!ParseInt(value, -1000000, 1000000, parsed) || FindKind(kinds, parsed) == nullptr) {
+    if (!ParseInt(value, INT_MIN, INT_MAX, parsed) || FindKind(kinds, parsed) == nullptr) {
         return unknown;
     }
     code = parsed;
     return RenderError::kNone;
 }
 
+RenderError ReadNumber(const OptionRow& row, const std::string& value, int& number) {
+    return ParseInt(value, row.low, row.high, number) ? RenderError::kNone
+                                                      : RenderError::kBadNumber;
+}
+
+using Row = const OptionRow&;
+using Options = RenderOptions&;
+using Value = const std::string&;
+
 constexpr OptionRow kOptionTable[] = {
-    {"--help", "-h", false,
-     [](RenderOptions& o, const std::string&, std::string&) {
-         o.help = true;
-         return RenderError::kNone;
-     }},
-    {"--vertices", nullptr, true,
-     [](RenderOptions& o, const std::string& v, std::string&) {
+    {"--vertices", nullptr, "ФАЙЛ", "FILE", "{vertex-file}", 0, 0, "файл вершин", "the vertex file",
+     [](Row, Options o, Value v, std::string&) {
          o.scene.vertexFile = v;
          return RenderError::kNone;
      }},
-    {"--matrix", nullptr, true,
-     [](RenderOptions& o, const std::string& v, std::string&) {
+    {"--matrix", nullptr, "ФАЙЛ", "FILE", "{matrix-file}", 0, 0, "файл матрицы смежности",
+     "the adjacency matrix file",
+     [](Row, Options o, Value v, std::string&) {
          o.scene.matrixFile = v;
          return RenderError::kNone;
      }},
-    {"--keys", nullptr, true,
-     [](RenderOptions& o, const std::string& v, std::string& detail) {
-         return ParseKeys(v, o.scene.keys, detail);
+    {"--keys", nullptr, "\"a a s*3\"", "\"a a s*3\"", nullptr, 1, kMostKeyRepeats,
+     "клавиши программы по именам, после начального сдвига на {startup-move}; ИМЯ*N - клавиша N "
+     "раз подряд, N от {low} до {high} (a*{full-turn} - полный оборот)",
+     "the viewer's keys by name, after the start-up move by {startup-move}; NAME*N is the key N "
+     "times, N from {low} to {high} (a*{full-turn} turns a full circle)",
+     [](Row r, Options o, Value v, std::string& detail) {
+         return ParseKeys(r, v, o.scene.keys, detail);
      }},
-    {"--scenario", nullptr, true,
-     [](RenderOptions& o, const std::string& v, std::string&) {
-         return ParseInt(v, 0, kMostScenarioTicks, o.scene.scenarioTicks) ? RenderError::kNone
-                                                                          : RenderError::kBadNumber;
+    {"--scenario", nullptr, "N", "N", nullptr, 0, kMostSteps,
+     "затем N шагов сценария, с начала расписания; клавиш и шагов вместе не больше {most-steps}",
+     "then N scenario ticks, from the start of the schedule; at most {most-steps} keys and ticks "
+     "together",
+     [](Row r, Options o, Value v, std::string&) {
+         if (!ParseInt(v, r.low, INT_MAX, o.scene.scenarioTicks)) {
+             return RenderError::kBadNumber;
+         }
+         return o.scene.scenarioTicks > r.high ? RenderError::kTooManySteps : RenderError::kNone;
      }},
-    {"--proj3d", nullptr, true,
-     [](RenderOptions& o, const std::string& v, std::string&) {
+    {"--proj3d", nullptr, "КОД", "CODE", "{proj3d}", 0, 0, "проекция на 3D", "4D-to-3D projection",
+     [](Row, Options o, Value v, std::string&) {
          return ReadKind(Proj3DKinds(), v, o.scene.proj3DKind, RenderError::kUnknown3DKind);
      }},
-    {"--proj2d", nullptr, true,
-     [](RenderOptions& o, const std::string& v, std::string&) {
+    {"--proj2d", nullptr, "КОД", "CODE", "{proj2d}", 0, 0, "проекция на 2D", "3D-to-2D projection",
+     [](Row, Options o, Value v, std::string&) {
          return ReadKind(Proj2DKinds(), v, o.scene.proj2DKind, RenderError::kUnknown2DKind);
      }},
-    {"--size", nullptr, true,
-     [](RenderOptions& o, const std::string& v, std::string&) {
-         return ParseSize(v, 1, kLargestCanvas, o.width, o.height) ? RenderError::kNone
-                                                                   : RenderError::kBadSize;
+    {"--size", nullptr, "ШxВ", "WxH", "{canvas}", 1, 10000,
+     "размер картинки в пикселях, стороны от {low} до {high}",
+     "canvas size in pixels, each side {low} to {high}",
+     [](Row r, Options o, Value v, std::string&) {
+         return ParseSize(v, r, o.width, o.height) ? RenderError::kNone : RenderError::kBadSize;
      }},
-    {"--sheet", nullptr, false,
-     [](RenderOptions& o, const std::string&, std::string&) {
+    {"--sheet", nullptr, nullptr, nullptr, nullptr, 0, 0,
+     "лист из всех пар проекций обоих меню, с подписями",
+     "contact sheet of every pair of the two menus, captioned",
+     [](Row, Options o, Value, std::string&) {
          o.contactSheet = true;
          return RenderError::kNone;
      }},
-    {"--cell", nullptr, true,
-     [](RenderOptions& o, const std::string& v, std::string&) {
-         return ParseSize(v, kSmallestCell, kLargestCell, o.cellWidth, o.cellHeight)
-                    ? RenderError::kNone
-                    : RenderError::kBadSize;
+    {"--cell", nullptr, "ШxВ", "WxH", "{cell}", 40, 2000,
+     "размер одной картинки листа, стороны от {low} до {high}",
+     "size of one picture of the sheet, each side {low} to {high}",
+     [](Row r, Options o, Value v, std::string&) {
+         return ParseSize(v, r, o.cellWidth, o.cellHeight) ? RenderError::kNone
+                                                           : RenderError::kBadSize;
      }},
-    {"--every", nullptr, true,
-     [](RenderOptions& o, const std::string& v, std::string&) {
-         return ParseInt(v, 1, kMostStepsPerFrame, o.every) ? RenderError::kNone
-                                                            : RenderError::kBadNumber;
-     }},
-    {"--format", nullptr, true,
-     [](RenderOptions& o, const std::string& v, std::string&) {
-         for (const FormatName& row : kFormatNames) {
-             if (v == row.name) {
-                 o.format = row.format;
+    {"--every", nullptr, "K", "K", "1", 1, kMostStepsPerFrame,
+     "анимация GIF: кадр через каждые K клавиш или тактов, K от {low} до {high}",
+     "GIF animation: a frame every K keys or ticks, K from {low} to {high}",
+     [](Row r, Options o, Value v, std::string&) { return ReadNumber(r, v, o.every); }},
+    {"--format", nullptr, "svg|png|gif|pdf", "svg|png|gif|pdf", nullptr, 0, 0,
+     "формат; без него - по окончанию имени файла", "format; by default the output name's ending",
+     [](Row, Options o, Value v, std::string&) {
+         for (const FormatName& format : kFormatNames) {
+             if (v == format.name) {
+                 o.format = format.format;
                  return RenderError::kNone;
              }
          }
          return RenderError::kUnknownFormat;
      }},
-    {"--output", "-o", true,
-     [](RenderOptions& o, const std::string& v, std::string&) {
+    {"--output", "-o", "ФАЙЛ", "FILE", nullptr, 0, 0,
+     "куда записать картинку (- - в стандартный вывод); другие файлы не пишутся",
+     "where to write the picture (- for standard output); no other file is written",
+     [](Row, Options o, Value v, std::string&) {
          o.output = v;
          return RenderError::kNone;
      }},
-    {"--trace", nullptr, true,
-     [](RenderOptions& o, const std::string& v, std::string&) {
-         return ParseInt(v, 0, 1000000, o.traceVertex) ? RenderError::kNone
-                                                       : RenderError::kBadNumber;
+    {"--trace", nullptr, "K", "K", nullptr, 0, 1000000,
+     "вывести вершину K на каждом шаге: модель, от центра, после 4D->3D с W, после 3D->2D, "
+     "пиксель",
+     "print vertex K at each stage: model, centred, after 4D->3D with W, after 3D->2D, the pixel",
+     [](Row r, Options o, Value v, std::string&) { return ReadNumber(r, v, o.traceVertex); }},
+    {"--quiet", "-q", nullptr, nullptr, nullptr, 0, 0,
+     "без полосы хода работы (она видна на терминале, если работа идёт дольше секунды)",
+     "no progress bar (shown on a terminal when the work takes more than a second)",
+     [](Row, Options o, Value, std::string&) {
+         o.quiet = true;
+         return RenderError::kNone;
+     }},
+    {"--help", "-h", nullptr, nullptr, nullptr, 0, 0, "эта справка", "this help",
+     [](Row, Options o, Value, std::string&) {
+         o.help = true;
+         return RenderError::kNone;
      }},
 };
-
-const OptionRow* FindOption(std::string_view name) {
-    for (const OptionRow& row : kOptionTable) {
-        if (name == row.name || (row.shortName != nullptr && name == row.shortName)) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
 
 bool EndsWith(std::string name, std::string_view ending) {
     std::transform(name.begin(), name.end(), name.begin(),
@@ -214,15 +259,149 @@ bool EndsWith(std::string name, std::string_view ending) {
            name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
 }
 
-}  // namespace
+std::string SizeText(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
 
-const ErrorText& DescribeError(RenderError error) {
-    for (const ErrorText& text : kErrorTexts) {
-        if (text.error == error) {
-            return text;
+// The codes of a kind table as runs: "1-10, 20".
+std::string CodeRuns(std::span<const ProjectionKind> kinds) {
+    std::vector<int> codes;
+    for (const ProjectionKind& kind : kinds) {
+        codes.push_back(kind.code);
+    }
+    std::sort(codes.begin(), codes.end());
+    std::string runs;
+    for (std::size_t i = 0; i < codes.size();) {
+        std::size_t last = i;
+        while (last + 1 < codes.size() && codes[last + 1] == codes[last] + 1) {
+            ++last;
+        }
+        runs += (runs.empty() ? "" : ", ") + std::to_string(codes[i]);
+        if (last > i) {
+            runs += "-" + std::to_string(codes[last]);
+        }
+        i = last + 1;
+    }
+    return runs;
+}
+
+std::string Number(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+std::vector<std::pair<std::string, std::string>> Facts() {
+    const RenderOptions defaults;
+    const FigureFileNames& files = kFigureFiles[kHypercubeSlot];
+    return {
+        {"startup-move", "(" + Number(kStartUpMove[0]) + ", " + Number(kStartUpMove[1]) + ")"},
+        {"most-repeats", std::to_string(kMostKeyRepeats)},
+        {"most-steps", std::to_string(kMostSteps)},
+        {"gif-budget", std::to_string(kGifPixelBudget)},
+        {"full-turn", std::to_string(std::lround(2 * std::numbers::pi / kKeyRotationStep))},
+        {"canvas", SizeText(defaults.width, defaults.height)},
+        {"cell", SizeText(defaults.cellWidth, defaults.cellHeight)},
+        {"proj3d", std::to_string(defaults.scene.proj3DKind)},
+        {"proj2d", std::to_string(defaults.scene.proj2DKind)},
+        {"codes-3d", CodeRuns(Proj3DKinds())},
+        {"codes-2d", CodeRuns(Proj2DKinds())},
+        {"vertex-file", FigurePath(files.vertexFile)},
+        {"matrix-file", FigurePath(files.matrixFile)},
+        {"tick-ms", std::to_string(kTickMilliseconds)},
+        {"key-ms", std::to_string(kKeyMilliseconds)},
+        {"key-rate", std::to_string(1000 / kKeyMilliseconds)},
+        {"shortest-delay", std::to_string(kShortestDelay)},
+        {"every-at-speed", std::to_string(kShortestDelay * 10 / kTickMilliseconds)},
+    };
+}
+
+void Replace(std::string& text, const std::string& name, const std::string& value) {
+    const std::string braced = "{" + name + "}";
+    for (std::size_t at = text.find(braced); at != std::string::npos;
+         at = text.find(braced, at + value.size())) {
+        text.replace(at, braced.size(), value);
+    }
+}
+
+ParsedCommandLine Refused(ParsedCommandLine parsed, RenderError error, std::string detail) {
+    parsed.error = error;
+    parsed.detail = std::move(detail);
+    return parsed;
+}
+
+// The checks of the whole line, once every option is read.
+ParsedCommandLine CheckTogether(ParsedCommandLine parsed) {
+    const RenderOptions& options = parsed.options;
+    const OutputFormat format = ResolveFormat(options);
+    const std::int64_t keys = static_cast<std::int64_t>(options.scene.keys.size());
+    const std::int64_t ticks = options.scene.scenarioTicks;
+    if (options.output.empty() && options.traceVertex < 0) {
+        return Refused(std::move(parsed), RenderError::kNoOutput, "");
+    }
+    if (!options.output.empty() && format == OutputFormat::kByName) {
+        return Refused(std::move(parsed), RenderError::kUnknownFormat, options.output);
+    }
+    if (options.every != 0 && format != OutputFormat::kGif) {
+        return Refused(std::move(parsed), RenderError::kEveryNeedsAnimation, options.output);
+    }
+    if (options.contactSheet && format == OutputFormat::kGif) {
+        return Refused(std::move(parsed), RenderError::kSheetIsStill, options.output);
+    }
+    if (options.traceVertex >= 0 && options.output == kStandardOutputName) {
+        return Refused(std::move(parsed), RenderError::kTraceOnStandardOutput, "--trace");
+    }
+    if (keys + ticks > kMostSteps) {
+        return Refused(std::move(parsed), RenderError::kTooManySteps,
+                       "--keys " + std::to_string(keys) + " + --scenario " + std::to_string(ticks));
+    }
+    if (format == OutputFormat::kGif) {
+        const std::int64_t frames = FrameCount(keys, ticks, std::max(options.every, 1));
+        const std::int64_t pixels = std::int64_t{options.width} * options.height;
+        if (frames * pixels > kGifPixelBudget) {
+            return Refused(std::move(parsed), RenderError::kGifOverBudget,
+                           std::to_string(frames) + " x " +
+                               SizeText(options.width, options.height) + " = " +
+                               std::to_string(frames * pixels));
         }
     }
-    return kErrorTexts[0];
+    return parsed;
+}
+
+}  // namespace
+
+std::span<const OptionRow> OptionTable() {
+    return kOptionTable;
+}
+
+const OptionRow* FindOption(const std::string& name) {
+    for (const OptionRow& row : kOptionTable) {
+        if (name == row.name || (row.shortName != nullptr && name == row.shortName)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+std::string FillFacts(std::string text, const OptionRow* row) {
+    if (row != nullptr) {
+        Replace(text, "low", std::to_string(row->low));
+        Replace(text, "high", std::to_string(row->high));
+    }
+    for (const auto& [name, value] : Facts()) {
+        Replace(text, name, value);
+    }
+    return text;
+}
+
+ErrorText DescribeError(RenderError error) {
+    for (const ErrorRow& row : kErrorTexts) {
+        if (row.error == error) {
+            return ErrorText{row.error, row.exitStatus, FillFacts(row.russian),
+                             FillFacts(row.english)};
+        }
+    }
+    return ErrorText{RenderError::kNone, 0, "", ""};
 }
 
 ParsedCommandLine ParseCommandLine(std::span<const char* const> args) {
@@ -231,45 +410,28 @@ ParsedCommandLine ParseCommandLine(std::span<const char* const> args) {
         const std::string name = args[i];
         const OptionRow* option = FindOption(name);
         if (option == nullptr) {
-            parsed.error = RenderError::kUnknownOption;
-            parsed.detail = name;
-            return parsed;
+            return Refused(std::move(parsed), RenderError::kUnknownOption, name);
         }
         std::string value;
-        if (option->takesValue) {
+        if (option->value != nullptr) {
             if (i + 1 == args.size()) {
-                parsed.error = RenderError::kMissingValue;
-                parsed.detail = name;
-                return parsed;
+                return Refused(std::move(parsed), RenderError::kMissingValue, name);
             }
             value = args[++i];
         }
         std::string detail = value;
-        parsed.error = option->read(parsed.options, value, detail);
-        if (parsed.error != RenderError::kNone) {
-            parsed.detail = name;
-            parsed.detail += " " + detail;
-            return parsed;
+        const RenderError error = option->read(*option, parsed.options, value, detail);
+        if (error != RenderError::kNone) {
+            std::string fault = name;
+            fault += ' ';
+            fault += detail;
+            return Refused(std::move(parsed), error, std::move(fault));
         }
     }
     if (parsed.options.help) {
         return parsed;
     }
-    const RenderOptions& options = parsed.options;
-    const OutputFormat format = ResolveFormat(options);
-    if (options.output.empty() && options.traceVertex < 0) {
-        parsed.error = RenderError::kNoOutput;
-    } else if (!options.output.empty() && format == OutputFormat::kByName) {
-        parsed.error = RenderError::kUnknownFormat;
-        parsed.detail = options.output;
-    } else if (options.every != 0 && format != OutputFormat::kGif) {
-        parsed.error = RenderError::kEveryNeedsAnimation;
-        parsed.detail = options.output;
-    } else if (options.contactSheet && format == OutputFormat::kGif) {
-        parsed.error = RenderError::kSheetIsStill;
-        parsed.detail = options.output;
-    }
-    return parsed;
+    return CheckTogether(std::move(parsed));
 }
 
 OutputFormat ResolveFormat(const RenderOptions& options) {

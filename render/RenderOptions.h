@@ -1,6 +1,8 @@
 #pragma once
 
-// The command line of quadrel-render, read into options or into one error.
+// The command line of quadrel-render, read into options or into one error, and the table of its
+// options from which the parser, the help and the manual page are made.
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -12,6 +14,11 @@ enum class OutputFormat { kByName, kSvg, kPng, kGif, kPdf };
 inline constexpr int kMostKeyRepeats = 10000;
 // --every takes 1 to this many steps a frame.
 inline constexpr int kMostStepsPerFrame = 100000;
+// The keys and the scenario ticks of one render together.
+inline constexpr std::int64_t kMostSteps = 1000000;
+// An animation's frames times its canvas's pixels: about two minutes of painting and encoding at
+// 640x480 on a current machine (a little under a gigapixel a second), far more at large canvases.
+inline constexpr std::int64_t kGifPixelBudget = 100000000000;
 
 struct RenderOptions {
     SceneDescription scene;  // empty file names: the viewer's own figure files
@@ -24,6 +31,7 @@ struct RenderOptions {
     int cellHeight = 220;
     int every = 0;         // an animation's steps a frame; 0: not given, which is 1
     int traceVertex = -1;  // -1: no trace
+    bool quiet = false;    // no progress bar
     bool help = false;
 };
 
@@ -41,6 +49,9 @@ enum class RenderError {
     kUnknownFormat,
     kEveryNeedsAnimation,
     kSheetIsStill,
+    kTooManySteps,
+    kGifOverBudget,
+    kTraceOnStandardOutput,
     kVertexFile,
     kMatrixFile,
     kTraceVertex,
@@ -52,10 +63,10 @@ enum class RenderError {
 struct ErrorText {
     RenderError error;
     int exitStatus;
-    const char* russian;
-    const char* english;
+    std::string russian;
+    std::string english;
 };
-const ErrorText& DescribeError(RenderError error);
+ErrorText DescribeError(RenderError error);
 
 struct ParsedCommandLine {
     RenderOptions options;
@@ -63,7 +74,31 @@ struct ParsedCommandLine {
     std::string detail;  // the argument at fault
 };
 
+// One option of the command line: its names, the value it takes (none when `value` is null), its
+// default and range, the help's texts and how its value is read. The texts name the program's
+// constants in braces ({low} and {high} being the row's own range), filled in by FillFacts.
+struct OptionRow {
+    const char* name;
+    const char* shortName;     // or null
+    const char* valueRussian;  // the value's placeholder in the Russian help, or null
+    const char* value;         // the same in English, or null for an option without a value
+    const char* defaultValue;  // or null
+    std::int64_t low;          // the range of the value, or of each side of a size
+    std::int64_t high;
+    const char* russian;
+    const char* english;
+    RenderError (*read)(const OptionRow& row, RenderOptions& options, const std::string& value,
+                        std::string& detail);
+};
+std::span<const OptionRow> OptionTable();
+const OptionRow* FindOption(const std::string& name);
+
+// Replaces each {fact} of `text` by its value: the program's constants and defaults, and {low}
+// and {high} of `row` when one is given.
+std::string FillFacts(std::string text, const OptionRow* row = nullptr);
+
 // Reads the arguments after the program's name. Only the arguments decide: nothing is opened here.
+// The limits on the steps and on an animation's size are checked here, before any work.
 ParsedCommandLine ParseCommandLine(std::span<const char* const> args);
 
 // The format that the output will be written in: the option, else the name's ending (.svg,

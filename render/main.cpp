@@ -4,15 +4,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "figure/FigureFiles.h"
 #include "render/ContactSheet.h"
+#include "render/FramePlan.h"
 #include "render/GifPicture.h"
+#include "render/OutputFile.h"
 #include "render/PdfPicture.h"
 #include "render/PngPicture.h"
+#include "render/ProgressBar.h"
 #include "render/RenderOptions.h"
 #include "render/RenderScene.h"
 #include "render/SvgPicture.h"
@@ -22,12 +24,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+void PrintError(const ErrorText& text, const std::string& russian, const std::string& english) {
+    const char* separator = russian.empty() ? "" : ": ";
+    std::fprintf(stderr, "quadrel-render: %s%s%s\nquadrel-render: %s%s%s\n", text.russian.c_str(),
+                 separator, russian.c_str(), text.english.c_str(), separator, english.c_str());
+}
+
 int Fail(RenderError error, const std::string& detail) {
-    const ErrorText& text = DescribeError(error);
-    const char* separator = detail.empty() ? "" : ": ";
-    std::fprintf(stderr, "quadrel-render: %s%s%s\nquadrel-render: %s%s%s\n", text.russian,
-                 separator, detail.c_str(), text.english, separator, detail.c_str());
+    const ErrorText text = DescribeError(error);
+    PrintError(text, detail, detail);
     std::fprintf(stderr, "quadrel-render --help\n");
+    return text.exitStatus;
+}
+
+// A failed write: the output's name and the cause, in both languages.
+int FailWrite(const std::string& output, int cause) {
+    const ErrorText text = DescribeError(RenderError::kWriteFailed);
+    const FailureCause why = DescribeCause(cause);
+    PrintError(text, output + ": " + why.russian, output + ": " + why.english);
     return text.exitStatus;
 }
 
@@ -52,13 +66,6 @@ void ChooseDefaultFigure(SceneDescription& scene) {
     }
 }
 
-bool WriteText(const std::string& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text;
-    file.close();
-    return !file.fail();
-}
-
 // The contact sheet's captions need Qt's fonts and so a QGuiApplication: on the offscreen platform
 // unless one is set, and given no argument of ours, so that no command-line input reaches Qt's own
 // options. A picture of lines alone is painted or written without one.
@@ -76,7 +83,16 @@ ContactSheet SheetOf(CFigure& figure, const RenderOptions& options) {
     return BuildContactSheet(figure, options.cellWidth, options.cellHeight);
 }
 
-bool WritePng(CFigure& figure, const RenderOptions& options) {
+// Bytes that an encoder made, or its failure when it made none.
+bool WriteEncoded(OutputFile& output, const QByteArray& bytes) {
+    if (bytes.isEmpty()) {
+        output.Abandon(kEncoderFailed);
+        return false;
+    }
+    return output.Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+bool WritePng(CFigure& figure, const RenderOptions& options, OutputFile& output) {
     std::unique_ptr<QGuiApplication> fonts;
     if (options.contactSheet) {
         fonts = FontApplication();
@@ -84,38 +100,55 @@ bool WritePng(CFigure& figure, const RenderOptions& options) {
     const QImage picture = options.contactSheet
                                ? PaintContactSheet(SheetOf(figure, options))
                                : PaintPicture(figure, options.width, options.height);
-    return picture.save(QString::fromLocal8Bit(options.output.c_str()), "PNG");
+    return WriteEncoded(output, EncodePng(picture));
 }
 
-bool WritePdf(CFigure& figure, const RenderOptions& options) {
+bool WritePdf(CFigure& figure, const RenderOptions& options, OutputFile& output) {
     if (options.contactSheet) {
         const std::unique_ptr<QGuiApplication> fonts = FontApplication();
-        return WritePdfHandout(options.output, SheetOf(figure, options));
+        return WriteEncoded(output, PdfHandout(SheetOf(figure, options)));
     }
     LineRecorder drawing;
     figure.DrawFigure(drawing);
-    return WritePdfPicture(options.output, options.width, options.height, drawing.Lines());
+    return WriteEncoded(output, PdfPicture(options.width, options.height, drawing.Lines()));
 }
 
-bool WriteSvg(CFigure& figure, const RenderOptions& options) {
+bool WriteSvg(CFigure& figure, const RenderOptions& options, OutputFile& output) {
     if (options.contactSheet) {
-        return WriteText(options.output, SvgContactSheet(SheetOf(figure, options)));
+        return output.Write(SvgContactSheet(SheetOf(figure, options)));
     }
     LineRecorder drawing;
     figure.DrawFigure(drawing);
-    return WriteText(options.output, SvgPicture(options.width, options.height, drawing.Lines()));
+    return output.Write(SvgPicture(options.width, options.height, drawing.Lines()));
 }
 
 // A still picture of the figure's present state.
-bool WritePicture(CFigure& figure, const RenderOptions& options) {
+bool WritePicture(CFigure& figure, const RenderOptions& options, OutputFile& output) {
     switch (ResolveFormat(options)) {
         case OutputFormat::kPng:
-            return WritePng(figure, options);
+            return WritePng(figure, options, output);
         case OutputFormat::kPdf:
-            return WritePdf(figure, options);
+            return WritePdf(figure, options, output);
         default:
-            return WriteSvg(figure, options);
+            return WriteSvg(figure, options, output);
     }
+}
+
+// The steps that a still picture shows, with the progress bar of a long scene.
+void PlayScene(ScenePlayer& player, bool quiet) {
+    ProgressBar bar(player.StepCount(), "шагов", !quiet);
+    while (player.StepsTaken() < player.StepCount()) {
+        player.Step();
+        bar.Update(player.StepsTaken());
+    }
+}
+
+bool WriteAnimation(ScenePlayer& player, const RenderOptions& options, OutputFile& output) {
+    const int every = std::max(options.every, 1);
+    const int keys = player.KeyCount();
+    ProgressBar bar(FrameCount(keys, player.StepCount() - keys, every), "кадров", !options.quiet);
+    return WriteGif(player, options.width, options.height, every, output,
+                    [&bar](std::int64_t frames) { bar.Update(frames); });
 }
 
 }  // namespace
@@ -126,6 +159,10 @@ int main(int argc, char** argv) {
         return Fail(parsed.error, parsed.detail);
     }
     RenderOptions& options = parsed.options;
+    const ErrorText writeFailed = DescribeError(RenderError::kWriteFailed);
+    const std::string named = options.output.empty() ? "" : ": " + options.output;
+    GuardOutputAgainstSignals(writeFailed.exitStatus, (writeFailed.russian + named).c_str(),
+                              (writeFailed.english + named).c_str());
     if (options.help) {
         std::fputs(HelpText().c_str(), stdout);
         return 0;
@@ -142,12 +179,15 @@ int main(int argc, char** argv) {
         return loaded == 1 ? Fail(RenderError::kVertexFile, options.scene.vertexFile)
                            : Fail(RenderError::kMatrixFile, options.scene.matrixFile);
     }
-    const bool animated = ResolveFormat(options) == OutputFormat::kGif;
-    if (animated && !WriteGif(player, options.width, options.height, std::max(options.every, 1),
-                              options.output)) {
-        return Fail(RenderError::kWriteFailed, options.output);
+    OutputFile output;
+    if (!options.output.empty() && !output.Open(options.output)) {
+        return FailWrite(options.output, output.Error());
     }
-    player.Finish();
+    const bool animated = ResolveFormat(options) == OutputFormat::kGif;
+    if (animated && !WriteAnimation(player, options, output)) {
+        return FailWrite(options.output, output.Error());
+    }
+    PlayScene(player, options.quiet);
     CFigure& figure = model.Current();
     if (options.traceVertex >= 0) {
         if (options.traceVertex >= figure.m_vertexCount) {
@@ -155,8 +195,11 @@ int main(int argc, char** argv) {
         }
         std::fputs(TraceVertex(figure, options.traceVertex).c_str(), stdout);
     }
-    if (!options.output.empty() && !animated && !WritePicture(figure, options)) {
-        return Fail(RenderError::kWriteFailed, options.output);
+    if (!options.output.empty() && !animated && !WritePicture(figure, options, output)) {
+        return FailWrite(options.output, output.Error());
+    }
+    if (!options.output.empty() && !output.Commit()) {
+        return FailWrite(options.output, output.Error());
     }
     return 0;
 }

@@ -46,11 +46,11 @@ QFont DialogFont(const DialogResource& resource) {
 DialogUnits DialogUnitsOf(const QFont& font) {
     // The average character width as dialogs measure it: the mean advance of the 52 Latin
     // letters. (The font's own average, from its tables, is a fifth smaller for DejaVu Sans and
-    // would cut the dialog's Cyrillic labels short.)
-    // The height is the whole-pixel line height, so that 8 units hold one line of text.
-    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    // would cut the dialog's Cyrillic labels short.) The height is the whole-pixel line height.
+    const QString letters = QString::fromLatin1(kDialogUnitLetters);
     const double averageWidth = QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
-    return {averageWidth / 4.0, QFontMetrics(font).height() / 8.0};
+    return {averageWidth / kDialogUnitsPerCharacter,
+            static_cast<double>(QFontMetrics(font).height()) / kDialogUnitsPerLine};
 }
 
 QRect ToPixels(const DialogUnits& units, int x, int y, int width, int height) {

@@ -13,9 +13,6 @@ class QMenuBar;
 class QStatusBar;
 class QTimer;
 
-// Window timers are never delivered faster than this: a shorter request is raised to it, which
-// keeps the scenario at about 100 ticks a second.
-inline constexpr int kTimerFloorMs = 10;
 inline constexpr int kStatusPaneCount = 5;
 
 // The main window: the Qt binding of the viewer's model. Its client area is the central canvas

@@ -3,73 +3,123 @@
 #include <QChar>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <string>
 
 #include "model/Controls.h"
 
 namespace {
 
-struct CodePair {
-    int from;
-    int virtualKey;
+template <typename From>
+struct Place {
+    From from;
+    const char* code;  // the key's place, as the model's table of physical keys names it
 };
 
-// xkb keycodes of the letter and punctuation keys, by their place on a US keyboard.
-constexpr CodePair kXkbKeycodes[] = {
-    {24, 'Q'}, {25, 'W'}, {26, 'E'}, {27, 'R'}, {28, 'T'}, {29, 'Y'}, {30, 'U'}, {31, 'I'},
-    {32, 'O'}, {33, 'P'}, {38, 'A'}, {39, 'S'}, {40, 'D'}, {41, 'F'}, {42, 'G'}, {43, 'H'},
-    {44, 'J'}, {45, 'K'}, {46, 'L'}, {52, 'Z'}, {53, 'X'}, {54, 'C'}, {55, 'V'}, {56, 'B'},
-    {57, 'N'}, {58, 'M'}, {20, 189}, {21, 187}, {34, 219}, {35, 221}, {47, 186}, {48, 222},
-    {49, 192}, {51, 220}, {59, 188}, {60, 190}, {61, 191},
+// xkb keycodes (the evdev codes + 8, the same on every Linux keyboard) of the keys with a place
+// in the model's table.
+constexpr Place<int> kXkbKeycodes[] = {
+    {9, "Escape"},        {10, "Digit1"},      {11, "Digit2"},        {12, "Digit3"},
+    {13, "Digit4"},       {14, "Digit5"},      {15, "Digit6"},        {16, "Digit7"},
+    {17, "Digit8"},       {18, "Digit9"},      {19, "Digit0"},        {20, "Minus"},
+    {21, "Equal"},        {22, "Backspace"},   {23, "Tab"},           {24, "KeyQ"},
+    {25, "KeyW"},         {26, "KeyE"},        {27, "KeyR"},          {28, "KeyT"},
+    {29, "KeyY"},         {30, "KeyU"},        {31, "KeyI"},          {32, "KeyO"},
+    {33, "KeyP"},         {34, "BracketLeft"}, {35, "BracketRight"},  {36, "Enter"},
+    {38, "KeyA"},         {39, "KeyS"},        {40, "KeyD"},          {41, "KeyF"},
+    {42, "KeyG"},         {43, "KeyH"},        {44, "KeyJ"},          {45, "KeyK"},
+    {46, "KeyL"},         {47, "Semicolon"},   {48, "Quote"},         {49, "Backquote"},
+    {51, "Backslash"},    {52, "KeyZ"},        {53, "KeyX"},          {54, "KeyC"},
+    {55, "KeyV"},         {56, "KeyB"},        {57, "KeyN"},          {58, "KeyM"},
+    {59, "Comma"},        {60, "Period"},      {61, "Slash"},         {65, "Space"},
+    {79, "Numpad7"},      {80, "Numpad8"},     {81, "Numpad9"},       {83, "Numpad4"},
+    {84, "Numpad5"},      {85, "Numpad6"},     {87, "Numpad1"},       {88, "Numpad2"},
+    {89, "Numpad3"},      {90, "Numpad0"},     {91, "NumpadDecimal"}, {94, "IntlBackslash"},
+    {104, "NumpadEnter"}, {110, "Home"},       {111, "ArrowUp"},      {112, "PageUp"},
+    {113, "ArrowLeft"},   {114, "ArrowRight"}, {115, "End"},          {116, "ArrowDown"},
+    {117, "PageDown"},    {118, "Insert"},     {119, "Delete"},
 };
 
-// Qt keys that are neither letters nor digits.
-constexpr CodePair kQtKeys[] = {
-    {Qt::Key_Backspace, 8},     {Qt::Key_Tab, 9},         {Qt::Key_Clear, 12},
-    {Qt::Key_Return, 13},       {Qt::Key_Enter, 13},      {Qt::Key_Escape, 27},
-    {Qt::Key_Space, 32},        {Qt::Key_PageUp, 33},     {Qt::Key_PageDown, 34},
-    {Qt::Key_End, 35},          {Qt::Key_Home, 36},       {Qt::Key_Left, 37},
-    {Qt::Key_Up, 38},           {Qt::Key_Right, 39},      {Qt::Key_Down, 40},
-    {Qt::Key_Insert, 45},       {Qt::Key_Delete, 46},     {Qt::Key_Semicolon, 186},
-    {Qt::Key_Equal, 187},       {Qt::Key_Comma, 188},     {Qt::Key_Minus, 189},
-    {Qt::Key_Period, 190},      {Qt::Key_Slash, 191},     {Qt::Key_QuoteLeft, 192},
-    {Qt::Key_BracketLeft, 219}, {Qt::Key_Backslash, 220}, {Qt::Key_BracketRight, 221},
-    {Qt::Key_Apostrophe, 222},
+// Qt keys that are neither letters nor digits, by the place of the key that gives them on a US
+// keyboard; Clear is the keypad's 5 with Num Lock off.
+constexpr Place<int> kQtKeys[] = {
+    {Qt::Key_Backspace, "Backspace"},
+    {Qt::Key_Tab, "Tab"},
+    {Qt::Key_Clear, "Numpad5"},
+    {Qt::Key_Return, "Enter"},
+    {Qt::Key_Enter, "NumpadEnter"},
+    {Qt::Key_Escape, "Escape"},
+    {Qt::Key_Space, "Space"},
+    {Qt::Key_PageUp, "PageUp"},
+    {Qt::Key_PageDown, "PageDown"},
+    {Qt::Key_End, "End"},
+    {Qt::Key_Home, "Home"},
+    {Qt::Key_Left, "ArrowLeft"},
+    {Qt::Key_Up, "ArrowUp"},
+    {Qt::Key_Right, "ArrowRight"},
+    {Qt::Key_Down, "ArrowDown"},
+    {Qt::Key_Insert, "Insert"},
+    {Qt::Key_Delete, "Delete"},
+    {Qt::Key_Semicolon, "Semicolon"},
+    {Qt::Key_Equal, "Equal"},
+    {Qt::Key_Comma, "Comma"},
+    {Qt::Key_Minus, "Minus"},
+    {Qt::Key_Period, "Period"},
+    {Qt::Key_Slash, "Slash"},
+    {Qt::Key_QuoteLeft, "Backquote"},
+    {Qt::Key_BracketLeft, "BracketLeft"},
+    {Qt::Key_Backslash, "Backslash"},
+    {Qt::Key_BracketRight, "BracketRight"},
+    {Qt::Key_Apostrophe, "Quote"},
 };
 
-// The ЙЦУКЕН layout: each Cyrillic capital with the virtual key of its place.
-constexpr CodePair kCyrillicKeys[] = {
-    {u'Й', 'Q'}, {u'Ц', 'W'}, {u'У', 'E'}, {u'К', 'R'}, {u'Е', 'T'}, {u'Н', 'Y'}, {u'Г', 'U'},
-    {u'Ш', 'I'}, {u'Щ', 'O'}, {u'З', 'P'}, {u'Х', 219}, {u'Ъ', 221}, {u'Ф', 'A'}, {u'Ы', 'S'},
-    {u'В', 'D'}, {u'А', 'F'}, {u'П', 'G'}, {u'Р', 'H'}, {u'О', 'J'}, {u'Л', 'K'}, {u'Д', 'L'},
-    {u'Ж', 186}, {u'Э', 222}, {u'Я', 'Z'}, {u'Ч', 'X'}, {u'С', 'C'}, {u'М', 'V'}, {u'И', 'B'},
-    {u'Т', 'N'}, {u'Ь', 'M'}, {u'Б', 188}, {u'Ю', 190}, {u'Ё', 192},
+// The ЙЦУКЕН layout: each Cyrillic capital with the place of its key.
+constexpr Place<char16_t> kCyrillicKeys[] = {
+    {u'Й', "KeyQ"},      {u'Ц', "KeyW"},      {u'У', "KeyE"},        {u'К', "KeyR"},
+    {u'Е', "KeyT"},      {u'Н', "KeyY"},      {u'Г', "KeyU"},        {u'Ш', "KeyI"},
+    {u'Щ', "KeyO"},      {u'З', "KeyP"},      {u'Х', "BracketLeft"}, {u'Ъ', "BracketRight"},
+    {u'Ф', "KeyA"},      {u'Ы', "KeyS"},      {u'В', "KeyD"},        {u'А', "KeyF"},
+    {u'П', "KeyG"},      {u'Р', "KeyH"},      {u'О', "KeyJ"},        {u'Л', "KeyK"},
+    {u'Д', "KeyL"},      {u'Ж', "Semicolon"}, {u'Э', "Quote"},       {u'Я', "KeyZ"},
+    {u'Ч', "KeyX"},      {u'С', "KeyC"},      {u'М', "KeyV"},        {u'И', "KeyB"},
+    {u'Т', "KeyN"},      {u'Ь', "KeyM"},      {u'Б', "Comma"},       {u'Ю', "Period"},
+    {u'Ё', "Backquote"},
 };
 
-template <std::size_t N>
-int Lookup(const CodePair (&table)[N], int from) {
-    for (const CodePair& pair : table) {
-        if (pair.from == from) {
-            return pair.virtualKey;
+template <typename From, std::size_t N>
+std::string Lookup(const Place<From> (&table)[N], From from) {
+    for (const Place<From>& place : table) {
+        if (place.from == from) {
+            return place.code;
         }
     }
-    return 0;
+    return {};
 }
 
-int VirtualKeyOfQtKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+// The place of the key that gives this Qt key; empty for a key without one.
+std::string PlaceOfQtKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
-        const int digit = qtKey - Qt::Key_0;
-        return modifiers.testFlag(Qt::KeypadModifier) ? kVkNumpad0 + digit : '0' + digit;
+        return (keypad ? "Numpad" : "Digit") + std::to_string(qtKey - Qt::Key_0);
+    }
+    if (keypad && (qtKey == Qt::Key_Period || qtKey == Qt::Key_Comma)) {
+        return "NumpadDecimal";  // the decimal sign of the layout, not the period key
     }
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
-        return 'A' + (qtKey - Qt::Key_A);
+        return std::string("Key") + static_cast<char>('A' + (qtKey - Qt::Key_A));
     }
-    if (const int virtualKey = Lookup(kQtKeys, qtKey)) {
-        return virtualKey;
+    if (std::string place = Lookup(kQtKeys, qtKey); !place.empty()) {
+        return place;
     }
     if (qtKey > 0 && qtKey <= 0xFFFF) {
         return Lookup(kCyrillicKeys, QChar(char16_t(qtKey)).toUpper().unicode());
     }
-    return 0;
+    return {};
+}
+
+// A keypad key gives a digit (or the decimal sign) only with Num Lock on.
+bool NumLockOn(int qtKey) {
+    return (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || qtKey == Qt::Key_Period ||
+           qtKey == Qt::Key_Comma;
 }
 
 bool PlatformReportsXkbKeycodes() {
@@ -79,13 +129,18 @@ bool PlatformReportsXkbKeycodes() {
 
 }  // namespace
 
-int VirtualKeyOf(const KeyEventFields& key, bool xkbKeycodes) {
+std::string PlaceOf(const KeyEventFields& key, bool xkbKeycodes) {
     if (xkbKeycodes && key.nativeScanCode != 0) {
-        if (const int virtualKey = Lookup(kXkbKeycodes, static_cast<int>(key.nativeScanCode))) {
-            return virtualKey;
+        if (std::string place = Lookup(kXkbKeycodes, static_cast<int>(key.nativeScanCode));
+            !place.empty()) {
+            return place;
         }
     }
-    return VirtualKeyOfQtKey(key.qtKey, key.modifiers);
+    return PlaceOfQtKey(key.qtKey, key.modifiers);
+}
+
+int VirtualKeyOf(const KeyEventFields& key, bool xkbKeycodes) {
+    return VirtualKeyOfPlace(PlaceOf(key, xkbKeycodes).c_str(), NumLockOn(key.qtKey));
 }
 
 int VirtualKeyOf(const QKeyEvent& event) {

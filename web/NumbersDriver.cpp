@@ -14,6 +14,7 @@
 #include <string>
 
 #include "figure/Figure.h"
+#include "web/PageTables.h"
 #include "web/QuadrelWeb.h"
 
 namespace {
@@ -36,8 +37,8 @@ void WriteDoubles(std::FILE* out, const char* label, const Point4D* points, int 
 }
 
 // The page's canvas.
-constexpr int kCanvasWidth = 800;
-constexpr int kCanvasHeight = 600;
+constexpr int kCanvasWidth = kPagePictureWidth;
+constexpr int kCanvasHeight = kPagePictureHeight;
 
 // The repaint rectangle of the step just taken.
 void WriteRepaintRect(std::FILE* out) {
@@ -49,7 +50,7 @@ void WriteRepaintRect(std::FILE* out) {
 std::uint64_t PixelDigest() {
     const unsigned char* pixels = qd_pixels();
     std::uint64_t hash = 14695981039346656037u;
-    for (long i = 0; i < 4L * qd_width() * qd_height(); ++i) {
+    for (long i = 0; i < 4L * kCanvasWidth * kCanvasHeight; ++i) {
         hash = (hash ^ pixels[i]) * 1099511628211u;
     }
     return hash;

@@ -5,13 +5,13 @@
 #include <span>
 #include <vector>
 
-#include "figure/FigureFiles.h"
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Dialog103.h"
 #include "model/resources/Menu102.h"
 #include "projection/LineRecorder.h"
 #include "projection/RasterSurface.h"
+#include "web/PageTables.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/em_macros.h>
@@ -22,9 +22,8 @@
 
 namespace {
 
-// The page's canvas, in pixels.
-constexpr int kCanvasWidth = 800;
-constexpr int kCanvasHeight = 600;
+constexpr int kCanvasWidth = kPagePictureWidth;
+constexpr int kCanvasHeight = kPagePictureHeight;
 constexpr std::uint32_t kWhite = 0xffffffffu;
 
 // The page's picture, as the window's canvas keeps it: the pixels of the last frame (RGBA), the
@@ -77,46 +76,6 @@ CViewerModel& Model() {
     return Viewer().model;
 }
 
-// The effects of a command as the page knows them.
-struct EffectCode {
-    CommandEffect effect;
-    int code;
-};
-
-constexpr EffectCode kEffectCodes[] = {
-    {CommandEffect::kNothing, 0},  {CommandEffect::kRepaintWhole, 1},
-    {CommandEffect::kShowKeys, 2}, {CommandEffect::kOpenWebPage, 3},
-    {CommandEffect::kExit, 4},     {CommandEffect::kScenarioToggled, 5},
-};
-
-int CodeOf(CommandEffect effect) {
-    for (const EffectCode& row : kEffectCodes) {
-        if (row.effect == effect) {
-            return row.code;
-        }
-    }
-    return 0;
-}
-
-// The figures the page's chooser offers, as paths inside the script's file system.
-struct FigureChoice {
-    const char* label;
-    const char* vertexFile;
-    const char* matrixFile;
-};
-
-constexpr FigureChoice kFigureChoices[] = {
-    {"гиперкуб", kFigureFiles[kHypercubeSlot].vertexFile, kFigureFiles[kHypercubeSlot].matrixFile},
-    {"5-cell", "Figures/polytopes/5-cell.txt", "Figures/polytopes/5-cellm.txt"},
-    {"8-cell", "Figures/polytopes/8-cell.txt", "Figures/polytopes/8-cellm.txt"},
-    {"16-cell", "Figures/polytopes/16-cell.txt", "Figures/polytopes/16-cellm.txt"},
-    {"24-cell", "Figures/polytopes/24-cell.txt", "Figures/polytopes/24-cellm.txt"},
-};
-
-std::span<const FigureChoice> FigureChoices() {
-    return kFigureChoices;
-}
-
 // Row `i` of `rows`, or null when there is none.
 template <typename Row>
 const Row* RowAt(std::span<const Row> rows, int i) {
@@ -143,6 +102,10 @@ QD_EXPORT int qd_key(int virtualKey) {
     const bool taken = viewer.model.PressKey(virtualKey);
     viewer.picture.Mark(viewer.model.RepaintRect(kCanvasWidth, kCanvasHeight));
     return taken ? 1 : 0;
+}
+
+QD_EXPORT int qd_key_at(const char* code, int numLock) {
+    return qd_key(VirtualKeyOfPlace(code, numLock != 0));
 }
 
 QD_EXPORT int qd_command(int commandId) {
@@ -218,14 +181,6 @@ QD_EXPORT const int* qd_frame_rect(void) {
 
 QD_EXPORT const unsigned char* qd_pixels(void) {
     return reinterpret_cast<const unsigned char*>(Viewer().picture.pixels.data());
-}
-
-QD_EXPORT int qd_width(void) {
-    return kCanvasWidth;
-}
-
-QD_EXPORT int qd_height(void) {
-    return kCanvasHeight;
 }
 
 QD_EXPORT const int* qd_segments(void) {

@@ -10,6 +10,8 @@ extern "C" {
 
 int qd_start(void);
 int qd_key(int virtualKey);
+// One key-down by its place (KeyboardEvent.code) and the state of Num Lock.
+int qd_key_at(const char* code, int numLock);
 int qd_command(int commandId);
 int qd_command_effect(int commandId);
 int qd_click(void);
@@ -21,8 +23,6 @@ int qd_paint(void);
 int qd_frame_pending(void);
 const int* qd_frame_rect(void);
 const unsigned char* qd_pixels(void);
-int qd_width(void);
-int qd_height(void);
 const int* qd_segments(void);
 const char* qd_status(int pane);
 int qd_proj3d(void);

@@ -9,6 +9,7 @@
 
 #include "model/ViewerModel.h"
 #include "render/GifPicture.h"
+#include "render/OutputFile.h"
 #include "render/RenderScene.h"
 
 namespace {
@@ -27,7 +28,9 @@ void BM_ScenarioGif(benchmark::State& state) {
     for (auto _ : state) {
         CViewerModel model;
         ScenePlayer player(scene, model);
-        if (player.Start() != 0 || !WriteGif(player, 640, 480, every, output.string())) {
+        OutputFile file;
+        if (player.Start() != 0 || !file.Open(output.string()) ||
+            !WriteGif(player, 640, 480, every, file) || !file.Commit()) {
             state.SkipWithError("the animation was not written");
             break;
         }

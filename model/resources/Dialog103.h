@@ -27,4 +27,12 @@ struct DialogResource {
 
 inline constexpr int kIdOk = 1;
 
+// Dialog units in the dialog's font: a horizontal unit is a quarter of the mean advance of these
+// letters (as dialogs measure the average character), a vertical unit an eighth of the line
+// height, so that 8 units hold one line of text.
+inline constexpr const char* kDialogUnitLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+inline constexpr int kDialogUnitsPerCharacter = 4;
+inline constexpr int kDialogUnitsPerLine = 8;
+
 const DialogResource& Dialog103();

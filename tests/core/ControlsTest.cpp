@@ -111,6 +111,57 @@ TEST(KeyTable, KeyOutsideTheTableDoesNothing) {
     }
 }
 
+// A key's place gives the virtual-key code of the key there on a US keyboard; the keypad's with
+// Num Lock on, or its arrow, Home, Page Up and so on with Num Lock off.
+TEST(PhysicalKeys, PlaceGivesTheVirtualKey) {
+    struct Case {
+        const char* code;
+        bool numLock;
+        int virtualKey;
+    };
+    const Case cases[] = {
+        {"KeyA", true, 'A'},
+        {"KeyA", false, 'A'},
+        {"Comma", true, kVkComma},
+        {"Period", false, kVkPeriod},
+        {"Digit7", true, '7'},
+        {"Numpad7", true, 103},
+        {"Numpad7", false, 36},
+        {"Numpad4", false, kVkLeft},
+        {"Numpad6", false, kVkRight},
+        {"Numpad8", false, kVkUp},
+        {"Numpad2", false, kVkDown},
+        {"Numpad9", false, kVkPageUp},
+        {"Numpad3", false, kVkPageDown},
+        {"Numpad5", false, 12},
+        {"NumpadDecimal", true, 110},
+        {"NumpadDecimal", false, 46},
+        {"PageUp", false, kVkPageUp},
+        {"ArrowLeft", true, kVkLeft},
+        {"Enter", true, 13},
+        {"F1", true, 0},
+        {"keya", true, 0},
+        {"", true, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(VirtualKeyOfPlace(c.code, c.numLock), c.virtualKey)
+            << c.code << (c.numLock ? " with" : " without") << " Num Lock";
+    }
+}
+
+// Every key of the key table has one place that gives it with Num Lock on, and no place is
+// named twice (a second row would never be found).
+TEST(PhysicalKeys, EveryKeyOfTheTableHasAPlace) {
+    for (const KeyAction& key : KeyTable()) {
+        const PhysicalKey* place = FindPlaceOfKey(key.virtualKey);
+        ASSERT_NE(place, nullptr) << key.name;
+        EXPECT_EQ(VirtualKeyOfPlace(place->code, true), key.virtualKey) << key.name;
+    }
+    for (const PhysicalKey& key : PhysicalKeys()) {
+        EXPECT_EQ(FindPhysicalKey(key.code), &key) << key.code;
+    }
+}
+
 // The counter value at which a tick runs decides its plane; from 2200 on it rests.
 TEST(Scenario, BandsByCounter) {
     struct Case {

@@ -26,6 +26,23 @@ inline void FillFigure(CFigure& figure, const std::vector<Point4D>& vertices,
     }
 }
 
+// No vertices, no arrays and the centre of an empty slot; the counts and marks are the caller's.
+inline void ExpectNoArrays(const CFigure& figure) {
+    EXPECT_EQ(figure.m_vertexCount, 0);
+    EXPECT_EQ(figure.m_vertices, nullptr);
+    EXPECT_EQ(figure.m_adjacency, nullptr);
+    EXPECT_EQ(figure.m_proj2D, nullptr);
+    EXPECT_EQ(figure.m_proj3D, nullptr);
+    EXPECT_EQ(figure.m_center, (Point4D{0, 0, 0, 0, 1}));
+}
+
+// A slot as new or cleared.
+inline void ExpectEmpty(const CFigure& figure) {
+    ExpectNoArrays(figure);
+    EXPECT_EQ(figure.m_edgeCount, 0);
+    EXPECT_EQ(figure.m_lastAction, kActionCleared);
+}
+
 inline std::vector<Point4D> Vertices(const CFigure& figure) {
     return {figure.m_vertices, figure.m_vertices + figure.m_vertexCount};
 }

@@ -5,17 +5,6 @@
 
 namespace {
 
-void ExpectEmpty(const CFigure& figure) {
-    EXPECT_EQ(figure.m_vertexCount, 0);
-    EXPECT_EQ(figure.m_edgeCount, 0);
-    EXPECT_EQ(figure.m_vertices, nullptr);
-    EXPECT_EQ(figure.m_adjacency, nullptr);
-    EXPECT_EQ(figure.m_proj2D, nullptr);
-    EXPECT_EQ(figure.m_proj3D, nullptr);
-    EXPECT_EQ(figure.m_center, (Point4D{0, 0, 0, 0, 1}));
-    EXPECT_EQ(figure.m_lastAction, kActionCleared);
-}
-
 TEST(FigureSlot, NewSlotIsEmptyWithKindsOne) {
     CFigure figure;
     ExpectEmpty(figure);

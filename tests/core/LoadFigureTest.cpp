@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FigureBuilder.h"
+#include "ScratchFolder.h"
 #include "figure/Figure.h"
 #include "figure/FigureFiles.h"
 
@@ -18,19 +19,6 @@ namespace {
 // directory, and names its files with the backslash the figure table uses.
 class LoadFigureTest : public testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "quadrel-load-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::create_directory(folder_ / "Figures");
-        std::filesystem::current_path(folder_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
-    }
-
     static void Write(const std::string& name, const std::string& bytes) {
         std::ofstream(std::filesystem::path("Figures") / name, std::ios::binary) << bytes;
     }
@@ -51,11 +39,8 @@ protected:
 
     static constexpr const char* kVertexName = "Figures\\v.txt";
     static constexpr const char* kMatrixName = "Figures\\m.txt";
+    FiguresFolder folder_{FiguresFolder::Figures::kNone};
     CFigure figure_;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
 };
 
 std::string Zeros(int n) {
@@ -218,18 +203,28 @@ TEST_F(LoadFigureTest, EmptyFigureStillNeedsItsMatrixFile) {
     EXPECT_EQ(figure_.LoadFigure(kVertexName, "Figures\\none.txt"), 2);
 }
 
+// A folder, a FIFO and a device are no figure files: each is turned away at once, a FIFO without
+// a writer included (opening it must not wait for one).
+constexpr const char* kNotRegularFiles[] = {"Figures\\folder", "Figures\\fifo", "/dev/zero"};
+
+void MakeNonRegularFiles() {
+    std::filesystem::create_directory("Figures/folder");
+    ASSERT_EQ(mkfifo("Figures/fifo", 0600), 0);
+}
+
 // Result 1 leaves every field of the slot as it was.
 TEST_F(LoadFigureTest, VertexFileThatCannotBeReadLeavesTheSlotUntouched) {
     Write("m.txt", "0");
-    std::filesystem::create_directory("Figures/folder");
+    MakeNonRegularFiles();
     struct Names {
         const char* vertexFile;
         const char* matrixFile;
     };
-    const Names cases[] = {{"Figures\\none.txt", kMatrixName},
-                           {"Figures\\folder", kMatrixName},
-                           {nullptr, kMatrixName},
-                           {kVertexName, nullptr}};
+    std::vector<Names> cases{
+        {"Figures\\none.txt", kMatrixName}, {nullptr, kMatrixName}, {kVertexName, nullptr}};
+    for (const char* name : kNotRegularFiles) {
+        cases.push_back({name, kMatrixName});
+    }
     Write("v.txt", "1 2 3 4 5\nx");
     for (const Names& names : cases) {
         CFigure figure;
@@ -239,13 +234,8 @@ TEST_F(LoadFigureTest, VertexFileThatCannotBeReadLeavesTheSlotUntouched) {
         figure.m_edgeCount = 4;
         EXPECT_EQ(figure.LoadFigure(names.vertexFile, names.matrixFile), 1)
             << (names.vertexFile ? names.vertexFile : "null");
-        EXPECT_EQ(figure.m_vertexCount, 0);
+        ExpectNoArrays(figure);
         EXPECT_EQ(figure.m_edgeCount, 4);
-        EXPECT_EQ(figure.m_vertices, nullptr);
-        EXPECT_EQ(figure.m_adjacency, nullptr);
-        EXPECT_EQ(figure.m_proj2D, nullptr);
-        EXPECT_EQ(figure.m_proj3D, nullptr);
-        EXPECT_EQ(figure.m_center, (Point4D{0, 0, 0, 0, 1}));
         EXPECT_EQ(figure.m_lastAction, 33);
         EXPECT_EQ(figure.m_proj3DKind, 5);
         EXPECT_EQ(figure.m_proj2DKind, 7);
@@ -256,9 +246,11 @@ TEST_F(LoadFigureTest, VertexFileThatCannotBeReadLeavesTheSlotUntouched) {
 // Result 2: vertices and both copies are there, the matrix rows are all 0, and the centre, the
 // edge count and the last action are as before; Clear then empties the slot.
 TEST_F(LoadFigureTest, MatrixFileThatCannotBeReadLeavesThePartlyLoadedSlot) {
-    std::filesystem::create_directory("Figures/folder");
+    MakeNonRegularFiles();
     Write("v.txt", "1 2 3 4 1\n5 6 7 8 1\nx");
-    for (const char* matrixName : {"Figures\\none.txt", "Figures\\folder"}) {
+    std::vector<const char*> matrixNames{"Figures\\none.txt"};
+    matrixNames.insert(matrixNames.end(), std::begin(kNotRegularFiles), std::end(kNotRegularFiles));
+    for (const char* matrixName : matrixNames) {
         CFigure figure;
         ASSERT_EQ(figure.LoadFigure(kVertexName, matrixName), 2) << matrixName;
         const std::vector<Point4D> expected{{1, 2, 3, 4, 1}, {5, 6, 7, 8, 1}};
@@ -277,9 +269,7 @@ TEST_F(LoadFigureTest, MatrixFileThatCannotBeReadLeavesThePartlyLoadedSlot) {
         EXPECT_FALSE(figure.m_file.IsOpen());
 
         figure.Clear();
-        EXPECT_EQ(figure.m_vertexCount, 0);
-        EXPECT_EQ(figure.m_adjacency, nullptr);
-        EXPECT_EQ(figure.m_vertices, nullptr);
+        ExpectEmpty(figure);
     }
 }
 

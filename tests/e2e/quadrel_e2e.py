@@ -296,10 +296,11 @@ def first_digits(text, count):
     return text[: digits[count - 1] + 1]
 
 
-FOLDER, UNREADABLE = "folder", "unreadable"
+FOLDER, FIFO, UNREADABLE = "folder", "fifo", "unreadable"
 
 # name, what the vertex file holds, what the matrix file holds (None: the shipped file; FOLDER: a
-# folder of that name; UNREADABLE: the shipped file without read permission), whether the
+# folder of that name; FIFO: a FIFO that nothing writes to, which the window must not wait on;
+# UNREADABLE: the shipped file without read permission), whether the
 # figure loads. A figure that loads shows the start-up move as its last action; one that does
 # not shows "не получилось загрузить". The picture is compared with the core's own rendering.
 BAD_FILES = [
@@ -314,6 +315,7 @@ BAD_FILES = [
     ("matrix-of-100-digits", None, lambda m: first_digits(m, 100), True),
     ("folder-as-vertex-file", FOLDER, None, False),
     ("folder-as-matrix-file", None, FOLDER, False),
+    ("fifo-as-vertex-file", FIFO, None, False),
     ("unreadable-vertex-file", UNREADABLE, None, False),
     ("unreadable-matrix-file", None, UNREADABLE, False),
 ]
@@ -330,6 +332,9 @@ def lay_out(figures, vertex_rule, matrix_rule):
                 text = shipped.read()
             if rule == FOLDER:
                 os.makedirs(path)
+                continue
+            if rule == FIFO:
+                os.mkfifo(path)
                 continue
             with open(path, "wb") as out:
                 out.write(text if rule in (None, UNREADABLE) else rule(text))

@@ -3,52 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "FigureText.h"
+#include "ScratchFolder.h"
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
 #include "projection/DrawingSurface.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// A working directory of its own whose Figures/ holds the hypercube's two files (or none); the
-// previous one comes back at the end.
-class FiguresFolder {
-public:
-    explicit FiguresFolder(const std::string& vertexText = Shipped("Figure2.txt"),
-                           const std::string& matrixText = Shipped("Figure2m.txt"))
-        : m_previous(fs::current_path()),
-          m_path(fs::temp_directory_path() /
-                 ("quadrel-model-" +
-                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        fs::create_directories(m_path / "Figures");
-        if (!vertexText.empty()) {
-            std::ofstream(m_path / "Figures" / "Figure2.txt", std::ios::binary) << vertexText;
-            std::ofstream(m_path / "Figures" / "Figure2m.txt", std::ios::binary) << matrixText;
-        }
-        fs::current_path(m_path);
-    }
-    ~FiguresFolder() {
-        fs::current_path(m_previous);
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    static std::string Shipped(const char* name) {
-        std::ifstream file(fs::path(QUADREL_SOURCE_DIR) / "Figures" / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }
-
-private:
-    fs::path m_previous;
-    fs::path m_path;
-};
 
 // A square whose box after the start-up move is x 100..300, y 80..200.
 std::string SquareVertices() {
@@ -77,7 +41,7 @@ TEST(StartUp, LoadsTheHypercubeIntoItsSlotAndMovesItIntoView) {
 }
 
 TEST(StartUp, WithoutFigureFilesRecordsTheFailedLoad) {
-    FiguresFolder folder("", "");
+    FiguresFolder folder(FiguresFolder::Figures::kNone);
     CViewerModel model;
     model.StartUp();
     EXPECT_EQ(model.CurrentIndex(), 1);
@@ -249,7 +213,7 @@ TEST(RepaintRect, OfARotationAndOfAMove) {
 }
 
 TEST(RepaintRect, WithoutVerticesIsEmpty) {
-    FiguresFolder folder("", "");
+    FiguresFolder folder(FiguresFolder::Figures::kNone);
     CViewerModel model;
     model.StartUp();
     model.PressKey('A');

@@ -188,7 +188,9 @@ private slots:
     void paintsClippedEdgesAndKeepsTakingKeys() {
         QFETCH(ExtremeFigure, figure);
         const bool shipped = figure.vertexFile.isEmpty();
-        WorkingDir dir = shipped ? WorkingDir() : WorkingDir(figure.vertexFile, figure.matrixFile);
+        FiguresFolder dir = shipped ? FiguresFolder()
+                                    : FiguresFolder(figure.vertexFile.toStdString(),
+                                                    figure.matrixFile.toStdString());
         auto window = OpenWindow(kCanvasSize);
         QWidget* canvas = window->Canvas();
         CFigure& slot = window->Model().Current();

@@ -89,7 +89,7 @@ class ScenarioSoak : public QObject {
 
 private slots:
     void scenarioTurnsWithoutGrowthOrDrift() {
-        WorkingDir dir;
+        FiguresFolder dir;
         auto window = OpenWindow();
         CFigure& figure = window->Model().Current();
         const std::vector<Edge> edges = EdgesOf(figure);

@@ -32,6 +32,8 @@ TEST_P(FramePlan, ShowsEveryKthStateForTheTimeItsStepsTake) {
     }
     EXPECT_EQ(steps, c.steps);
     EXPECT_EQ(delays, c.delays);
+    // The count that the size limit is checked with, before any frame is made.
+    EXPECT_EQ(FrameCount(c.keys, c.ticks, c.every), static_cast<std::int64_t>(steps.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

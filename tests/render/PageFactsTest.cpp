@@ -19,6 +19,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "figure/FigureFiles.h"
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
@@ -116,8 +117,8 @@ Facts PageFacts(const std::string& page) {
     return facts;
 }
 
-// Every fact of `prefix` on the page is the core's, and the page shows every one computed.
-void ExpectPageShows(const Facts& computed, const std::string& prefix) {
+// Every fact of the prefixes on the page is the core's, and the page shows every one computed.
+void ExpectPageShowsSome(const Facts& computed, const std::vector<std::string>& prefixes) {
     const Facts page = PageFacts(Page());
     for (const auto& [key, text] : computed) {
         const auto shown = page.find(key);
@@ -128,10 +129,16 @@ void ExpectPageShows(const Facts& computed, const std::string& prefix) {
         }
     }
     for (const auto& [key, text] : page) {
-        if (key.rfind(prefix, 0) == 0) {
-            EXPECT_TRUE(computed.count(key)) << "the core says nothing of " << key;
+        for (const std::string& prefix : prefixes) {
+            if (key.rfind(prefix, 0) == 0) {
+                EXPECT_TRUE(computed.count(key)) << "the core says nothing of " << key;
+            }
         }
     }
+}
+
+void ExpectPageShows(const Facts& computed, const std::string& prefix) {
+    ExpectPageShowsSome(computed, {prefix});
 }
 
 // ---- The core on chosen points ---------------------------------------------------------------
@@ -201,6 +208,7 @@ const std::vector<int> kCentral3D = {7, 8, 9, 10};
 const std::vector<int> kCentral2D = {7, 8, 9};
 
 std::string FamilyOf(bool is3D, int code);
+double SignedStep(const KeyAction& key);
 
 // ---- The singular-plane table ----------------------------------------------------------------
 
@@ -277,7 +285,7 @@ TEST(PageFacts, ContactSheetNotesFollowTheSmallestDenominator) {
     const RenderOptions defaults;
     ExpectPageShows({{"sheet-on", std::to_string(notes[kOnSingularPlaneNote])},
                      {"sheet-behind", std::to_string(notes[kBehindSingularPlaneNote])},
-                     {"sheet-cell", std::to_string(defaults.cellWidth) + " × " +
+                     {"sheet-cell", std::to_string(defaults.cellWidth) + "&nbsp;×&nbsp;" +
                                         std::to_string(defaults.cellHeight)},
                      {"sheet-caption", std::to_string(kCaptionHeight)}},
                     "sheet-");
@@ -379,6 +387,32 @@ TEST(PageFacts, AxisLengthsAndDirectionsAreTheCores) {
     ExpectPageShows(facts, "axis-");
 }
 
+// How the page names the four axonometric kinds of the first step: the textbook counts the
+// lengths that are equal to each other, the page counts the distinct lengths.
+TEST(PageFacts, AxonometricNamesCountEqualAndDistinctLengths) {
+    Facts facts;
+    for (int code : {3, 20, 2, 4}) {
+        std::vector<double> lengths;
+        for (const std::vector<double>& image : AxisImages(ProjectionStage::k3D, code)) {
+            lengths.push_back(Length(image));
+        }
+        std::size_t largestGroup = 0;
+        std::vector<double> distinct;
+        for (double length : lengths) {
+            const auto same = [&](double other) { return std::fabs(other - length) < 1e-6; };
+            largestGroup = std::max<std::size_t>(
+                largestGroup, std::count_if(lengths.begin(), lengths.end(), same));
+            if (std::none_of(distinct.begin(), distinct.end(), same)) {
+                distinct.push_back(length);
+            }
+        }
+        const std::string key = "names-3d-" + std::to_string(code);
+        facts[key + "-equal"] = std::to_string(largestGroup);
+        facts[key + "-distinct"] = std::to_string(distinct.size());
+    }
+    ExpectPageShows(facts, "names-");
+}
+
 // The rotation pictures use a pair that tells the four axes apart; the oblique pair that the
 // polytopes use draws x and q almost alike.
 TEST(PageFacts, RotationPicturesPairTellsTheFourAxesApart) {
@@ -422,7 +456,84 @@ TEST(PageFacts, StandardDimetryFromTheProgramsRotations) {
         facts[std::string("gost-len-") + kAxes[axis]] =
             Russian(Length({figure.m_proj2D[axis].x / 1000, figure.m_proj2D[axis].y / 1000}), 3);
     }
-    ExpectPageShows(facts, "gost-");
+    ExpectPageShowsSome(facts, {"gost-alpha", "gost-beta", "gost-len-"});
+}
+
+// Degrees and minutes: 60°00′ to the minute, or 7°10,8′ with a decimal of the minute.
+std::string DegreesMinutes(double degrees, int minuteDigits) {
+    const double scale = std::pow(10, minuteDigits);
+    const long tenths = std::lround(degrees * 60 * scale);
+    const long whole = tenths / static_cast<long>(60 * scale);
+    const double minutes = static_cast<double>(tenths % static_cast<long>(60 * scale)) / scale;
+    const std::string text = Russian(minutes, minuteDigits);
+    return std::to_string(whole) + "°" + (minutes < 10 ? "0" : "") + text + "′";
+}
+
+// The angle in degrees between the images of two positive axis directions.
+double AngleBetweenRays(const std::vector<double>& a, const std::vector<double>& b) {
+    const double cosine = (a[0] * b[0] + a[1] * b[1]) / (Length(a) * Length(b));
+    return std::acos(std::clamp(cosine, -1.0, 1.0)) * 180 / M_PI;
+}
+
+// The drawing standard's axonometries beside the program's kinds of the second step: their
+// lengths and the angles between the axes' images, from the core.
+TEST(PageFacts, StandardAxonometriesBesideTheProgramsKinds) {
+    Facts facts;
+    const std::vector<std::vector<double>> iso = AxisImages(ProjectionStage::k2D, 2);
+    const std::vector<std::vector<double>> dim = AxisImages(ProjectionStage::k2D, 3);
+    for (int axis = 1; axis < 3; ++axis) {
+        EXPECT_NEAR(Length(iso[axis]), Length(iso[0]), 1e-6);
+    }
+    EXPECT_NEAR(Length(dim[1]), Length(dim[0]), 1e-6);
+    facts["gost-iso-length"] = Russian(Length(iso[0]), 2);
+    facts["gost-iso-enlargement"] = Russian(1 / Length(iso[0]), 2);
+    facts["gost-dim-3-xy"] = Russian(Length(dim[0]), 2);
+    facts["gost-dim-3-z"] = Russian(Length(dim[2]), 2);
+    for (const auto& [code, images] : {std::pair{2, iso}, std::pair{3, dim}}) {
+        const std::string key = "gost-angles-" + std::to_string(code);
+        facts[key + "-xy"] = DegreesMinutes(AngleBetweenRays(images[0], images[1]), 0);
+        facts[key + "-yz"] = DegreesMinutes(AngleBetweenRays(images[1], images[2]), 0);
+        facts[key + "-zx"] = DegreesMinutes(AngleBetweenRays(images[2], images[0]), 0);
+    }
+    // The direction that the isometry draws as one point: the cross product of its two rows.
+    const std::vector<double> rowX{iso[0][0], iso[1][0], iso[2][0]};
+    const std::vector<double> rowY{iso[0][1], iso[1][1], iso[2][1]};
+    std::vector<double> view{rowX[1] * rowY[2] - rowX[2] * rowY[1],
+                             rowX[2] * rowY[0] - rowX[0] * rowY[2],
+                             rowX[0] * rowY[1] - rowX[1] * rowY[0]};
+    const double largest = std::max({std::fabs(view[0]), std::fabs(view[1]), std::fabs(view[2])});
+    for (double& c : view) {
+        c /= largest;
+    }
+    facts["gost-iso-view"] = ShortVector(view, 2);
+    for (int code : {5, 6}) {
+        const std::vector<std::vector<double>> images = AxisImages(ProjectionStage::k2D, code);
+        const std::string key = "gost-oblique-" + std::to_string(code);
+        facts[key + "-length"] = Short(Length(images[2]), 2);
+        facts[key + "-angle"] = DegreesMinutes(AngleBetweenLines(images[2], images[0]), 0);
+    }
+    // The standard's dimetry through the program's own formulas: x and y long, z short.
+    CFigure figure;
+    ASSERT_EQ(figure.LoadFigure(kTesseract.c_str(), kTesseractMatrix.c_str()), 0);
+    for (int k = 0; k < figure.m_vertexCount; ++k) {
+        figure.m_proj3D[k] = k < 3 ? Along(k, 1000) : Point4D{0, 0, 0, 0, 1};
+    }
+    figure.ProjectAxono2D(std::asin(std::sqrt(2.0) / 4), std::asin(1.0 / 3));
+    std::vector<std::vector<double>> standard;
+    for (int axis = 0; axis < 3; ++axis) {
+        standard.push_back({figure.m_proj2D[axis].x / 1000, figure.m_proj2D[axis].y / 1000});
+    }
+    const double longs = 180 - AngleBetweenLines(standard[0], standard[1]);
+    const double shortAndLong = 180 - AngleBetweenLines(standard[0], standard[2]);
+    EXPECT_NEAR(180 - AngleBetweenLines(standard[1], standard[2]), shortAndLong, 1e-9);
+    facts["gost-dim-long"] = DegreesMinutes(longs, 1);
+    facts["gost-dim-short"] = DegreesMinutes(shortAndLong, 1);
+    facts["gost-dim-x-angle"] = DegreesMinutes(longs - 90, 1);
+    facts["gost-dim-y-angle"] = DegreesMinutes(shortAndLong - 90, 1);
+    // The standard's own figures, to the minute.
+    EXPECT_LT(std::fabs((longs - 90) - (7 + 10.0 / 60)), 1.0 / 60);
+    EXPECT_LT(std::fabs((shortAndLong - 90) - (41 + 25.0 / 60)), 1.0 / 60);
+    ExpectPageShowsSome(facts, {"gost-iso-", "gost-dim-", "gost-angles-", "gost-oblique-"});
 }
 
 // ---- Central kinds: eye, singular plane, vanishing points ------------------------------------
@@ -534,14 +645,25 @@ TEST(PageFacts, CentralPicturesCountTheCoresVertices) {
             0);
         int atInfinity = 0;
         int behind = 0;
-        std::set<std::string> directions;
+        // Where the 3D points of the tesseract's vertices lie: with the orthographic first step
+        // two vertices share each corner of the cube.
+        std::set<std::array<double, 3>> infinityPoints;
+        std::set<std::array<double, 3>> behindPoints;
+        std::map<std::string, int> directions;  // on the plane: the signs of X and Y
+        std::multiset<std::string> directions3D;
         for (int k = 0; k < figure.m_vertexCount; ++k) {
             const double w = std::min(figure.m_proj3D[k].w, figure.m_proj2D[k].w);
+            const Point4D& in3D = figure.m_proj3D[k];
             atInfinity += w == 0;
             behind += w < 0;
+            if (w <= 0) {
+                (w == 0 ? infinityPoints : behindPoints).insert({in3D.x, in3D.y, in3D.z});
+            }
             if (w == 0) {
-                directions.insert("(" + Sign(figure.m_proj2D[k].x) + "; " +
-                                  Sign(figure.m_proj2D[k].y) + ")");
+                ++directions["(" + Sign(figure.m_proj2D[k].x) + "; " + Sign(figure.m_proj2D[k].y) +
+                             ")"];
+                directions3D.insert("(" + Sign(in3D.x) + "; " + Sign(in3D.y) + "; " + Sign(in3D.z) +
+                                    ")");
                 const PixelPoint pixel = VertexPixel(figure.m_proj2D[k], figure.m_center);
                 EXPECT_EQ(pixel.x, INT32_MIN);
                 EXPECT_EQ(pixel.y, INT32_MIN);
@@ -555,12 +677,29 @@ TEST(PageFacts, CentralPicturesCountTheCoresVertices) {
         if (behind > 0) {
             facts[key + "-behind"] = std::to_string(behind);
         }
+        if (picture.code3D == 1 && atInfinity > 0) {
+            facts[key + "-infinity-points"] = std::to_string(infinityPoints.size());
+        }
+        if (picture.code3D == 1 && behind > 0) {
+            facts[key + "-behind-points"] = std::to_string(behindPoints.size());
+        }
         if (picture.showsDirections) {
             std::string list;
-            for (const std::string& d : directions) {
-                list += (list.empty() ? "" : ", ") + d;
+            std::string shared;
+            for (const auto& [direction, vertices] : directions) {
+                list += (list.empty() ? "" : ", ") + direction;
+                shared += vertices > 1 ? direction : "";
             }
             facts[key + "-directions"] = list;
+            // Where two vertices go the same way on the plane, the page tells them apart by Z.
+            if (!shared.empty()) {
+                facts[key + "-shared"] = shared;
+                std::string list3D;
+                for (const std::string& direction : directions3D) {
+                    list3D += (list3D.empty() ? "" : ", ") + direction;
+                }
+                facts[key + "-directions3d"] = list3D;
+            }
         }
     }
     facts["pic-pixel"] = Russian(ToPixel(INFINITY), 0);
@@ -743,6 +882,76 @@ TEST(PageFacts, HomogeneousMatricesGiveTheCoresResults) {
             EXPECT_NEAR(h.back(), out.w, 1e-12) << family << " " << kind.code;
         }
     }
+}
+
+// The page's matrix of a key's step and the values of its symbols, from the key's action code
+// and arguments.
+struct KeyMatrix {
+    std::string name;
+    std::map<std::string, double> symbols;
+};
+
+KeyMatrix MatrixOfKey(const KeyAction& key, ActionCode action) {
+    static const std::map<ActionCode, std::string> names{
+        {kActionRotateXY, "rotXY"},      {kActionRotateXZ, "rotXZ"},
+        {kActionRotateXQ, "rotXQ"},      {kActionRotateYZ, "rotYZ"},
+        {kActionRotateYQ, "rotYQ"},      {kActionRotateZQ, "rotZQ"},
+        {kActionStretch, "scale"},       {kActionShrink, "scale"},
+        {kActionReflectYZQ, "reflectX"}, {kActionReflectXZQ, "reflectY"},
+        {kActionReflectXYQ, "reflectZ"}, {kActionReflectXYZ, "reflectQ"},
+        {kActionMoveX, "move"},          {kActionMoveY, "move"},
+        {kActionMoveZ, "move"},          {kActionMoveQ, "move"},
+    };
+    KeyMatrix matrix{names.at(action), {}};
+    if (matrix.name.rfind("rot", 0) == 0) {
+        const double theta = SignedStep(key);
+        matrix.symbols = {{"cos θ", std::cos(theta)}, {"sin θ", std::sin(theta)}};
+    }
+    const char* const suffixes[] = {"x", "y", "z", "q"};
+    for (int axis = 0; axis < 4; ++axis) {
+        matrix.symbols[std::string("f") + suffixes[axis]] = key.args[axis];
+        matrix.symbols[std::string("d") + suffixes[axis]] = key.args[axis];
+    }
+    return matrix;
+}
+
+// Every key's step as the page writes it, T(c)·M·T(−c) applied to each vertex as a column,
+// gives the vertices the core's step leaves; the keys are pressed after a few turns and moves,
+// so that the centre is nowhere special.
+TEST(PageFacts, TransformMatricesGiveTheKeysSteps) {
+    const std::vector<PageMatrix> matrices = PageMatrices(Page());
+    const PageMatrix* toCentre = MatrixOf(matrices, "shiftToCentre");
+    const PageMatrix* fromCentre = MatrixOf(matrices, "shiftFromCentre");
+    ASSERT_TRUE(toCentre && fromCentre);
+    std::set<std::string> used;
+    for (const KeyAction& key : KeyTable()) {
+        CFigure figure;
+        ASSERT_EQ(figure.LoadFigure(kTesseract.c_str(), kTesseractMatrix.c_str()), 0);
+        for (int setUp : std::vector<int>{'A', 'S', kVkNumpad0 + 7, kVkRight, kVkComma, 'L'}) {
+            ApplyKey(figure, setUp);
+        }
+        std::vector<Point4D> before(figure.m_vertices, figure.m_vertices + figure.m_vertexCount);
+        const Point4D c = figure.m_center;
+        ApplyKey(figure, key.virtualKey);
+        const KeyMatrix step = MatrixOfKey(key, static_cast<ActionCode>(figure.m_lastAction));
+        const PageMatrix* matrix = MatrixOf(matrices, step.name);
+        ASSERT_NE(matrix, nullptr) << "no matrix " << step.name;
+        used.insert(step.name);
+        const std::map<std::string, double> centre{
+            {"cx", c.x}, {"cy", c.y}, {"cz", c.z}, {"cq", c.q}};
+        for (int k = 0; k < figure.m_vertexCount; ++k) {
+            const Point4D& v = before[k];
+            const std::vector<double> moved =
+                Apply(*toCentre, centre,
+                      Apply(*matrix, step.symbols,
+                            Apply(*fromCentre, centre, {v.x, v.y, v.z, v.q, v.w})));
+            const Point4D& core = figure.m_vertices[k];
+            for (int a = 0; a < 5; ++a) {
+                EXPECT_NEAR(moved[a], At(core, a), 1e-9) << key.name << " vertex " << k;
+            }
+        }
+    }
+    EXPECT_EQ(used.size(), 12u);
 }
 
 // ---- Two central steps -----------------------------------------------------------------------
@@ -942,11 +1151,236 @@ TEST(PageFacts, PolytopeCentresAreTheCores) {
     ExpectPageShows(facts, "polytope-");
 }
 
+// The 5-cell's two edge lengths, from its files as the loader reads them.
+TEST(PageFacts, FiveCellEdgesAlmostEqual) {
+    const std::string base = QUADREL_SOURCE_DIR "/Figures/polytopes/5-cell";
+    CFigure figure;
+    ASSERT_EQ(figure.LoadFigure((base + ".txt").c_str(), (base + "m.txt").c_str()), 0);
+    std::set<double> squares;
+    for (int j = 0; j < figure.m_vertexCount; ++j) {
+        for (int i = 0; i < figure.m_vertexCount; ++i) {
+            if (figure.m_adjacency[j][i] == 1) {
+                const Point4D& a = figure.m_vertices[j];
+                const Point4D& b = figure.m_vertices[i];
+                squares.insert(std::pow(a.x - b.x, 2) + std::pow(a.y - b.y, 2) +
+                               std::pow(a.z - b.z, 2) + std::pow(a.q - b.q, 2));
+            }
+        }
+    }
+    ASSERT_EQ(squares.size(), 2u);
+    const double low = std::sqrt(*squares.begin());
+    const double high = std::sqrt(*squares.rbegin());
+    ExpectPageShows({{"cell5-square-low", Short(*squares.begin(), 0)},
+                     {"cell5-square-high", Short(*squares.rbegin(), 0)},
+                     {"cell5-edge-low", Russian(low, 3)},
+                     {"cell5-edge-high", Russian(high, 3)},
+                     {"cell5-edge-difference", Russian(high - low, 3)},
+                     {"cell5-edge-relative", Russian(100 * (high - low) / high, 3)}},
+                    "cell5-");
+    EXPECT_LT((high - low) / high, 1e-4);
+}
+
+// ---- A student's own figure files ------------------------------------------------------------
+
+// The text of the page's <pre id="ID">, entities as the reader copies them.
+std::string PreText(const std::string& page, const std::string& id) {
+    const std::string open = "<pre id=\"" + id + "\">";
+    const std::size_t begin = page.find(open);
+    if (begin == std::string::npos) {
+        ADD_FAILURE() << "no <pre id=\"" << id << "\">";
+        return "";
+    }
+    const std::size_t text = begin + open.size();
+    return page.substr(text, page.find("</pre>", text) - text);
+}
+
+// How many 1 entries of an n × n matrix of ones the loader reads, the digits `spaced` or not,
+// after `padding` spaces.
+int OnesRead(int n, bool spaced, int padding) {
+    const ScratchFolder folder;
+    std::string vertices;
+    for (int k = 0; k < n; ++k) {
+        vertices += "0 0 0 0 1\n";
+    }
+    std::string matrix(static_cast<std::size_t>(padding), ' ');
+    for (int k = 0; k < n * n; ++k) {
+        matrix += spaced ? "1 " : "1";
+    }
+    folder.Write("v.txt", vertices + "x");
+    folder.Write("m.txt", matrix);
+    CFigure figure;
+    EXPECT_EQ(figure.LoadFigure((folder / "v.txt").c_str(), (folder / "m.txt").c_str()), 0);
+    return figure.m_edgeCount;
+}
+
+// The largest n whose n × n matrix the loader reads whole.
+int MostVertices(bool spaced) {
+    int n = 1;
+    while (OnesRead(n + 1, spaced, 0) == (n + 1) * (n + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+// The page's example loads through the real loader as the page says, and the limits the page
+// states are the loader's own, found by reading files at and beyond them.
+TEST(PageFacts, FigureFilesAsThePageTellsAStudentToWriteThem) {
+    const std::string page = Page();
+    const ScratchFolder folder;
+    folder.Write("square.txt", PreText(page, "example-vertices"));
+    folder.Write("squarem.txt", PreText(page, "example-matrix"));
+    const std::string vertexFile = (folder / "square.txt").string();
+    const std::string matrixFile = (folder / "squarem.txt").string();
+    CFigure figure;
+    ASSERT_EQ(figure.LoadFigure(vertexFile.c_str(), matrixFile.c_str()), 0);
+    for (int k = 0; k < figure.m_vertexCount; ++k) {
+        EXPECT_EQ(figure.m_vertices[k].w, 1) << k;
+    }
+    CViewerModel model;
+    ASSERT_EQ(model.LoadCurrent(vertexFile.c_str(), matrixFile.c_str()), 0);
+    const Point4D& c = figure.m_center;
+    const Point4D& moved = model.Current().m_center;
+
+    // The buffer: the last digit of a matrix of 31 × 31 ones still counts after this many
+    // spaces, and not after one more.
+    int padding = 0;
+    while (OnesRead(31, false, padding + 1) == 31 * 31) {
+        ++padding;
+    }
+    ASSERT_EQ(OnesRead(31, false, padding), 31 * 31);
+    // A field of ten digits keeps its first nine.
+    folder.Write("long.txt", "1234567890 0 0 0 1\nx");
+    CFigure longField;
+    ASSERT_EQ(longField.LoadFigure((folder / "long.txt").c_str(), matrixFile.c_str()), 0);
+    const std::string digits = std::to_string(static_cast<long long>(longField.m_vertices[0].x));
+    ASSERT_EQ(digits, std::string("1234567890").substr(0, digits.size()));
+
+    ExpectPageShows({{"file-example-vertices", std::to_string(figure.m_vertexCount)},
+                     {"file-example-ones", std::to_string(figure.m_edgeCount)},
+                     {"file-example-centre", ShortVector({c.x, c.y, c.z, c.q}, 2)},
+                     {"file-example-moved", ShortVector({moved.x, moved.y, moved.z, moved.q}, 2)},
+                     {"file-buffer", std::to_string(padding + 31 * 31)},
+                     {"file-field", std::to_string(digits.size())},
+                     {"file-most-vertices", std::to_string(MostVertices(false))},
+                     {"file-most-spaced", std::to_string(MostVertices(true))}},
+                    "file-");
+}
+
+// ---- The keys ----------------------------------------------------------------------------
+
+// The key names of each row of the page's key table, as quadrel-render knows them.
+std::vector<std::vector<std::string>> KeyTableNames(const std::string& page) {
+    const std::size_t begin = page.find("id=\"key-table\"");
+    const std::string table = page.substr(begin, page.find("</table>", begin) - begin);
+    static const std::regex row(R"re(<tr>([\s\S]*?)</tr>)re");
+    static const std::regex name(R"re(<code>([^<]+)</code>)re");
+    std::vector<std::vector<std::string>> rows;
+    for (auto r = std::sregex_iterator(table.begin(), table.end(), row);
+         r != std::sregex_iterator(); ++r) {
+        const std::string cells = (*r)[1];
+        std::vector<std::string> names;
+        for (auto n = std::sregex_iterator(cells.begin(), cells.end(), name);
+             n != std::sregex_iterator(); ++n) {
+            names.push_back((*n)[1]);
+        }
+        if (!names.empty()) {
+            rows.push_back(names);
+        }
+    }
+    return rows;
+}
+
+// The signed step of a key of a pair: a rotation's angle, a move's offset.
+double SignedStep(const KeyAction& key) {
+    double step = 0;
+    for (double arg : key.args) {
+        step += arg;
+    }
+    return step;
+}
+
+// Each pair of the page's key table: the rotations step by +θ then −θ, the moves by −10 then
+// +10; PgUp and PgDn scale by two factors, no pair of signs.
+TEST(PageFacts, KeyPairsStepAsThePageSays) {
+    std::set<std::string> turnFirst;
+    std::set<std::string> turnSecond;
+    std::set<std::string> moveFirst;
+    std::set<std::string> moveSecond;
+    std::set<double> turnSteps;
+    const auto signedText = [](double value) { return (value > 0 ? "+" : "") + Short(value, 2); };
+    for (const std::vector<std::string>& names : KeyTableNames(Page())) {
+        if (names.size() != 2 || names[0] == "PgUp") {
+            continue;
+        }
+        const KeyAction* first = FindKeyByName(names[0].c_str());
+        const KeyAction* second = FindKeyByName(names[1].c_str());
+        ASSERT_TRUE(first && second) << names[0] << " " << names[1];
+        CFigure figure;
+        ASSERT_EQ(figure.LoadFigure(kTesseract.c_str(), kTesseractMatrix.c_str()), 0);
+        ApplyKey(figure, first->virtualKey);
+        const bool turns =
+            figure.m_lastAction >= kActionRotateXY && figure.m_lastAction <= kActionRotateZQ;
+        const double a = SignedStep(*first);
+        const double b = SignedStep(*second);
+        EXPECT_EQ(a, -b) << names[0] << " " << names[1];
+        if (turns) {
+            turnFirst.insert(a > 0 ? "+шаг" : "−шаг");
+            turnSecond.insert(b > 0 ? "+шаг" : "−шаг");
+            turnSteps.insert(std::fabs(a));
+        } else {
+            moveFirst.insert(signedText(a));
+            moveSecond.insert(signedText(b));
+        }
+    }
+    ASSERT_EQ(turnFirst.size(), 1u);
+    ASSERT_EQ(turnSecond.size(), 1u);
+    ASSERT_EQ(moveFirst.size(), 1u);
+    ASSERT_EQ(moveSecond.size(), 1u);
+    ASSERT_EQ(turnSteps, std::set<double>{5 * kScenarioRotationStep});
+    const KeyAction* stretch = FindKeyByName("PgUp");
+    const KeyAction* shrink = FindKeyByName("PgDn");
+    ASSERT_TRUE(stretch && shrink);
+    ExpectPageShows({{"keys-turn-step", "5&nbsp;×&nbsp;" + Russian(kScenarioRotationStep, 9)},
+                     {"keys-turn-first", *turnFirst.begin()},
+                     {"keys-turn-second", *turnSecond.begin()},
+                     {"keys-move-first", *moveFirst.begin()},
+                     {"keys-move-second", *moveSecond.begin()},
+                     {"keys-move-step", Short(kMoveStep, 2)},
+                     {"keys-stretch", Short(stretch->args[0], 2)},
+                     {"keys-shrink", Short(shrink->args[0], 2)}},
+                    "keys-");
+}
+
+// ---- The page's typography ------------------------------------------------------------------
+
+// A number keeps its unit on its line, and the menu's misspelt item stands only in quotes, where
+// the page quotes the program.
+TEST(PageText, UnitsStayWithTheirNumbersAndTheMisspellingIsQuoted) {
+    const std::string page = Page();
+    static const std::regex broken(
+        R"re((\d|</span>) (пиксел|мс[ ,.)]|с[,.)]|байт|рад[ ,.)])|т\. [дпе]\.|ГОСТ \d)re");
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), broken);
+         it != std::sregex_iterator(); ++it) {
+        ADD_FAILURE() << "an ordinary space where the line must not break: "
+                      << page.substr(it->position() > 40 ? it->position() - 40 : 0, 80);
+    }
+    const std::string misspelt = "чеырёхточечная";
+    int quoted = 0;
+    for (std::size_t at = page.find(misspelt); at != std::string::npos;
+         at = page.find(misspelt, at + 1)) {
+        const bool inQuotes =
+            page.compare(at - std::string("«").size(), std::string("«").size(), "«") == 0;
+        EXPECT_TRUE(inQuotes) << page.substr(at - 60, 120);
+        quoted += inQuotes;
+    }
+    EXPECT_GT(quoted, 0);
+}
+
 // Every fact on the page belongs to one of the tests above.
 TEST(PageFacts, EveryFactOnThePageIsChecked) {
-    const std::vector<std::string> prefixes{"small-", "axis-",     "pair-",  "gost-",
-                                            "eye-",   "pic-",      "twice-", "fixed-",
-                                            "sheet-", "scenario-", "timer-", "polytope-"};
+    const std::vector<std::string> prefixes{
+        "small-", "axis-",     "pair-",  "gost-",     "eye-",  "pic-",   "twice-", "fixed-",
+        "sheet-", "scenario-", "timer-", "polytope-", "keys-", "names-", "cell5-", "file-"};
     for (const auto& fact : PageFacts(Page())) {
         const std::string& key = fact.first;
         EXPECT_TRUE(std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) {

@@ -1,23 +1,15 @@
 #include "RunRender.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <sstream>
-
-ScratchFolder::ScratchFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "quadrel-render-XXXXXX").string();
-    m_path = mkdtemp(pattern.data());
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
 
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -44,6 +36,53 @@ RenderRun RunRender(const std::vector<std::string>& args,
 
 RenderRun RunProgram(const std::string& programName, const std::vector<std::string>& args,
                      const std::filesystem::path& workingFolder) {
+    return RunProgramWith(RunSetup{}, programName, args, workingFolder);
+}
+
+RenderRun RunRender(const RunSetup& setup, const std::vector<std::string>& args,
+                    const std::filesystem::path& workingFolder) {
+    return RunProgramWith(setup, QUADREL_RENDER, args, workingFolder);
+}
+
+namespace {
+
+// The child's side: its streams and limits, then the program.
+[[noreturn]] void StartChild(const RunSetup& setup, const std::filesystem::path& workingFolder,
+                             const std::string& outPath, const std::string& errPath,
+                             const char* terminal, std::vector<char*>& argv) {
+    if (chdir(workingFolder.c_str()) != 0) {
+        _exit(127);
+    }
+    if (setup.stdoutClosedPipe) {
+        int ends[2];
+        if (pipe(ends) != 0) {
+            _exit(127);
+        }
+        close(ends[0]);
+        dup2(ends[1], 1);
+    } else {
+        dup2(open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+    }
+    if (terminal != nullptr) {
+        setsid();
+        dup2(open(terminal, O_RDWR), 2);
+    } else {
+        dup2(open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+    }
+    if (setup.fileSizeLimit >= 0) {
+        const rlimit limit{static_cast<rlim_t>(setup.fileSizeLimit),
+                           static_cast<rlim_t>(setup.fileSizeLimit)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    execvp(argv[0], argv.data());
+    _exit(127);
+}
+
+}  // namespace
+
+RenderRun RunProgramWith(const RunSetup& setup, const std::string& programName,
+                         const std::vector<std::string>& args,
+                         const std::filesystem::path& workingFolder) {
     ScratchFolder streams;
     const std::string outPath = (streams / "out").string();
     const std::string errPath = (streams / "err").string();
@@ -55,18 +94,50 @@ RenderRun RunProgram(const std::string& programName, const std::vector<std::stri
         argv.push_back(arg.data());
     }
     argv.push_back(nullptr);
+    int terminal = -1;
+    const char* terminalName = nullptr;
+    if (setup.stderrOnTerminal) {
+        terminal = posix_openpt(O_RDWR | O_NOCTTY);
+        grantpt(terminal);
+        unlockpt(terminal);
+        terminalName = ptsname(terminal);
+    }
     const pid_t child = fork();
     if (child == 0) {
-        if (chdir(workingFolder.c_str()) != 0) {
-            _exit(127);
-        }
-        dup2(open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
-        dup2(open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
-        execvp(argv[0], argv.data());
-        _exit(127);
+        StartChild(setup, workingFolder, outPath, errPath, terminalName, argv);
     }
+    std::string terminalText;
+    bool signalled = false;
     int status = 0;
-    waitpid(child, &status, 0);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(setup.timeoutSeconds);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (terminal >= 0) {
+            pollfd ready{terminal, POLLIN, 0};
+            char bytes[4096];
+            if (poll(&ready, 1, 20) > 0 && (ready.revents & POLLIN) != 0) {
+                const ssize_t got = read(terminal, bytes, sizeof bytes);
+                terminalText.append(bytes, got > 0 ? static_cast<std::size_t>(got) : 0);
+            }
+        } else {
+            usleep(5000);
+        }
+        if (!signalled && setup.signalWhen && setup.signalWhen()) {
+            kill(child, setup.signal);
+            signalled = true;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+        }
+    }
+    if (terminal >= 0) {
+        char bytes[4096];
+        ssize_t got = 0;
+        while ((got = read(terminal, bytes, sizeof bytes)) > 0) {
+            terminalText.append(bytes, static_cast<std::size_t>(got));
+        }
+        close(terminal);
+    }
     return RenderRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(outPath),
-                     ReadText(errPath)};
+                     terminal >= 0 ? terminalText : ReadText(errPath)};
 }

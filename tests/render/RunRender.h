@@ -2,8 +2,11 @@
 
 // Runs the built quadrel-render in a fresh folder of its own and keeps what it printed.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "ScratchFolder.h"
 
 struct RenderRun {
     int exitStatus;
@@ -11,26 +14,28 @@ struct RenderRun {
     std::string err;
 };
 
-// A new empty folder under the system's temporary folder, removed with the object.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& Path() const { return m_path; }
-    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
-
-private:
-    std::filesystem::path m_path;
+// How a run is set up beyond its arguments.
+struct RunSetup {
+    long fileSizeLimit = -1;        // RLIMIT_FSIZE in bytes, or -1 for none
+    bool stdoutClosedPipe = false;  // standard output a pipe whose reading end is closed
+    bool stderrOnTerminal = false;  // standard error a pseudo-terminal, read into `err`
+    // Polled while the program runs: once it is true, `signal` is sent (once).
+    std::function<bool()> signalWhen;
+    int signal = 0;
+    int timeoutSeconds = 120;  // then the program is killed and the exit status is -1
 };
 
 // Runs quadrel-render with `args` and `workingFolder` as its working directory.
 RenderRun RunRender(const std::vector<std::string>& args,
                     const std::filesystem::path& workingFolder);
+RenderRun RunRender(const RunSetup& setup, const std::vector<std::string>& args,
+                    const std::filesystem::path& workingFolder);
 // Runs `program`, found on the PATH, in the same way.
 RenderRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::filesystem::path& workingFolder);
+RenderRun RunProgramWith(const RunSetup& setup, const std::string& program,
+                         const std::vector<std::string>& args,
+                         const std::filesystem::path& workingFolder);
 
 // The repository's figure files.
 std::string SourceFile(const std::string& relative);

@@ -52,7 +52,7 @@ private slots:
         QFETCH(QList<int>, qtKeys);
         QFETCH(QStringList, arguments);
         QFETCH(QSize, size);
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow(size);
         for (const QStringList& path : {menu3D, menu2D}) {
             if (!path.isEmpty()) {
@@ -70,7 +70,7 @@ private slots:
 
         QTemporaryDir out;
         QProcess render;
-        render.setWorkingDirectory(dir.Path());
+        render.setWorkingDirectory(QString::fromStdString(dir.Path().string()));
         render.start(
             QUADREL_RENDER,
             arguments + QStringList{"--size", QString("%1x%2").arg(size.width()).arg(size.height()),
@@ -90,7 +90,7 @@ private slots:
     // A cell of the contact sheet is the window's canvas around the figure's centre, in the
     // cell's pair of kinds: row 3 is the 3D isometric kind, column 1 the 2D dimetric one.
     void sheetCellHasTheWindowsPixels() {
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow(QSize(640, 480));
         Choose(*window, {"проекция на 3D", "аксонометрические", "изометрия"});
         Choose(*window, {"проекция на 2D", "аксонометрические", "диметрия"});
@@ -104,7 +104,7 @@ private slots:
 
         QTemporaryDir out;
         QProcess render;
-        render.setWorkingDirectory(dir.Path());
+        render.setWorkingDirectory(QString::fromStdString(dir.Path().string()));
         render.start(QUADREL_RENDER, QStringList{"--keys", "a s", "--sheet", "--cell", "240x200",
                                                  "-o", out.filePath("sheet.png")});
         QVERIFY(render.waitForFinished(30000));

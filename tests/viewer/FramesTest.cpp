@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "ViewerFixture.h"
+#include "web/PageTables.h"
 #include "web/QuadrelWeb.h"
 
 namespace {
@@ -54,7 +55,7 @@ private slots:
         QVERIFY(script.open(QIODevice::ReadOnly | QIODevice::Text));
         const QString previous = QDir::currentPath();
         QDir::setCurrent(QUADREL_SOURCE_DIR);  // where the script's figure files are
-        const auto window = OpenWindow(QSize(qd_width(), qd_height()));
+        const auto window = OpenWindow(QSize(kPagePictureWidth, kPagePictureHeight));
         CViewerModel& model = window->Model();
         QWidget* canvas = window->Canvas();
         int line = 0;

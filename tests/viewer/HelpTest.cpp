@@ -98,7 +98,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, text);
         QFETCH(QRect, pixels);
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         WithKeyDialog(*window, [&](QDialog& dialog) {
             const QFontInfo font(dialog.font());
@@ -144,7 +144,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(QList<int>, keys);
         QFETCH(bool, keysAreLines);
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         WithKeyDialog(*window, [&](QDialog& dialog) {
             const QList<QWidget*> controls = Controls(dialog);
@@ -180,7 +180,7 @@ private slots:
     // Every label shows all of its words within its box; only the first heading runs out of
     // room for "плоскостей", which control 3 repeats on the line below.
     void labelsShowTheirWholeText() {
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         WithKeyDialog(*window, [&](QDialog& dialog) {
             const QList<QWidget*> controls = Controls(dialog);
@@ -206,7 +206,7 @@ private slots:
     // Each way closes the dialog; it opens again the same.
     void closing() {
         QFETCH(int, how);
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         for (int time = 0; time < 2; ++time) {
             WithKeyDialog(*window, [&](QDialog& dialog) {
@@ -231,7 +231,7 @@ private slots:
 
     // While the dialog is open keys don't reach the window, and the scenario goes on.
     void dialogHoldsKeysBackButNotTheScenario() {
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         Choose(*window, {"сценарий"});
         WithKeyDialog(*window, [&](QDialog&) {
@@ -247,7 +247,7 @@ private slots:
 
     // "в инет" asks the desktop to open the page shipped in docs/, and changes nothing else.
     void webPageOpensTheShippedPage() {
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         Choose(*window, {"проекция на 3D", "центральные", "двухточечная"});
         QTest::keyClick(window->Canvas(), Qt::Key_S);
@@ -262,8 +262,10 @@ private slots:
         QDesktopServices::setUrlHandler("file", &catcher, "Open");
         Choose(*window, {"помощь", "в инет"});
         QDesktopServices::unsetUrlHandler("file");
-        QCOMPARE(catcher.opened,
-                 QList<QUrl>{QUrl::fromLocalFile(QDir(dir.Path()).filePath("docs/index.html"))});
+        QCOMPARE(
+            catcher.opened,
+            QList<QUrl>{QUrl::fromLocalFile(
+                QDir(QString::fromStdString(dir.Path().string())).filePath("docs/index.html"))});
         QTest::qWait(20);
         QCOMPARE(figure.m_vertices[3].x, vertex.x);
         QCOMPARE(figure.m_vertices[3].z, vertex.z);

@@ -10,7 +10,7 @@ class HiDpiTest : public QObject {
 
 private slots:
     void pictureIsTheRatio1PictureInDevicePixels() {
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow(QSize(640, 480));
         QCOMPARE(window->Canvas()->devicePixelRatioF(), 2.0);
         const QImage picture =

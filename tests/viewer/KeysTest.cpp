@@ -105,7 +105,7 @@ private slots:
         QFETCH(QList<double>, vertex);
         QFETCH(QList<double>, center);
         QFETCH(int, action);
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         PressKey(window->Canvas(), qtKey, modifiers);
         const CFigure& figure = window->Model().Current();
@@ -157,7 +157,7 @@ private slots:
         QFETCH(int, qtKey);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(int, sameAs);
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         const CFigure& figure = window->Model().Current();
         if (sameAs != kNoStep) {
@@ -171,7 +171,7 @@ private slots:
 
     // Every repeated key-down of a held key makes one more step.
     void autoRepeatStepsOncePerKeyDown() {
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         const double x = window->Model().Current().m_center.x;
         QTest::keyPress(window->Canvas(), Qt::Key_Right);
@@ -203,6 +203,10 @@ private slots:
         row("keypad 7, Num Lock on") << int(Qt::Key_7) << pad << 79u << true << 103;
         row("keypad 7, Num Lock off") << int(Qt::Key_Home) << pad << 79u << true << 36;
         row("Page Down") << int(Qt::Key_PageDown) << none << 117u << true << 34;
+        // The keypad's decimal sign is not the period key, with a keycode or without.
+        row("keypad decimal") << int(Qt::Key_Period) << pad << 91u << true << 110;
+        row("keypad decimal, Russian") << int(Qt::Key_Comma) << pad << 0u << false << 110;
+        row("keypad decimal, Num Lock off") << int(Qt::Key_Delete) << pad << 91u << true << 46;
         // The platform's codes of the other keys of the table that are not letters or digits.
         row("Page Up") << int(Qt::Key_PageUp) << none << 0u << false << 33;
         row("Up arrow") << int(Qt::Key_Up) << none << 0u << false << 38;
@@ -227,7 +231,7 @@ private slots:
 
     // The left button and "сценарий" share one state; each start resets the counter.
     void clickAndCommandToggleOneScenario() {
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         QWidget* canvas = window->Canvas();
         CViewerModel& model = window->Model();
@@ -253,7 +257,7 @@ private slots:
 
     // Of a double click only the first press reaches the left-button handler.
     void doubleClickTogglesOnce() {
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         const QPoint inWindow = window->Canvas()->mapTo(window.get(), QPoint(100, 100));
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, inWindow);
@@ -263,7 +267,7 @@ private slots:
 
     // The running timer turns the figure, one step per tick.
     void runningScenarioTurnsTheFigure() {
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         const Point4D before = window->Model().Current().m_vertices[0];
         Choose(*window, {"сценарий"});
@@ -298,7 +302,7 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(int, action);
         QFETCH(int, counter);
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         Choose(*window, {"сценарий"});
         for (int tick = 0; tick < ticks; ++tick) {
@@ -312,7 +316,7 @@ private slots:
 
     // After a stop and a new start the schedule begins again about XY.
     void restartBeginsTheScheduleAnew() {
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         Choose(*window, {"сценарий"});
         for (int tick = 0; tick < 700; ++tick) {

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <climits>
 
+#include "FigureText.h"
 #include "ViewerFixture.h"
 #include "qtpaint/PainterSurface.h"
 
@@ -15,33 +16,24 @@ using Segment = QLine;
 
 // Four vertices about the centre (150, 150, 0, 0), drawn after the move into view about
 // (300, 200): z is -100 or 100, so the 3D-to-2D kinds tell apart.
-QByteArray FixtureVertices() {
-    return VertexFile({{100, 100, -100, 0, 1},
-                       {200, 100, 100, 0, 1},
-                       {100, 200, 100, 0, 1},
-                       {200, 200, -100, 0, 1}});
+std::string FixtureVertices() {
+    return VertexFileText({{100, 100, -100, 0, 1},
+                           {200, 100, 100, 0, 1},
+                           {100, 200, 100, 0, 1},
+                           {200, 200, -100, 0, 1}});
 }
 
 // Lines 0-1, 0-2, 3-1 and 3-2, each drawn once.
-QByteArray FixtureMatrix() {
-    return MatrixFile({{0, 1, 1, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 1, 1, 0}});
+std::string FixtureMatrix() {
+    return MatrixFileText({{0, 1, 1, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 1, 1, 0}});
 }
 
-QImage Expected(QSize size, const QList<Segment>& segments) {
-    QImage image = WhiteCanvas(size.width(), size.height());
-    QPainter painter(&image);
-    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
-    for (const Segment& segment : segments) {
-        painter.drawLine(segment);
-    }
-    return image;
-}
-
+// The segments drawn on a white canvas by the drawing surface with the edge pen.
 QImage Drawn(QSize size, const QList<Segment>& segments) {
     QImage image = WhiteCanvas(size.width(), size.height());
     QPainter painter(&image);
     PainterSurface surface(painter);
-    surface.SelectPen(Pen{PenStyle::kSolid, 1, 0, 0, 0});
+    surface.SelectPen(kEdgePen);
     for (const Segment& segment : segments) {
         surface.MoveTo(segment.x1(), segment.y1());
         surface.LineTo(segment.x2(), segment.y2());
@@ -106,12 +98,12 @@ private slots:
         QFETCH(QStringList, choice3D);
         QFETCH(QStringList, choice2D);
         QFETCH(QList<Segment>, lines);
-        WorkingDir dir(FixtureVertices(), FixtureMatrix());
+        FiguresFolder dir(FixtureVertices(), FixtureMatrix());
         const auto window = OpenWindow(QSize(640, 480));
         Choose(*window, choice3D);
         Choose(*window, choice2D);
         const QImage shown = ShownCanvas(*window);
-        const QImage expected = Expected(QSize(640, 480), lines);
+        const QImage expected = Drawn(QSize(640, 480), lines);
         CompareImages(shown, expected, QString("picture-") + QTest::currentDataTag());
     }
 

@@ -16,7 +16,7 @@ namespace {
 // A shown window with `vertices` joined in a ring, its first paint done.
 struct RingWindow {
     RingWindow(const std::vector<std::vector<int>>& vertices, QSize client = QSize(640, 480))
-        : dir(VertexFile(vertices), MatrixFile(RingMatrix(int(vertices.size())))),
+        : dir(VertexFileText(vertices), MatrixFileText(RingMatrix(int(vertices.size())))),
           window(OpenWindow(client)),
           spy(window->Canvas()) {
         QTest::qWait(20);
@@ -30,7 +30,7 @@ struct RingWindow {
             window->Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         CompareImages(shown, fresh, name);
     }
-    WorkingDir dir;
+    FiguresFolder dir;
     std::unique_ptr<CMyMainWnd> window;
     EventCounter spy;
 };
@@ -130,7 +130,7 @@ private slots:
 
     // A figure without vertices gives an inverted box: nothing is repainted, nothing fails.
     void figureWithoutVerticesRepaintsNothing() {
-        WorkingDir dir(WorkingDir::Figures::kNone);
+        FiguresFolder dir(FiguresFolder::Figures::kNone);
         const auto window = OpenWindow();
         QTest::qWait(20);
         EventCounter spy(window->Canvas());

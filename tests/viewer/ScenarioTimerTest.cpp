@@ -20,7 +20,7 @@ class ScenarioTimerTest : public QObject {
 
 private slots:
     void tickWhileStoppedMakesNoStep() {
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         const CFigure& figure = window->Model().Current();
         const Point4D before = figure.m_vertices[0];
@@ -31,7 +31,7 @@ private slots:
     }
 
     void foreignTimerMakesNoStep() {
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         // The model's scenario runs, the window's own timer stays off: only the ticks sent here
         // arrive.

@@ -1,9 +1,6 @@
 #include "ViewerFixture.h"
 
-#include "FigureText.h"
-
 #include <QAction>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
@@ -12,43 +9,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
-
-namespace {
-
-void WriteFile(const QString& path, const QByteArray& contents) {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(contents);
-    }
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-}  // namespace
-
-WorkingDir::WorkingDir(Figures figures) : m_previous(QDir::currentPath()) {
-    QDir(m_dir.path()).mkdir("Figures");
-    if (figures == Figures::kShipped) {
-        for (const char* name : {"Figure1.txt", "Figure1m.txt", "Figure2.txt", "Figure2m.txt"}) {
-            WriteFile(m_dir.filePath(QString("Figures/") + name),
-                      ReadFile(QString(QUADREL_SOURCE_DIR "/Figures/") + name));
-        }
-    }
-    QDir::setCurrent(m_dir.path());
-}
-
-WorkingDir::WorkingDir(const QByteArray& vertexFile, const QByteArray& matrixFile)
-    : WorkingDir(Figures::kNone) {
-    WriteFile(m_dir.filePath("Figures/Figure2.txt"), vertexFile);
-    WriteFile(m_dir.filePath("Figures/Figure2m.txt"), matrixFile);
-}
-
-WorkingDir::~WorkingDir() {
-    QDir::setCurrent(m_previous);
-}
 
 std::unique_ptr<CMyMainWnd> OpenWindow(QSize clientSize) {
     auto window = std::make_unique<CMyMainWnd>();
@@ -117,12 +77,4 @@ void CompareImages(const QImage& actual, const QImage& expected, const QString& 
     }
     SaveForInspection(expected, name + "-expected");
     QFAIL(qPrintable("the picture differs: see " + SaveForInspection(actual, name)));
-}
-
-QByteArray VertexFile(const std::vector<std::vector<int>>& vertices) {
-    return QByteArray::fromStdString(VertexFileText(vertices));
-}
-
-QByteArray MatrixFile(const std::vector<std::vector<int>>& rows) {
-    return QByteArray::fromStdString(MatrixFileText(rows));
 }

@@ -50,7 +50,7 @@ class WindowTest : public QObject {
 
 private slots:
     void startUpLoadsTheHypercubeIntoView() {
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         QCOMPARE(window->windowTitle(), QString("Quadrel"));
         QCOMPARE(window->Model().CurrentIndex(), 1);
@@ -71,7 +71,7 @@ private slots:
     }
 
     void startUpWithoutFigureFilesShowsAWhiteWindow() {
-        WorkingDir dir(WorkingDir::Figures::kNone);
+        FiguresFolder dir(FiguresFolder::Figures::kNone);
         const auto window = OpenWindow();
         QCOMPARE(window->Model().CurrentIndex(), 1);
         QCOMPARE(window->Pane(4)->text(), QString("не получилось загрузить"));
@@ -83,7 +83,7 @@ private slots:
     }
 
     void menuBarIsMenu102WithItemsWithoutHandlerGreyed() {
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         QList<MenuEntry> shown;
         CollectMenu(window->m_menu->actions(), 0, shown);
@@ -173,7 +173,7 @@ private slots:
         QFETCH(int, kind3D);
         QFETCH(QString, text2D);
         QFETCH(QString, text3D);
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         CFigure& figure = window->Model().Current();
         const Point4D first = figure.m_vertices[0];
@@ -189,7 +189,7 @@ private slots:
     }
 
     void hypercubeRestoresTheLoadedFigure() {
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         CFigure& figure = window->Model().Current();
         const Point4D loaded = figure.m_vertices[5];
@@ -212,7 +212,7 @@ private slots:
     }
 
     void failedLoadFromTheMenuShowsAtTheNextPaint() {
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         QFile::remove("Figures/Figure2.txt");
         Choose(*window, {"файл", "загрузить", "гиперкуб"});
@@ -239,7 +239,7 @@ private slots:
     void lastActionTexts() {
         QFETCH(int, code);
         QFETCH(QString, text);
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         window->Model().Current().m_lastAction = code;
         window->Canvas()->repaint();
@@ -248,7 +248,7 @@ private slots:
 
     // Each pane is as wide as its initial text plus 6 pixels; none stretches.
     void panesKeepTheWidthsOfTheirInitialTexts() {
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow(QSize(1000, 300));
         const QStringList initial = {
             " ", "фигура                       ", "проекция на 2D                    ",
@@ -274,7 +274,7 @@ private slots:
 
     // Repainting with unchanged texts redraws no pane; a changed text redraws only its own.
     void aPaneIsRedrawnOnlyWhenItsTextChanges() {
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         QTest::qWait(50);
         EventCounter figurePane(window->Pane(1));
@@ -289,7 +289,7 @@ private slots:
     }
 
     void noMenuPromptOrTipReachesTheStatusBar() {
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow();
         QAction* item = MenuItem(*window, {"файл", "выход"});
         item->setStatusTip("подсказка");
@@ -305,7 +305,7 @@ private slots:
 
     // Resizing repaints everything in place; moving the mouse changes nothing.
     void resizeAndMouseMoveKeepTheFigureInPlace() {
-        WorkingDir dir;
+        FiguresFolder dir;
         const auto window = OpenWindow(QSize(640, 480));
         const QImage before = ShownCanvas(*window);
         QTest::mouseMove(window->Canvas(), QPoint(300, 200));

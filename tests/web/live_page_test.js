@@ -11,7 +11,6 @@
 'use strict';
 const childProcess = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const {pathToFileURL} = require('url');
 const puppeteer = require('puppeteer-core');
@@ -490,10 +489,18 @@ async function main() {
         await texts('.live-key'),
         Array.from({length: count('key')}, (_, i) => model.string(model.M._qd_key_name(i))),
         'the on-screen keys: the key table in order');
-    same(
-        await texts('.live-chooser option'),
-        Array.from({length: count('figure')}, (_, i) => model.string(model.M._qd_figure_label(i))),
-        'the figures of the chooser');
+    const figureLabels =
+        Array.from({length: count('figure')}, (_, i) => model.string(model.M._qd_figure_label(i)));
+    same(await texts('.live-chooser option'), figureLabels, 'the figures of the chooser');
+    // The text below says why the items are greyed, and names the polytopes the chooser loads.
+    const [greyedNote, polytopes] = await page.evaluate(
+        () => ['greyed', 'polytope-table'].map((id) => document.getElementById(id).textContent));
+    for (const item of menu.filter((m) => m.disabled))
+        check(
+            greyedNote.includes(`«${item.text}»`),
+            `the page's text says why «${item.text}» is greyed`);
+    for (const label of figureLabels.slice(1))
+        check(polytopes.includes(label), `the polytope table names the chooser's ${label}`);
     // A submenu opens under the pointer, and closes when it leaves.
     await page.hover('.live-menubar > li:first-child > button');
     check((await pageState(page)).menuOpen, 'a submenu opens on hover');
@@ -630,7 +637,14 @@ async function main() {
     const polytope = (name) =>
         [path.join(options.figures, 'polytopes', `${name}.txt`),
          path.join(options.figures, 'polytopes', `${name}m.txt`)];
+    // The page's own example of a student's files, copied from its text.
+    const example = [path.join(work, 'square.txt'), path.join(work, 'squarem.txt')];
+    const exampleTexts = await page.evaluate(
+        () => ['example-vertices', 'example-matrix'].map(
+            (id) => document.getElementById(id).textContent));
+    exampleTexts.forEach((text, i) => fs.writeFileSync(example[i], text));
     const userCases = [
+        ['the page\'s example', example],
         ['a good pair of files', polytope('16-cell')],
         ['broken files', broken],
         ['a missing matrix file', [polytope('5-cell')[0], null]],

@@ -1,0 +1,63 @@
+// The web edition's module (quadrel.js) behind one object: every call the page makes on it goes
+// through here, as the window's calls go to the model. The tables come with the page's contract
+// (contract.js), not from here.
+
+// The module's file system, for a student's own files.
+function fileSystem(FS) {
+    return {
+        makeFolder(path) {
+            try {
+                FS.mkdir(path);
+            } catch {
+                // already there
+            }
+        },
+        remove(path) {
+            try {
+                FS.unlink(path);
+            } catch {
+                // nothing written there before
+            }
+        },
+        write: (path, bytes) => FS.writeFile(path, bytes),
+    };
+}
+
+export function bindModule(Module) {
+    return {
+        start: Module._qd_start,
+        key: Module._qd_key,
+        // A key-down by its place (KeyboardEvent.code) and the state of Num Lock.
+        keyAt: (code, numLock) =>
+            Module.ccall('qd_key_at', 'number', ['string', 'number'], [code, numLock ? 1 : 0]),
+        command: Module._qd_command,
+        click: Module._qd_click,
+        tick: Module._qd_tick,
+        ticks: Module._qd_ticks,
+        running: () => Module._qd_running() !== 0,
+        paint: Module._qd_paint,
+        // Whether a step or a command has marked an area for the next paint.
+        framePending: () => Module._qd_frame_pending() !== 0,
+        // The last paint's pixels (RGBA, width x height, a view of the module's memory) and the
+        // area that it marked, [left, top, right, bottom).
+        frame(width, height) {
+            const pixels = Module._qd_pixels();
+            const rect = Module._qd_frame_rect() >> 2;
+            return {
+                pixels: new Uint8ClampedArray(Module.HEAPU8.buffer, pixels, 4 * width * height),
+                rect: Array.from(Module.HEAP32.subarray(rect, rect + 4)),
+            };
+        },
+        // The last paint's segments, x1 y1 x2 y2 each, as a view of the module's memory.
+        segments(count) {
+            const first = Module._qd_segments() >> 2;
+            return Module.HEAP32.subarray(first, first + 4 * count);
+        },
+        status: (pane) => Module.UTF8ToString(Module._qd_status(pane)),
+        proj3d: Module._qd_proj3d,
+        proj2d: Module._qd_proj2d,
+        load: (vertices, matrix) =>
+            Module.ccall('qd_load', 'number', ['string', 'string'], [vertices, matrix]),
+        files: fileSystem(Module.FS),
+    };
+}

@@ -1,0 +1,44 @@
+// A step or a command marks an area of the picture in the module; the next animation frame
+// paints once for all the steps since, as the window's repaint requests merge into one paint:
+// the module projects the figure, draws its pixels and keeps the lines and the status texts.
+import {rows} from './dom.js';
+
+export function makeFrames(q, canvas, drawPicture, panes) {
+    let count = 0;
+    let frameAsked = false;
+    let shownOnce = false;
+    const statusTexts = () => rows(panes.length, q.status);
+
+    // One paint in the module, on screen: its marked area, and the status texts that changed.
+    function show() {
+        count = q.paint();
+        drawPicture(q.frame(canvas.width, canvas.height));
+        statusTexts().forEach((pane, i) => {
+            if (panes[i].textContent !== pane)
+                panes[i].textContent = pane;
+        });
+        if (!shownOnce) {
+            shownOnce = true;
+            performance.mark('quadrel-first-picture');
+        }
+    }
+
+    // The paint of what the steps marked, at the next frame.
+    function repaint() {
+        if (!frameAsked && q.framePending()) {
+            frameAsked = true;
+            requestAnimationFrame(() => {
+                frameAsked = false;
+                show();
+            });
+        }
+    }
+
+    // The last paint's segments as [x1, y1, x2, y2] rows.
+    function segments() {
+        const view = q.segments(count);
+        return rows(count, (i) => Array.from(view.subarray(4 * i, 4 * i + 4)));
+    }
+
+    return {show, repaint, segments, statusTexts};
+}

@@ -1,0 +1,28 @@
+// The live viewer at the top of the page: the program's own core and model, compiled to
+// WebAssembly in quadrel.js, behind page elements that stand for the window's menu bar, picture,
+// status bar and keys dialog. Every text and table shown (menu, greyed items, keys, dialog,
+// status texts, figures) comes from the C++ tables; the page's script only binds the browser's
+// events to the module, as the viewer binds Qt's.
+//
+// The module compiles in the background while the page is read; the viewer is built once the
+// module is ready and its block at the top has been read, without waiting for the rest.
+import {start} from './viewer.js';
+
+function whenBlockRead(Module) {
+    return new Promise((resolve) => {
+        if (document.getElementById('live') || document.readyState !== 'loading') {
+            resolve(Module);
+        } else {
+            document.addEventListener('DOMContentLoaded', () => resolve(Module), {once: true});
+        }
+    });
+}
+
+if (typeof createQuadrel === 'function') {
+    window.quadrelReady = createQuadrel().then(whenBlockRead).then((Module) => {
+        const root = document.getElementById('live');
+        if (root)
+            window.quadrel = start(Module, root);
+        return window.quadrel;
+    });
+}

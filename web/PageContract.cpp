@@ -1,0 +1,185 @@
+// Writes the live page's contract: the constants and tables that its script reads, taken from
+// the C++ tables where they live, as one JSON object into the file named by the one argument.
+// The page's modules import it as 'quadrel-contract' and the bundle carries it.
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Controls.h"
+#include "model/StatusTexts.h"
+#include "model/ViewerModel.h"
+#include "model/resources/Dialog103.h"
+#include "model/resources/Menu102.h"
+#include "web/PageTables.h"
+
+namespace {
+
+// A JSON string: quotes, backslashes and control characters escaped, UTF-8 as it is.
+std::string Quoted(std::string_view text) {
+    constexpr std::string_view kHex = "0123456789abcdef";
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+// One "name": value field of an object.
+std::string Field(std::string_view name, const std::string& value) {
+    return Quoted(name) + ": " + value;
+}
+
+std::string Number(int value) {
+    return std::to_string(value);
+}
+
+std::string Boolean(bool value) {
+    return value ? "true" : "false";
+}
+
+// An object of fields on one line.
+std::string Object(const std::vector<std::string>& fields) {
+    std::string out = "{";
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        out += (i == 0 ? "" : ", ") + fields[i];
+    }
+    return out + "}";
+}
+
+// Items one a line between `open` and `close`, indented under `indent`.
+std::string Lines(char open, const std::vector<std::string>& items, char close,
+                  std::string_view indent) {
+    std::string out(1, open);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        out += "\n" + std::string(indent) + "  " + items[i] + (i + 1 < items.size() ? "," : "");
+    }
+    return out + "\n" + std::string(indent) + close;
+}
+
+const char* StageName(ProjectionStage stage) {
+    switch (stage) {
+        case ProjectionStage::k2D:
+            return "2D";
+        case ProjectionStage::k3D:
+            return "3D";
+        case ProjectionStage::kNone:
+            break;
+    }
+    return "";
+}
+
+// A page cannot end the program: beside the items that the window greys, it greys the end.
+bool GreyedOnThePage(const MenuRow& row) {
+    return row.commandId != 0 &&
+           (!CViewerModel::HasCommandHandler(row.commandId) ||
+            CViewerModel::FrontEndEffect(row.commandId) == CommandEffect::kExit);
+}
+
+std::string MenuRows() {
+    std::vector<std::string> rows;
+    for (const MenuRow& row : Menu102()) {
+        rows.push_back(Object(
+            {Field("depth", Number(row.depth)), Field("text", Quoted(row.text)),
+             Field("id", Number(row.commandId)), Field("stage", Quoted(StageName(row.stage))),
+             Field("kind", Number(row.kindCode)), Field("greyed", Boolean(GreyedOnThePage(row)))}));
+    }
+    return Lines('[', rows, ']', "  ");
+}
+
+// The key table's rows with the place of each key (with Num Lock on).
+std::string KeyRows() {
+    std::vector<std::string> rows;
+    for (const KeyAction& key : KeyTable()) {
+        const PhysicalKey* place = FindPlaceOfKey(key.virtualKey);
+        rows.push_back(
+            Object({Field("name", Quoted(key.name)), Field("virtualKey", Number(key.virtualKey)),
+                    Field("code", Quoted(place != nullptr ? place->code : ""))}));
+    }
+    return Lines('[', rows, ']', "  ");
+}
+
+std::string EffectFields() {
+    std::vector<std::string> fields;
+    for (const EffectCode& row : EffectCodes()) {
+        fields.push_back(Field(row.name, Number(row.code)));
+    }
+    return Lines('{', fields, '}', "  ");
+}
+
+std::string DialogControls(const DialogResource& dialog) {
+    std::vector<std::string> rows;
+    for (const DialogControl& c : dialog.controls) {
+        const bool button = c.kind == ControlKind::kDefaultPushButton;
+        rows.push_back(
+            Object({Field("kind", Quoted(button ? "button" : "label")),
+                    Field("text", Quoted(c.text)), Field("x", Number(c.x)), Field("y", Number(c.y)),
+                    Field("width", Number(c.width)), Field("height", Number(c.height))}));
+    }
+    return Lines('[', rows, ']', "    ");
+}
+
+// Dialog 103 in dialog units, and what a dialog unit is.
+std::string Dialog() {
+    const DialogResource& dialog = Dialog103();
+    const std::string units = Object({Field("letters", Quoted(kDialogUnitLetters)),
+                                      Field("perCharacter", Number(kDialogUnitsPerCharacter)),
+                                      Field("perLine", Number(kDialogUnitsPerLine))});
+    return Lines('{',
+                 {Field("caption", Quoted(dialog.caption)), Field("width", Number(dialog.width)),
+                  Field("height", Number(dialog.height)), Field("units", units),
+                  Field("controls", DialogControls(dialog))},
+                 '}', "  ");
+}
+
+std::string Figures() {
+    std::vector<std::string> rows;
+    for (const FigureChoice& figure : FigureChoices()) {
+        rows.push_back(Object({Field("label", Quoted(figure.label)),
+                               Field("vertices", Quoted(figure.vertexFile)),
+                               Field("matrix", Quoted(figure.matrixFile))}));
+    }
+    return Lines('[', rows, ']', "  ");
+}
+
+std::string Contract() {
+    const std::string picture = Object(
+        {Field("width", Number(kPagePictureWidth)), Field("height", Number(kPagePictureHeight))});
+    const std::string timer = Object(
+        {Field("periodMs", Number(kScenarioPeriodMs)), Field("floorMs", Number(kTimerFloorMs))});
+    return Lines(
+               '{',
+               {Field("picture", picture), Field("statusPanes", Number(kStatusTextCount)),
+                Field("timer", timer), Field("effects", EffectFields()), Field("menu", MenuRows()),
+                Field("keys", KeyRows()), Field("dialog", Dialog()), Field("figures", Figures())},
+               '}', "") +
+           "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: quadrel_page_contract OUTPUT.json\n";
+        return 2;
+    }
+    std::ofstream out(argv[1], std::ios::binary);
+    out << Contract();
+    out.close();
+    if (!out) {
+        std::cerr << "quadrel_page_contract: cannot write " << argv[1] << "\n";
+        return 1;
+    }
+    return 0;
+}
