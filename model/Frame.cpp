@@ -19,10 +19,8 @@ void Snapshot(const CFigure& figure, std::vector<Point4D>& into) {
 }
 
 // Whether `count` points at `from` have the bits of `kept`'s points from `first` on.
-bool SameBits(const std::vector<Point4D>& kept, std::size_t first, const Point4D* from,
-              int count) {
-    return count == 0 ||
-           std::memcmp(kept.data() + first, from, count * sizeof(Point4D)) == 0;
+bool SameBits(const std::vector<Point4D>& kept, std::size_t first, const Point4D* from, int count) {
+    return count == 0 || std::memcmp(kept.data() + first, from, count * sizeof(Point4D)) == 0;
 }
 
 }  // namespace

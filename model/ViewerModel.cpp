@@ -128,9 +128,9 @@ const FrameContents& CViewerModel::Frame() {
         CFigure& figure = Current();
         if (figure.m_vertices != nullptr && figure.m_adjacency != nullptr) {
             const Projection* kept = m_kept.For(figure);
-            figure.CommitProjection(kept != nullptr
-                                        ? *kept
-                                        : figure.Projected(figure.m_proj3DKind, figure.m_proj2DKind));
+            figure.CommitProjection(
+                kept != nullptr ? *kept
+                                : figure.Projected(figure.m_proj3DKind, figure.m_proj2DKind));
             figure.DrawEdges(m_frame.drawing, figure.m_proj2D);
         }
         m_frame.texts = StatusTexts();

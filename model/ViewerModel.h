@@ -108,7 +108,7 @@ private:
     int m_scenarioTick = 0;
     CFigure m_figures[kFigureSlotCount];
     ScreenBox m_drawnBox = kNoFigureBox;  // as drawn before the last step
-    KeptProjection m_kept;                 // made by the last step, until a frame commits it
+    KeptProjection m_kept;                // made by the last step, until a frame commits it
     FrameContents m_frame;
     bool m_framePending = false;
     int m_frameCount = 0;

@@ -42,8 +42,7 @@ public:
     LitBox Lit() const { return m_lit; }
 
     // Sets every pixel to `value`.
-    static void Fill(std::uint32_t* pixels, int width, int height, int stride,
-                     std::uint32_t value);
+    static void Fill(std::uint32_t* pixels, int width, int height, int stride, std::uint32_t value);
     // Sets the pixels of `box` to `value`; the box lies within the pixels.
     static void Fill(std::uint32_t* pixels, int stride, const LitBox& box, std::uint32_t value);
 

@@ -5,8 +5,8 @@
 // figure).
 #include <QImage>
 
-#include "render/ContactSheet.h"
 #include "qtpaint/PainterSurface.h"
+#include "render/ContactSheet.h"
 
 QImage PaintContactSheet(const ContactSheet& sheet);
 

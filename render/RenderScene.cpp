@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-
 namespace {
 
 // One frame, as the window's repaint makes one.

@@ -110,8 +110,8 @@ bool RunLine(const char* line, std::FILE* out, int& paints) {
         if (qd_frame_pending() != 0) {
             Paint(out, paints);
             const int* shown = qd_frame_rect();
-            std::fprintf(out, "pixels %016" PRIx64 ", shown %d %d %d %d\n", PixelDigest(),
-                         shown[0], shown[1], shown[2], shown[3]);
+            std::fprintf(out, "pixels %016" PRIx64 ", shown %d %d %d %d\n", PixelDigest(), shown[0],
+                         shown[1], shown[2], shown[3]);
         } else {
             std::fprintf(out, "no frame\n");
         }

@@ -40,10 +40,11 @@ struct WebPicture {
         if (r.IsEmpty()) {
             return;
         }
-        marked = marked.IsEmpty() ? r
-                                  : PixelRect{std::min(marked.left, r.left), std::min(marked.top, r.top),
-                                              std::max(marked.right, r.right),
-                                              std::max(marked.bottom, r.bottom)};
+        marked =
+            marked.IsEmpty()
+                ? r
+                : PixelRect{std::min(marked.left, r.left), std::min(marked.top, r.top),
+                            std::max(marked.right, r.right), std::max(marked.bottom, r.bottom)};
     }
     void MarkWhole() { Mark({0, 0, kCanvasWidth, kCanvasHeight}); }
 

@@ -131,8 +131,8 @@ public:
         for (const char* size : {"800/600", "1920/1080"}) {
             const auto floor = m_fastest.find(std::string("BM_FloorPaint/") + size);
             for (const char* figure : {"", "24Cell"}) {
-                const auto paint = m_fastest.find(std::string("BM_MainWindowPaint") + figure +
-                                                  "/" + size);
+                const auto paint =
+                    m_fastest.find(std::string("BM_MainWindowPaint") + figure + "/" + size);
                 if (paint != m_fastest.end() && floor != m_fastest.end() && floor->second > 0) {
                     std::printf("paint%s%s / floor at %s: %.2f\n", *figure ? " of the " : "",
                                 figure, size, paint->second / floor->second);

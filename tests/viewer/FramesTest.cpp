@@ -23,10 +23,10 @@ struct KeyPress {
 // The keys of the script as the window receives them.
 KeyPress KeyOf(int virtualKey) {
     static const KeyPress kNamed[] = {
-        {33, Qt::Key_PageUp, Qt::NoModifier},  {34, Qt::Key_PageDown, Qt::NoModifier},
-        {37, Qt::Key_Left, Qt::NoModifier},    {38, Qt::Key_Up, Qt::NoModifier},
-        {39, Qt::Key_Right, Qt::NoModifier},   {40, Qt::Key_Down, Qt::NoModifier},
-        {188, Qt::Key_Comma, Qt::NoModifier},  {190, Qt::Key_Period, Qt::NoModifier},
+        {33, Qt::Key_PageUp, Qt::NoModifier}, {34, Qt::Key_PageDown, Qt::NoModifier},
+        {37, Qt::Key_Left, Qt::NoModifier},   {38, Qt::Key_Up, Qt::NoModifier},
+        {39, Qt::Key_Right, Qt::NoModifier},  {40, Qt::Key_Down, Qt::NoModifier},
+        {188, Qt::Key_Comma, Qt::NoModifier}, {190, Qt::Key_Period, Qt::NoModifier},
         {13, Qt::Key_Return, Qt::NoModifier},
     };
     for (const KeyPress& press : kNamed) {

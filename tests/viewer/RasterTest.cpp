@@ -24,8 +24,7 @@ class SegmentSource {
 public:
     Segment Next() {
         const int kind = Uniform(0, 19);
-        Segment s{Coordinate(kWidth), Coordinate(kHeight), Coordinate(kWidth),
-                  Coordinate(kHeight)};
+        Segment s{Coordinate(kWidth), Coordinate(kHeight), Coordinate(kWidth), Coordinate(kHeight)};
         if (kind == 0) {
             s.x2 = s.x1 + Uniform(-3, 3);
             s.y2 = s.y1 + Uniform(-3, 3);
@@ -38,7 +37,9 @@ public:
     }
 
 private:
-    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+    int Uniform(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(m_random);
+    }
     int Coordinate(int size) { return Uniform(-size / 2, size + size / 2); }
 
     std::mt19937 m_random{20241225};
