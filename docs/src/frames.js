@@ -1,9 +1,13 @@
 // A step or a command marks an area of the picture in the module; the next animation frame
 // paints once for all the steps since, as the window's repaint requests merge into one paint:
 // the module projects the figure, draws its pixels and keeps the lines and the status texts.
+import contract from './contract.js';
 import {rows} from './dom.js';
 
-export function makeFrames(q, canvas, drawPicture, panes) {
+const {picture: kPicture} = contract;
+
+// describe(texts) is told the status texts whenever one of them changes.
+export function makeFrames(q, drawPicture, panes, describe) {
     let count = 0;
     let frameAsked = false;
     let shownOnce = false;
@@ -12,11 +16,17 @@ export function makeFrames(q, canvas, drawPicture, panes) {
     // One paint in the module, on screen: its marked area, and the status texts that changed.
     function show() {
         count = q.paint();
-        drawPicture(q.frame(canvas.width, canvas.height));
-        statusTexts().forEach((pane, i) => {
-            if (panes[i].textContent !== pane)
+        drawPicture({...q.frame(kPicture.width, kPicture.height), segments: q.segments(count)});
+        const texts = statusTexts();
+        let changed = false;
+        texts.forEach((pane, i) => {
+            if (panes[i].textContent !== pane) {
                 panes[i].textContent = pane;
+                changed = true;
+            }
         });
+        if (changed)
+            describe(texts);
         if (!shownOnce) {
             shownOnce = true;
             performance.mark('quadrel-first-picture');
