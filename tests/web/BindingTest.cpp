@@ -2,32 +2,113 @@
 // show what the model does.
 #include <gtest/gtest.h>
 
-#include <cstddef>
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
+#include "model/Controls.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
-#include "projection/LineRecorder.h"
 #include "web/QuadrelWeb.h"
 
 namespace {
 
-// The model's lines as x1, y1, x2, y2 in drawing order, as the page receives them.
-std::vector<int> ModelSegments(CViewerModel& model) {
-    LineRecorder drawn;
-    model.Paint(drawn);
-    std::vector<int> segments;
-    for (const PixelLine& line : drawn.Lines()) {
-        segments.insert(segments.end(), {line.x1, line.y1, line.x2, line.y2});
-    }
-    return segments;
+// A line with its two ends in a fixed order: pictures compare as sets of lines, whatever the
+// drawing order and direction.
+using Line = std::array<int, 4>;
+using Picture = std::multiset<Line>;
+
+Line Undirected(int x1, int y1, int x2, int y2) {
+    return std::min(Line{x1, y1, x2, y2}, Line{x2, y2, x1, y1});
 }
 
-std::vector<int> PaintedSegments() {
+// What the page's next paint draws.
+Picture Painted() {
     const int count = qd_paint();
     const int* s = qd_segments();
-    return std::vector<int>(s, s + std::ptrdiff_t{4} * count);
+    Picture picture;
+    for (int i = 0; i < count; ++i, s += 4) {
+        picture.insert(Undirected(s[0], s[1], s[2], s[3]));
+    }
+    return picture;
+}
+
+Picture Shifted(const Picture& picture, int dx, int dy) {
+    Picture shifted;
+    for (const Line& l : picture) {
+        shifted.insert(Undirected(l[0] + dx, l[1] + dy, l[2] + dx, l[3] + dy));
+    }
+    return shifted;
+}
+
+// The picture mirrored left to right about its middle.
+Picture Mirrored(const Picture& picture) {
+    int minX = INT_MAX;
+    int maxX = INT_MIN;
+    for (const Line& l : picture) {
+        minX = std::min({minX, l[0], l[2]});
+        maxX = std::max({maxX, l[0], l[2]});
+    }
+    Picture mirrored;
+    for (const Line& l : picture) {
+        mirrored.insert(Undirected(minX + maxX - l[0], l[1], minX + maxX - l[2], l[3]));
+    }
+    return mirrored;
+}
+
+std::string FileText(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The tesseract after the start-up move in the orthographic kinds, from its two files alone: each
+// 1 of the matrix joins the x and y of its row's vertex and its column's, moved by the start-up
+// move.
+Picture StartUpTesseract() {
+    std::string vertexText = FileText("Figures/Figure2.txt");
+    vertexText.resize(vertexText.find('x'));
+    std::istringstream vertices(vertexText);
+    std::vector<std::array<int, 2>> points;
+    int x = 0, y = 0, z = 0, q = 0, w = 0;
+    while (vertices >> x >> y >> z >> q >> w) {
+        points.push_back(
+            {x + static_cast<int>(kStartUpMove[0]), y + static_cast<int>(kStartUpMove[1])});
+    }
+    std::vector<bool> ones;
+    for (char c : FileText("Figures/Figure2m.txt")) {
+        if (c == '0' || c == '1') {
+            ones.push_back(c == '1');
+        }
+    }
+    const std::size_t n = points.size();
+    Picture picture;
+    for (std::size_t row = 0; row < n; ++row) {
+        for (std::size_t column = 0; column < n; ++column) {
+            if (ones.at(row * n + column)) {
+                picture.insert(Undirected(points[row][0], points[row][1], points[column][0],
+                                          points[column][1]));
+            }
+        }
+    }
+    return picture;
+}
+
+// Whether the rectangle (left, top, right, bottom; right and bottom one past) holds every end of
+// the picture's lines that lies on a canvas of that size.
+bool HoldsTheEnds(const int* rect, const Picture& picture, int width, int height) {
+    const auto holds = [&](int x, int y) {
+        const bool onCanvas = x >= 0 && x < width && y >= 0 && y < height;
+        return !onCanvas || (x >= rect[0] && x < rect[2] && y >= rect[1] && y < rect[3]);
+    };
+    return std::all_of(picture.begin(), picture.end(),
+                       [&](const Line& l) { return holds(l[0], l[1]) && holds(l[2], l[3]); });
 }
 
 TEST(WebBinding, CommandsReportWhatThePageMustDo) {
@@ -80,32 +161,75 @@ TEST(WebBinding, KeysDialogIsDialog103) {
     EXPECT_EQ((std::vector<int>(rect, rect + 4)), (std::vector<int>{45, 240, 50, 14}));
 }
 
-// The page's drawing is the model's: the same start-up scene and steps on a model of the test's
-// own give the same segments, and the status texts are those of the last paint.
-TEST(WebBinding, SegmentsAndTextsAreThoseOfTheModel) {
-    CViewerModel model;
-    model.StartUp();
+// Every on-screen key says what it does, with the numbers of the model's steps.
+TEST(WebBinding, EveryKeySaysWhatItDoes) {
+    std::vector<std::string> labels;
+    for (int i = 0; i < qd_key_count(); ++i) {
+        EXPECT_STRNE(qd_key_label(i), "") << qd_key_name(i);
+        EXPECT_STRNE(qd_key_cap(i), "") << qd_key_name(i);
+        labels.emplace_back(qd_key_label(i));
+    }
+    EXPECT_EQ(labels.front(), "XY +");
+    EXPECT_EQ(labels[1], "XY −");
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "масштаб ×1,02"), labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "масштаб ×0,98"), labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "отражение X"), labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "OQ +10"), labels.end());
+    EXPECT_STREQ(qd_key_label(qd_key_count()), "");
+}
+
+// The page draws the figure of the files: after the start-up in the orthographic kinds, the
+// tesseract worked out from its files; a move key shifts every line by the move step, X mirrors
+// it, a turn keeps its 64 lines. The repaint rectangle of a step holds the lines before and after
+// it, and the status texts are those of the last paint.
+TEST(WebBinding, PaintDrawsTheFilesFigureAndItsSteps) {
     ASSERT_EQ(qd_start(), 0);
-    for (int commandId : {40048, 40027}) {
-        model.RunCommand(commandId);
-        qd_command(commandId);
-    }
-    EXPECT_EQ(PaintedSegments(), ModelSegments(model));
-    for (int key : {int{'A'}, int{'S'}, 33, 188, 13}) {
-        EXPECT_EQ(qd_key(key) == 1, model.PressKey(key));
-        EXPECT_EQ(PaintedSegments(), ModelSegments(model));
-    }
-    const PixelRect r = model.RepaintRect(800, 600);
-    const int* rect = qd_repaint_rect(800, 600);
-    EXPECT_EQ((std::vector<int>(rect, rect + 4)),
-              (std::vector<int>{r.left, r.top, r.right, r.bottom}));
-    for (int pane = 0; pane < 4; ++pane) {
-        EXPECT_EQ(qd_status(pane), model.StatusTexts()[pane]);
-    }
-    qd_command(40025);  // no paint yet: the panes still show the isometric stage
-    EXPECT_STREQ(qd_status(1), "на 2D: изометрическая");
-    qd_paint();
+    qd_command(40050);  // 3D: orthographic
+    qd_command(40025);  // 2D: orthographic
+    Picture before = Painted();
+    ASSERT_EQ(before.size(), 64u);
+    EXPECT_EQ(before, StartUpTesseract());
+    EXPECT_STREQ(qd_status(0), "фигура: тессеракт");
     EXPECT_STREQ(qd_status(1), "на 2D: ортографическая");
+    EXPECT_STREQ(qd_status(2), "на 3D: ортографическая");
+    EXPECT_STREQ(qd_status(3), "перемещение по OY");
+
+    const int step = static_cast<int>(kMoveStep);
+    struct Move {
+        int key;
+        int dx;
+        int dy;
+        const char* text;
+    };
+    for (const Move& move : {Move{kVkRight, step, 0, "перемещение по OX"},
+                             Move{kVkUp, 0, -step, "перемещение по OY"}}) {
+        ASSERT_EQ(qd_key(move.key), 1);
+        const int* rect = qd_repaint_rect(800, 600);
+        const Picture after = Painted();
+        EXPECT_EQ(after, Shifted(before, move.dx, move.dy)) << move.text;
+        EXPECT_TRUE(HoldsTheEnds(rect, before, 800, 600) && HoldsTheEnds(rect, after, 800, 600));
+        EXPECT_STREQ(qd_status(3), move.text);
+        before = after;
+    }
+
+    // X reflects about the centre, which for the tesseract is the middle of its picture.
+    ASSERT_EQ(qd_key('X'), 1);
+    EXPECT_EQ(Painted(), Mirrored(before));
+    EXPECT_STREQ(qd_status(3), "отражение от YZQ");
+    before = Painted();
+
+    ASSERT_EQ(qd_key('S'), 1);
+    const int* rect = qd_repaint_rect(800, 600);
+    const Picture turned = Painted();
+    EXPECT_EQ(turned.size(), 64u);
+    EXPECT_NE(turned, before);
+    EXPECT_TRUE(HoldsTheEnds(rect, before, 800, 600) && HoldsTheEnds(rect, turned, 800, 600));
+    EXPECT_STREQ(qd_status(3), "вращение вокруг XZ");
+
+    qd_command(40027);  // no paint yet: the panes still show the orthographic stage
+    EXPECT_STREQ(qd_status(1), "на 2D: ортографическая");
+    qd_paint();
+    EXPECT_STREQ(qd_status(1), "на 2D: изометрическая");
 }
 
 TEST(WebBinding, EveryFigureOfTheChooserLoads) {
@@ -118,13 +242,110 @@ TEST(WebBinding, EveryFigureOfTheChooserLoads) {
     }
 }
 
-TEST(WebBinding, AnUnreadableFileShowsTheFailedLoad) {
-    EXPECT_EQ(qd_load("Figures/no-such-file.txt", "Figures/Figure2m.txt"), 1);
-    EXPECT_EQ(qd_paint(), 0);
-    EXPECT_STREQ(qd_status(3), "не получилось загрузить");
-    EXPECT_EQ(qd_load("Figures/Figure2.txt", "Figures/no-such-file.txt"), 2);
+// A student's own pair of files: what the page says after it, and a pair from which the loader
+// reads no figure is refused with the figure shown before kept.
+TEST(WebBinding, OwnFilesTellWhatWasRead) {
+    const ScratchFolder folder;
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        folder.Write(name, bytes);
+        return (folder / name).string();
+    };
+    const std::string cubeVertices = FiguresFolder::Shipped("Figure2.txt");
+    const std::string cubeMatrix = FiguresFolder::Shipped("Figure2m.txt");
+    std::string randomBytes(1000, '\0');
+    unsigned state = 7;
+    for (char& c : randomBytes) {
+        state = state * 1103515245U + 12345U;
+        c = static_cast<char>(state >> 16);
+    }
+    struct Case {
+        const char* what;
+        std::string vertices;
+        std::string matrix;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"a triangle", "0 0 0 0 1\n100 0 0 0 1\n0 100 0 50 1\nx", "0 1 1\n1 0 1\n1 1 0\n",
+         "прочитано: 3 вершины, 3 ребра"},
+        {"garbage", "hello world\nthis is not a figure\n", "nothing here\n",
+         "не загружено: в первых 1000 байтах файла вершин нет буквы x, которой кончаются данные"},
+        {"random bytes", randomBytes, randomBytes,
+         "не загружено: в файле вершин нет ни одной строки до буквы x"},
+        {"empty", "", "",
+         "не загружено: в первых 1000 байтах файла вершин нет буквы x, "
+         "которой кончаются данные"},
+        {"swapped", cubeMatrix, cubeVertices,
+         "не загружено: в первых 1000 байтах файла вершин нет буквы x, которой кончаются данные"},
+        {"no line before the x", "x", "1",
+         "не загружено: в файле вершин нет ни одной строки до буквы x"},
+        {"no edge", "0 0 0 0 1\n5 5 0 0 1\nx", "1 0\n0 1\n",
+         "не загружено: в матрице нет ни одного ребра: ни одной 1 между двумя разными вершинами"},
+        {"a line of four numbers", "0 0 0 1\n5 5 0 0 1\nx", "0 1\n1 0\n",
+         "не загружено: в файле вершин не по пять целых чисел в строке"},
+    };
+    ASSERT_EQ(qd_start(), 0);
+    const int cube = qd_paint();
+    EXPECT_STREQ(qd_load_note(), "прочитано: 16 вершин, 32 ребра");
+    for (const Case& c : cases) {
+        qd_command(kCmdHypercube);
+        qd_paint();
+        const std::string vertices = write("v.txt", c.vertices);
+        const std::string matrix = write("m.txt", c.matrix);
+        const bool good = std::string(c.note).starts_with("прочитано");
+        EXPECT_EQ(qd_load(vertices.c_str(), matrix.c_str()), good ? 0 : kLoadRefused) << c.what;
+        EXPECT_STREQ(qd_load_note(), c.note) << c.what;
+        const int drawn = qd_paint();
+        EXPECT_STREQ(qd_status(0), good ? "фигура: свои файлы" : "фигура: тессеракт") << c.what;
+        EXPECT_STREQ(qd_status(3), good ? "перемещение по OY" : "не получилось загрузить")
+            << c.what;
+        EXPECT_EQ(drawn, good ? 6 : cube) << c.what;
+        EXPECT_EQ(qd_figure_shown(), good ? -1 : 0) << c.what;
+        if (good) {
+            EXPECT_STREQ(qd_figure_name(), "свои файлы");
+            EXPECT_EQ(qd_figure_vertex_count(), 3);
+            EXPECT_EQ(qd_figure_edge_count(), 3);
+        }
+    }
+    EXPECT_EQ(qd_load("Figures/no-such-file.txt", "Figures/Figure2m.txt"), kLoadRefused);
+    EXPECT_STREQ(qd_load_note(), "не загружено: файл вершин не выбран или не читается");
+    EXPECT_EQ(qd_load("Figures/Figure2.txt", "Figures/no-such-file.txt"), kLoadRefused);
+    EXPECT_STREQ(qd_load_note(), "не загружено: файл матрицы не выбран или не читается");
+    EXPECT_EQ(qd_paint(), cube);
+}
+
+// The figure pane names the figure shown; the menu's "гиперкуб" brings the chooser back to it.
+TEST(WebBinding, FigurePaneNamesTheFigureShown) {
+    ASSERT_EQ(qd_start(), 0);
     qd_paint();
-    EXPECT_STREQ(qd_status(3), "не получилось загрузить");
+    EXPECT_STREQ(qd_status(0), "фигура: тессеракт");
+    struct Expected {
+        const char* name;
+        int vertices;
+        int edges;
+        const char* note;
+    };
+    const Expected figures[] = {
+        {"тессеракт", 16, 32, "прочитано: 16 вершин, 32 ребра"},
+        {"5-cell", 5, 10, "прочитано: 5 вершин, 10 рёбер"},
+        {"8-cell", 16, 32, "прочитано: 16 вершин, 32 ребра"},
+        {"16-cell", 8, 24, "прочитано: 8 вершин, 24 ребра"},
+        {"24-cell", 24, 96, "прочитано: 24 вершины, 96 рёбер"},
+    };
+    ASSERT_EQ(qd_figure_count(), static_cast<int>(std::size(figures)));
+    for (int i = 0; i < qd_figure_count(); ++i) {
+        EXPECT_EQ(qd_load(qd_figure_vertices(i), qd_figure_matrix(i)), 0);
+        qd_paint();
+        EXPECT_EQ(qd_status(0), std::string("фигура: ") + figures[i].name);
+        EXPECT_STREQ(qd_figure_name(), figures[i].name);
+        EXPECT_EQ(qd_figure_shown(), i);
+        EXPECT_EQ(qd_figure_vertex_count(), figures[i].vertices);
+        EXPECT_EQ(qd_figure_edge_count(), figures[i].edges);
+        EXPECT_STREQ(qd_load_note(), figures[i].note);
+    }
+    qd_command(kCmdHypercube);
+    qd_paint();
+    EXPECT_EQ(qd_figure_shown(), 0);
+    EXPECT_STREQ(qd_status(0), "фигура: тессеракт");
 }
 
 }  // namespace
