@@ -1,9 +1,13 @@
 #include "web/QuadrelWeb.h"
 
+#include <cstring>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "figure/FigureForm.h"
 #include "model/Controls.h"
+#include "model/StatusTexts.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Dialog103.h"
 #include "model/resources/Menu102.h"
@@ -19,11 +23,17 @@
 
 namespace {
 
-// The window's model, and what its last paint drew and showed in the status bar.
+// The figure shown when it is none of the chooser's: a student's own pair of files.
+constexpr int kOwnFiles = -1;
+
+// The window's model, and what its last paint drew and showed in the status bar; which figure
+// the page shows and what it says of the last pair of files it was given.
 struct WebViewer {
     CViewerModel model;
     std::vector<int> segments;  // x1, y1, x2, y2 of each line, in drawing order
     StatusTextRow status;
+    int shownChoice = 0;  // the chooser's row of the figure shown, or kOwnFiles
+    std::string loadNote;
 };
 
 WebViewer& Viewer() {
@@ -45,14 +55,142 @@ std::span<const DialogControl> HelpControls() {
     return Dialog103().controls;
 }
 
+// Why the page refuses a pair of files, in the words of the note beside the chooser.
+enum class Refusal {
+    kNone,
+    kVertexFileUnread,
+    kMatrixFileUnread,
+    kNoDataEnd,
+    kNotFiveFields,
+    kNoVertex,
+    kNoEdge,
+};
+
+struct RefusalText {
+    Refusal refusal;
+    const char* text;  // UTF-8
+};
+
+constexpr RefusalText kRefusalTexts[] = {
+    {Refusal::kVertexFileUnread, "файл вершин не выбран или не читается"},
+    {Refusal::kMatrixFileUnread, "файл матрицы не выбран или не читается"},
+    {Refusal::kNoDataEnd,
+     "в первых 1000 байтах файла вершин нет буквы x, которой кончаются данные"},
+    {Refusal::kNotFiveFields, "в файле вершин не по пять целых чисел в строке"},
+    {Refusal::kNoVertex, "в файле вершин нет ни одной строки до буквы x"},
+    {Refusal::kNoEdge, "в матрице нет ни одного ребра: ни одной 1 между двумя разными вершинами"},
+};
+
+const char* RefusalTextOf(Refusal refusal) {
+    for (const RefusalText& row : kRefusalTexts) {
+        if (row.refusal == refusal) {
+            return row.text;
+        }
+    }
+    return "";
+}
+
+// The edges of a figure: pairs of different vertices with a 1 between them either way.
+int EdgeCount(const CFigure& figure) {
+    if (figure.m_adjacency == nullptr) {
+        return 0;
+    }
+    int edges = 0;
+    for (int i = 0; i < figure.m_vertexCount; ++i) {
+        for (int j = i + 1; j < figure.m_vertexCount; ++j) {
+            edges += figure.m_adjacency[i][j] != 0 || figure.m_adjacency[j][i] != 0 ? 1 : 0;
+        }
+    }
+    return edges;
+}
+
+VertexForm ReadVertexForm(const char* vertexPath) {
+    char bytes[kFigureReadLimit] = {};
+    FigureFile file;
+    const int count = file.Open(vertexPath) ? file.Read(bytes, kFigureReadLimit) : -1;
+    return count < 0 ? VertexForm{} : VertexFormOf(bytes, count);
+}
+
+// What the loader reads from the pair, tried on a slot of its own so that the figure shown stays
+// when the pair is refused.
+Refusal Examine(const char* vertexPath, const char* matrixPath) {
+    CFigure trial;
+    const int loaded = trial.LoadFigure(vertexPath, matrixPath);
+    if (loaded == 1) {
+        return Refusal::kVertexFileUnread;
+    }
+    if (loaded != 0) {
+        return Refusal::kMatrixFileUnread;
+    }
+    const VertexForm form = ReadVertexForm(vertexPath);
+    if (!form.hasEnd) {
+        return Refusal::kNoDataEnd;
+    }
+    if (form.lines == 0) {
+        return Refusal::kNoVertex;
+    }
+    if (!form.IsWellFormed()) {
+        return Refusal::kNotFiveFields;
+    }
+    return EdgeCount(trial) == 0 ? Refusal::kNoEdge : Refusal::kNone;
+}
+
+// A count with its noun in the form Russian gives it: 1 вершина, 2 вершины, 5 вершин.
+struct NounForms {
+    const char* one;
+    const char* few;
+    const char* many;
+};
+constexpr NounForms kVertexNoun{"вершина", "вершины", "вершин"};
+constexpr NounForms kEdgeNoun{"ребро", "ребра", "рёбер"};
+
+std::string Counted(int count, const NounForms& noun) {
+    const int lastTwo = count % 100;
+    const int last = count % 10;
+    const bool teen = lastTwo >= 11 && lastTwo <= 14;
+    const char* form = !teen && last == 1                ? noun.one
+                       : !teen && last >= 2 && last <= 4 ? noun.few
+                                                         : noun.many;
+    return std::to_string(count) + " " + form;
+}
+
+std::string ReadNote(const CFigure& figure) {
+    return "прочитано: " + Counted(figure.m_vertexCount, kVertexNoun) + ", " +
+           Counted(EdgeCount(figure), kEdgeNoun);
+}
+
+// The chooser's row whose files these are, or kOwnFiles.
+int ChoiceOf(const char* vertexPath, const char* matrixPath) {
+    const std::span<const FigureChoice> choices = FigureChoices();
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (FigurePath(choices[i].vertexFile) == FigurePath(vertexPath) &&
+            FigurePath(choices[i].matrixFile) == FigurePath(matrixPath)) {
+            return static_cast<int>(i);
+        }
+    }
+    return kOwnFiles;
+}
+
+const char* ShownName(int choice) {
+    const FigureChoice* row = RowAt(FigureChoices(), choice);
+    return row != nullptr ? row->shownName : kOwnFilesName;
+}
+
+// The hypercube as the start-up scene and the menu's "гиперкуб" load it.
+void ShowHypercube(WebViewer& viewer) {
+    viewer.shownChoice = 0;
+    viewer.loadNote = ReadNote(viewer.model.Current());
+}
+
 }  // namespace
 
 extern "C" {
 
 QD_EXPORT int qd_start(void) {
-    CViewerModel& model = Model();
-    model.StartUp();
-    return model.Current().m_lastAction == kActionLoadFailed ? 1 : 0;
+    WebViewer& viewer = Viewer();
+    viewer.model.StartUp();
+    ShowHypercube(viewer);
+    return viewer.model.Current().m_lastAction == kActionLoadFailed ? 1 : 0;
 }
 
 QD_EXPORT int qd_key(int virtualKey) {
@@ -64,7 +202,12 @@ QD_EXPORT int qd_key_at(const char* code, int numLock) {
 }
 
 QD_EXPORT int qd_command(int commandId) {
-    return CodeOf(Model().RunCommand(commandId));
+    WebViewer& viewer = Viewer();
+    const CommandEffect effect = viewer.model.RunCommand(commandId);
+    if (commandId == kCmdHypercube) {
+        ShowHypercube(viewer);
+    }
+    return CodeOf(effect);
 }
 
 QD_EXPORT int qd_command_effect(int commandId) {
@@ -108,6 +251,7 @@ QD_EXPORT int qd_paint(void) {
         viewer.segments.insert(viewer.segments.end(), {line.x1, line.y1, line.x2, line.y2});
     }
     viewer.status = viewer.model.StatusTexts();
+    viewer.status[0] = std::string(kFigurePrefix) + ShownName(viewer.shownChoice);
     return static_cast<int>(viewer.segments.size() / 4);
 }
 
@@ -131,7 +275,39 @@ QD_EXPORT int qd_proj2d(void) {
 }
 
 QD_EXPORT int qd_load(const char* vertexPath, const char* matrixPath) {
-    return Model().LoadCurrent(vertexPath, matrixPath);
+    WebViewer& viewer = Viewer();
+    const Refusal refusal = Examine(vertexPath, matrixPath);
+    if (refusal != Refusal::kNone) {
+        viewer.model.Current().m_lastAction = kActionLoadFailed;
+        viewer.loadNote = std::string("не загружено: ") + RefusalTextOf(refusal);
+        return kLoadRefused;
+    }
+    const int loaded = viewer.model.LoadCurrent(vertexPath, matrixPath);
+    viewer.shownChoice = ChoiceOf(vertexPath, matrixPath);
+    viewer.loadNote = ReadNote(viewer.model.Current());
+    return loaded;
+}
+
+QD_EXPORT const char* qd_load_note(void) {
+    return Viewer().loadNote.c_str();
+}
+
+QD_EXPORT int qd_figure_shown(void) {
+    return Viewer().shownChoice;
+}
+
+QD_EXPORT const char* qd_figure_name(void) {
+    return ShownName(Viewer().shownChoice);
+}
+
+QD_EXPORT int qd_figure_vertex_count(void) {
+    const CViewerModel& model = Model();
+    return model.HasCurrent() ? model.Current().m_vertexCount : 0;
+}
+
+QD_EXPORT int qd_figure_edge_count(void) {
+    const CViewerModel& model = Model();
+    return model.HasCurrent() ? EdgeCount(model.Current()) : 0;
 }
 
 QD_EXPORT int qd_menu_count(void) {
@@ -174,6 +350,18 @@ QD_EXPORT int qd_key_vk(int row) {
 QD_EXPORT const char* qd_key_name(int row) {
     const KeyAction* key = RowAt(KeyTable(), row);
     return key != nullptr ? key->name : "";
+}
+
+QD_EXPORT const char* qd_key_label(int row) {
+    static std::string label;
+    const KeyAction* key = RowAt(KeyTable(), row);
+    label = key != nullptr ? KeyLabel(key->name) : "";
+    return label.c_str();
+}
+
+QD_EXPORT const char* qd_key_cap(int row) {
+    const KeyAction* key = RowAt(KeyTable(), row);
+    return key != nullptr ? KeyCap(key->name) : "";
 }
 
 QD_EXPORT const char* qd_help_caption(void) {

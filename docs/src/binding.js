@@ -46,6 +46,15 @@ export function bindModule(Module) {
         proj2d: Module._qd_proj2d,
         load: (vertices, matrix) =>
             Module.ccall('qd_load', 'number', ['string', 'string'], [vertices, matrix]),
+        // What the page says of the last pair of files it was given.
+        loadNote: () => Module.UTF8ToString(Module._qd_load_note()),
+        // The chooser's row of the figure shown, -1 for a student's own files.
+        shownFigure: Module._qd_figure_shown,
+        figure: () => ({
+            name: Module.UTF8ToString(Module._qd_figure_name()),
+            vertices: Module._qd_figure_vertex_count(),
+            edges: Module._qd_figure_edge_count(),
+        }),
         files: fileSystem(Module.FS),
     };
 }

@@ -3,7 +3,8 @@
 // frame, as the window's repaint requests merge into one paint.
 import {rows} from './dom.js';
 
-export function makeFrames(q, drawPicture, panes) {
+// describe(texts) is told the status texts whenever one of them changes.
+export function makeFrames(q, drawPicture, panes, describe) {
     let count = 0;
     let frameAsked = false;
     let shownOnce = false;
@@ -12,10 +13,16 @@ export function makeFrames(q, drawPicture, panes) {
     // The latest paint on screen: its lines, and the status texts that changed.
     function show() {
         drawPicture(q.segments(count), count);
-        statusTexts().forEach((pane, i) => {
-            if (panes[i].textContent !== pane)
+        const texts = statusTexts();
+        let changed = false;
+        texts.forEach((pane, i) => {
+            if (panes[i].textContent !== pane) {
                 panes[i].textContent = pane;
+                changed = true;
+            }
         });
+        if (changed)
+            describe(texts);
         if (!shownOnce) {
             shownOnce = true;
             performance.mark('quadrel-first-picture');

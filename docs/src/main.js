@@ -6,6 +6,7 @@
 //
 // The module compiles in the background while the page is read; the viewer is built once the
 // module is ready and its block at the top has been read, without waiting for the rest.
+import {keepForOffline} from './offline.js';
 import {start} from './viewer.js';
 
 function whenBlockRead(Module) {
@@ -26,3 +27,4 @@ if (typeof createQuadrel === 'function') {
         return window.quadrel;
     });
 }
+keepForOffline();
