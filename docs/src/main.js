@@ -6,6 +6,8 @@
 //
 // The module compiles in the background while the page is read; the viewer is built once the
 // module is ready and its block at the top has been read, without waiting for the rest.
+import {bindModule} from './binding.js';
+import {startExercises} from './exercises.js';
 import {start} from './viewer.js';
 
 function whenBlockRead(Module) {
@@ -21,8 +23,10 @@ function whenBlockRead(Module) {
 if (typeof createQuadrel === 'function') {
     window.quadrelReady = createQuadrel().then(whenBlockRead).then((Module) => {
         const root = document.getElementById('live');
-        if (root)
+        if (root) {
             window.quadrel = start(Module, root);
+            window.quadrelLab = startExercises(bindModule(Module), window.quadrel);
+        }
         return window.quadrel;
     });
 }
