@@ -266,9 +266,12 @@ function anglesTask(box, q) {
     }
     function check() {
         const typed = fields.map((input) => parseNumber(input.value));
-        const right =
-            typed.every(Number.isFinite) && within(typed, task.angles, tolerance('angle'));
-        say(parts.verdict, right, right ? 'Верно.' : `Неверно: у программы углы другие.`);
+        if (!typed.every(Number.isFinite)) {
+            say(parts.verdict, false, 'Введите оба угла числами.');
+            return;
+        }
+        const right = within(typed, task.angles, tolerance('angle'));
+        say(parts.verdict, right, right ? 'Верно.' : 'Неверно: у программы углы другие.');
     }
     button(parts.buttons, 'проверить', check);
     button(parts.buttons, 'новая задача', next);
