@@ -4,12 +4,6 @@
 #include "projection/DrawingSurface.h"
 #include "projection/ProjectionKinds.h"
 
-namespace {
-
-constexpr Pen kEdgePen{PenStyle::kSolid, 1, 0, 0, 0};
-
-}  // namespace
-
 int CFigure::DrawFigure(DrawingSurface& surface) {
     if (m_vertices == nullptr || m_adjacency == nullptr) {
         return 1;

@@ -12,6 +12,9 @@ struct Pen {
     std::uint8_t blue;
 };
 
+// The pen a figure's edges are drawn with: solid, one pixel, black.
+inline constexpr Pen kEdgePen{PenStyle::kSolid, 1, 0, 0, 0};
+
 // Where a figure's edges are drawn: pixels, origin at the top left, x right, y down. Any int
 // point is accepted; what falls outside the surface is clipped by it.
 class DrawingSurface {

@@ -28,6 +28,8 @@ public:
     }
 
     const std::vector<PixelLine>& Lines() const { return m_lines; }
+    // The pen selected last (the edge pen until one is).
+    const Pen& SelectedPen() const { return m_pen; }
     // Draws the kept lines onto `surface` with the kept pen, in the order they were drawn.
     void Replay(DrawingSurface& surface) const {
         surface.SelectPen(m_pen);
@@ -39,7 +41,7 @@ public:
 
 private:
     std::vector<PixelLine> m_lines;
-    Pen m_pen{PenStyle::kSolid, 1, 0, 0, 0};
+    Pen m_pen = kEdgePen;
     int m_x = 0;
     int m_y = 0;
 };

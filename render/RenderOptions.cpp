@@ -324,10 +324,11 @@ void Replace(std::string& text, const std::string& name, const std::string& valu
     }
 }
 
-ParsedCommandLine Refused(ParsedCommandLine parsed, RenderError error, std::string detail) {
+// Taken by reference, so that a detail read from the options is copied before they move.
+ParsedCommandLine Refused(ParsedCommandLine&& parsed, RenderError error, std::string detail) {
     parsed.error = error;
     parsed.detail = std::move(detail);
-    return parsed;
+    return std::move(parsed);
 }
 
 // The checks of the whole line, once every option is read.
@@ -342,11 +343,15 @@ ParsedCommandLine CheckTogether(ParsedCommandLine parsed) {
     if (!options.output.empty() && format == OutputFormat::kByName) {
         return Refused(std::move(parsed), RenderError::kUnknownFormat, options.output);
     }
+    // The output named, or the option at fault when there is none.
+    const auto named = [&](const char* option) {
+        return options.output.empty() ? std::string(option) : options.output;
+    };
     if (options.every != 0 && format != OutputFormat::kGif) {
-        return Refused(std::move(parsed), RenderError::kEveryNeedsAnimation, options.output);
+        return Refused(std::move(parsed), RenderError::kEveryNeedsAnimation, named("--every"));
     }
     if (options.contactSheet && format == OutputFormat::kGif) {
-        return Refused(std::move(parsed), RenderError::kSheetIsStill, options.output);
+        return Refused(std::move(parsed), RenderError::kSheetIsStill, named("--sheet"));
     }
     if (options.traceVertex >= 0 && options.output == kStandardOutputName) {
         return Refused(std::move(parsed), RenderError::kTraceOnStandardOutput, "--trace");
@@ -409,8 +414,9 @@ ParsedCommandLine ParseCommandLine(std::span<const char* const> args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string name = args[i];
         const OptionRow* option = FindOption(name);
-        if (option == nullptr) {
-            return Refused(std::move(parsed), RenderError::kUnknownOption, name);
+        if (option == nullptr) {  // an empty argument is shown as ""
+            return Refused(std::move(parsed), RenderError::kUnknownOption,
+                           name.empty() ? "\"\"" : name);
         }
         std::string value;
         if (option->value != nullptr) {

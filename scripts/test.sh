@@ -4,8 +4,8 @@
 # its own under build/web/), runs clang-tidy over the sources of that tree and then every test;
 # then builds the core, viewer and reliability tests again with AddressSanitizer and
 # UndefinedBehaviorSanitizer (preset asan) and runs them there with the web binding's native
-# tests; last, fuzzes the figure loader for a bounded time (preset fuzz). Any finding of a check
-# fails the command.
+# tests; last, fuzzes the figure loader and quadrel-render's option parser for a bounded time
+# (preset fuzz). Any finding of a check fails the command.
 # QUADREL_JOBS sets how many jobs build and test at once (default: one a core).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -48,7 +48,7 @@ cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
-stage "fuzz build and a bounded run of the loader's fuzz target"
+stage "fuzz build and a bounded run of each fuzz target"
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
 ctest --preset fuzz

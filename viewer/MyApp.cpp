@@ -60,6 +60,6 @@ bool CMyApp::InitInstance() {
     // The window's icon, from the icon theme, follows the first picture as the loop starts:
     // looking it up reads the theme's whole index, a quarter of the work of starting.
     QTimer::singleShot(0, this,
-                       [this] { setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kAppId))); });
+                       [] { setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kAppId))); });
     return true;
 }

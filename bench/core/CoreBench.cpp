@@ -10,17 +10,9 @@
 #include "figure/FigureFiles.h"
 #include "model/ViewerModel.h"
 #include "projection/DrawingSurface.h"
+#include "projection/LineRecorder.h"
 
 namespace {
-
-// Only counts the lines: the cost measured is the core's.
-class CountingSurface : public DrawingSurface {
-public:
-    void SelectPen(const Pen&) override {}
-    void MoveTo(int, int) override {}
-    void LineTo(int, int) override { ++lines; }
-    std::int64_t lines = 0;
-};
 
 // The tesseract as the viewer starts with it: loaded, then moved into view.
 void LoadTesseract(CFigure& figure) {
@@ -53,11 +45,15 @@ void FillLargest(CFigure& figure) {
 void Draw(benchmark::State& state, CFigure& figure) {
     figure.m_proj3DKind = static_cast<int>(state.range(0));
     figure.m_proj2DKind = static_cast<int>(state.range(1));
-    CountingSurface surface;
+    // Drawn onto a surface that keeps nothing, so that the cost measured is the core's; the
+    // lines of one drawing are counted apart.
+    NullSurface surface;
     for (auto _ : state) {
         benchmark::DoNotOptimize(figure.DrawFigure(surface));
     }
-    state.counters["lines"] = static_cast<double>(surface.lines) / state.iterations();
+    LineRecorder lines;
+    figure.DrawFigure(lines);
+    state.counters["lines"] = static_cast<double>(lines.Lines().size());
 }
 
 void BM_DrawTesseract(benchmark::State& state) {

@@ -5,17 +5,26 @@
 #include <vector>
 
 #include "FigureBuilder.h"
-#include "RecordingSurface.h"
 #include "figure/Figure.h"
+#include "projection/LineRecorder.h"
 #include "projection/ProjectionKinds.h"
 
 namespace {
 
-using Line = RecordingSurface::Line;
+using Lines = std::vector<PixelLine>;
+
+// A pen that no drawing selects: still there after a drawing, it shows that none was selected.
+constexpr Pen kMarkerPen{PenStyle::kSolid, 7, 1, 2, 3};
+
+bool IsMarkerPen(const Pen& pen) {
+    return pen.width == kMarkerPen.width && pen.red == kMarkerPen.red &&
+           pen.green == kMarkerPen.green && pen.blue == kMarkerPen.blue;
+}
 
 TEST(DrawFigure, WithoutVerticesOrMatrixDrawsNothing) {
     CFigure never;
-    RecordingSurface surface;
+    LineRecorder surface;
+    surface.SelectPen(kMarkerPen);
     EXPECT_EQ(never.DrawFigure(surface), 1);
 
     CFigure noMatrix;
@@ -28,20 +37,21 @@ TEST(DrawFigure, WithoutVerticesOrMatrixDrawsNothing) {
     noMatrix.m_proj3DKind = 2;
     EXPECT_EQ(noMatrix.DrawFigure(surface), 1);
     EXPECT_EQ(noMatrix.m_proj3D[0], (Point4D{1, 2, 3, 4, 1}));  // no projection either
-    EXPECT_TRUE(surface.NothingDrawn());
+    EXPECT_TRUE(IsMarkerPen(surface.SelectedPen()));
+    EXPECT_TRUE(surface.Lines().empty());
 }
 
 TEST(DrawFigure, EmptyFigureSelectsThePenOnly) {
     CFigure figure;
     FillFigure(figure, {});
-    RecordingSurface surface;
+    LineRecorder surface;
+    surface.SelectPen(kMarkerPen);
     EXPECT_EQ(figure.DrawFigure(surface), 0);
-    ASSERT_EQ(surface.pens.size(), 1u);
-    EXPECT_EQ(surface.pens[0].style, PenStyle::kSolid);
-    EXPECT_EQ(surface.pens[0].width, 1);
-    EXPECT_EQ(surface.pens[0].red + surface.pens[0].green + surface.pens[0].blue, 0);
-    EXPECT_TRUE(surface.lines.empty());
-    EXPECT_EQ(surface.moveCount, 0);
+    const Pen& pen = surface.SelectedPen();
+    EXPECT_EQ(pen.style, PenStyle::kSolid);
+    EXPECT_EQ(pen.width, 1);
+    EXPECT_EQ(pen.red + pen.green + pen.blue, 0);
+    EXPECT_TRUE(surface.Lines().empty());
 }
 
 // Kinds 1 and 1: each vertex at the truncated x and y of its model coordinates.
@@ -50,9 +60,9 @@ TEST(DrawFigure, OrthographicDrawsTruncatedModelPoints) {
     FillFigure(figure, {{-0.5, 2.9, 77, -55, 1}, {2.9, -2.9, -13, 8, 1}, {100.99, 50.5, 0, 0, 1}},
                {{0, 1, 0}, {0, 0, 1}, {0, 0, 0}});
     figure.ComputeCenter();
-    RecordingSurface surface;
+    LineRecorder surface;
     ASSERT_EQ(figure.DrawFigure(surface), 0);
-    EXPECT_EQ(surface.lines, (std::vector<Line>{{{0, 2}, {2, -2}}, {{2, -2}, {100, 50}}}));
+    EXPECT_EQ(surface.Lines(), (Lines{{0, 2, 2, -2}, {2, -2, 100, 50}}));
 }
 
 // Column outer, row inner; a 1 on the diagonal draws to the vertex's own point; only 1 draws.
@@ -60,12 +70,10 @@ TEST(DrawFigure, ScansColumnsThenRows) {
     CFigure figure;
     FillFigure(figure, {{0, 0, 0, 0, 1}, {10, 0, 0, 0, 1}, {20, 0, 0, 0, 1}},
                {{0, 1, 2}, {1, 1, -1}, {0, 1, 7}});
-    RecordingSurface surface;
+    LineRecorder surface;
     figure.DrawFigure(surface);
-    EXPECT_EQ(surface.lines,
-              (std::vector<Line>{
-                  {{10, 0}, {0, 0}}, {{0, 0}, {10, 0}}, {{10, 0}, {10, 0}}, {{20, 0}, {10, 0}}}));
-    EXPECT_EQ(surface.moveCount, 4);
+    EXPECT_EQ(surface.Lines(),
+              (Lines{{10, 0, 0, 0}, {0, 0, 10, 0}, {10, 0, 10, 0}, {20, 0, 10, 0}}));
 }
 
 TEST(DrawFigure, SingleOneDrawsOneLineFromRowToColumn) {
@@ -77,20 +85,18 @@ TEST(DrawFigure, SingleOneDrawsOneLineFromRowToColumn) {
     std::vector<std::vector<int>> matrix(6, std::vector<int>(6, 0));
     matrix[2][5] = 1;
     FillFigure(figure, vertices, matrix);
-    RecordingSurface surface;
+    LineRecorder surface;
     figure.DrawFigure(surface);
-    EXPECT_EQ(surface.lines, (std::vector<Line>{{{20, 10}, {50, 25}}}));
+    EXPECT_EQ(surface.Lines(), (Lines{{20, 10, 50, 25}}));
 }
 
 TEST(DrawFigure, SymmetricMatrixDrawsEachEdgeTwice) {
     CFigure figure;
     FillFigure(figure, {{0, 0, 0, 0, 1}, {10, 0, 0, 0, 1}, {0, 10, 0, 0, 1}},
                {{0, 1, 1}, {1, 0, 0}, {1, 0, 0}});
-    RecordingSurface surface;
+    LineRecorder surface;
     figure.DrawFigure(surface);
-    EXPECT_EQ(surface.lines,
-              (std::vector<Line>{
-                  {{10, 0}, {0, 0}}, {{0, 10}, {0, 0}}, {{0, 0}, {10, 0}}, {{0, 0}, {0, 10}}}));
+    EXPECT_EQ(surface.Lines(), (Lines{{10, 0, 0, 0}, {0, 10, 0, 0}, {0, 0, 10, 0}, {0, 0, 0, 10}}));
 }
 
 // The pixel point adds the centre back to the projection, then truncates toward zero.
@@ -102,9 +108,9 @@ TEST(DrawFigure, PixelPointIsCentrePlusProjection) {
     figure.m_center = {0.25, 3.5, 1000, 1000, 1};
     figure.m_proj2D[0] = {-0.75, -0.6, 0, 0, 1};  // -0.5, 2.9
     figure.m_proj2D[1] = {2.65, -6.4, 0, 0, 1};   // 2.9, -2.9
-    RecordingSurface surface;
+    LineRecorder surface;
     figure.DrawFigure(surface);
-    EXPECT_EQ(surface.lines, (std::vector<Line>{{{0, 2}, {2, -2}}}));
+    EXPECT_EQ(surface.Lines(), (Lines{{0, 2, 2, -2}}));
 }
 
 TEST(DrawFigure, NonFinitePointGoesToIntMin) {
@@ -113,10 +119,9 @@ TEST(DrawFigure, NonFinitePointGoesToIntMin) {
                {{0, 1, 0}, {0, 0, 1}, {0, 0, 0}});
     figure.m_center = {310, 200, 0, 0, 1};
     figure.m_proj3DKind = 7;  // W' = 1 + q / 100: 0 for the second vertex
-    RecordingSurface surface;
+    LineRecorder surface;
     figure.DrawFigure(surface);
-    EXPECT_EQ(surface.lines, (std::vector<Line>{{{300, 200}, {INT_MIN, INT_MIN}},
-                                                {{INT_MIN, INT_MIN}, {315, 200}}}));
+    EXPECT_EQ(surface.Lines(), (Lines{{300, 200, INT_MIN, INT_MIN}, {INT_MIN, INT_MIN, 315, 200}}));
 }
 
 TEST(ToPixel, TruncatesTowardZeroAndMapsTheRestToIntMin) {
@@ -153,10 +158,10 @@ TEST(DrawFigure, KindOutsideTheTableLeavesItsArray) {
         figure.m_proj3D[0] = {5, 6, 7, 8, 9};
         figure.m_proj3DKind = code;
         figure.m_proj2DKind = 1;
-        RecordingSurface surface;
+        LineRecorder surface;
         figure.DrawFigure(surface);
         EXPECT_EQ(figure.m_proj3D[0], (Point4D{5, 6, 7, 8, 9})) << code;
-        EXPECT_EQ(surface.lines, (std::vector<Line>{{{5, 6}, {0, 0}}})) << code;
+        EXPECT_EQ(surface.Lines(), (Lines{{5, 6, 0, 0}})) << code;
     }
     for (int code : {0, 10, 20, -3}) {
         CFigure figure;
@@ -165,11 +170,11 @@ TEST(DrawFigure, KindOutsideTheTableLeavesItsArray) {
         figure.m_proj2D[0] = {-4, -3, 2, 1, 1};
         figure.m_proj3DKind = 2;
         figure.m_proj2DKind = code;
-        RecordingSurface surface;
+        LineRecorder surface;
         figure.DrawFigure(surface);
         EXPECT_EQ(figure.m_proj3D[0].q, 0) << code;  // the 3D stage ran
         EXPECT_EQ(figure.m_proj2D[0], (Point4D{-4, -3, 2, 1, 1})) << code;
-        EXPECT_EQ(surface.lines, (std::vector<Line>{{{-4, -3}, {0, 0}}})) << code;
+        EXPECT_EQ(surface.Lines(), (Lines{{-4, -3, 0, 0}})) << code;
     }
 }
 
@@ -182,7 +187,7 @@ TEST(DrawFigure, LeavesTheModelAndTheSlotAsTheyWere) {
         for (const ProjectionKind& kind2D : Proj2DKinds()) {
             figure.m_proj3DKind = kind3D.code;
             figure.m_proj2DKind = kind2D.code;
-            RecordingSurface surface;
+            LineRecorder surface;
             EXPECT_EQ(figure.DrawFigure(surface), 0);
         }
     }

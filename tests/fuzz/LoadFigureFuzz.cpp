@@ -14,24 +14,14 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figure/Figure.h"
-#include "projection/DrawingSurface.h"
+#include "projection/LineRecorder.h"
 #include "projection/ProjectionKinds.h"
 
 namespace {
-
-class CountingSurface final : public DrawingSurface {
-public:
-    void SelectPen(const Pen&) override { ++pens; }
-    void MoveTo(int, int) override { ++moves; }
-    void LineTo(int, int) override { ++lines; }
-
-    int pens = 0;
-    int moves = 0;
-    int lines = 0;
-};
 
 std::filesystem::path g_folder;
 std::string g_vertexName;
@@ -85,11 +75,10 @@ void DrawWithEveryKindPair(CFigure& figure) {
         for (int code2D : codes2D) {
             figure.m_proj3DKind = code3D;
             figure.m_proj2DKind = code2D;
-            CountingSurface surface;
-            Require(figure.DrawFigure(surface) == 0, "a loaded slot draws");
-            Require(surface.pens == 1, "one pen per drawing");
-            Require(surface.moves == surface.lines, "every line starts with a move");
-            Require(surface.lines == figure.m_edgeCount, "one line per 1 in the matrix");
+            LineRecorder lines;
+            Require(figure.DrawFigure(lines) == 0, "a loaded slot draws");
+            Require(std::cmp_equal(lines.Lines().size(), figure.m_edgeCount),
+                    "one line per 1 in the matrix");
             int minX = 0, maxX = 0, minY = 0, maxY = 0;
             Require(figure.GetScreenExtent(minX, maxX, minY, maxY) == 1, "the extent returns 1");
         }

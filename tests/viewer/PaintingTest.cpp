@@ -28,21 +28,12 @@ std::string FixtureMatrix() {
     return MatrixFileText({{0, 1, 1, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 1, 1, 0}});
 }
 
-QImage Expected(QSize size, const QList<Segment>& segments) {
-    QImage image = WhiteCanvas(size.width(), size.height());
-    QPainter painter(&image);
-    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
-    for (const Segment& segment : segments) {
-        painter.drawLine(segment);
-    }
-    return image;
-}
-
+// The segments drawn on a white canvas by the drawing surface with the edge pen.
 QImage Drawn(QSize size, const QList<Segment>& segments) {
     QImage image = WhiteCanvas(size.width(), size.height());
     QPainter painter(&image);
     PainterSurface surface(painter);
-    surface.SelectPen(Pen{PenStyle::kSolid, 1, 0, 0, 0});
+    surface.SelectPen(kEdgePen);
     for (const Segment& segment : segments) {
         surface.MoveTo(segment.x1(), segment.y1());
         surface.LineTo(segment.x2(), segment.y2());
@@ -112,7 +103,7 @@ private slots:
         Choose(*window, choice3D);
         Choose(*window, choice2D);
         const QImage shown = ShownCanvas(*window);
-        const QImage expected = Expected(QSize(640, 480), lines);
+        const QImage expected = Drawn(QSize(640, 480), lines);
         CompareImages(shown, expected, QString("picture-") + QTest::currentDataTag());
     }
 

@@ -2,8 +2,15 @@
 // show what the model does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <cstddef>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,21 +23,95 @@
 
 namespace {
 
-// The model's lines as x1, y1, x2, y2 in drawing order, as the page receives them.
-std::vector<int> ModelSegments(CViewerModel& model) {
-    LineRecorder drawn;
-    model.Paint(drawn);
-    std::vector<int> segments;
-    for (const PixelLine& line : drawn.Lines()) {
-        segments.insert(segments.end(), {line.x1, line.y1, line.x2, line.y2});
-    }
-    return segments;
+// A line with its two ends in a fixed order: pictures compare as sets of lines, whatever the
+// drawing order and direction.
+using Line = std::array<int, 4>;
+using Picture = std::multiset<Line>;
+
+Line Undirected(int x1, int y1, int x2, int y2) {
+    return std::min(Line{x1, y1, x2, y2}, Line{x2, y2, x1, y1});
 }
 
-std::vector<int> PaintedSegments() {
+// What the page's next paint draws.
+Picture Painted() {
     const int count = qd_paint();
     const int* s = qd_segments();
-    return std::vector<int>(s, s + std::ptrdiff_t{4} * count);
+    Picture picture;
+    for (int i = 0; i < count; ++i, s += 4) {
+        picture.insert(Undirected(s[0], s[1], s[2], s[3]));
+    }
+    return picture;
+}
+
+Picture Shifted(const Picture& picture, int dx, int dy) {
+    Picture shifted;
+    for (const Line& l : picture) {
+        shifted.insert(Undirected(l[0] + dx, l[1] + dy, l[2] + dx, l[3] + dy));
+    }
+    return shifted;
+}
+
+// The picture mirrored left to right about its middle.
+Picture Mirrored(const Picture& picture) {
+    int minX = INT_MAX;
+    int maxX = INT_MIN;
+    for (const Line& l : picture) {
+        minX = std::min({minX, l[0], l[2]});
+        maxX = std::max({maxX, l[0], l[2]});
+    }
+    Picture mirrored;
+    for (const Line& l : picture) {
+        mirrored.insert(Undirected(minX + maxX - l[0], l[1], minX + maxX - l[2], l[3]));
+    }
+    return mirrored;
+}
+
+std::string FileText(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The tesseract after the start-up move in the orthographic kinds, from its two files alone: each
+// 1 of the matrix joins the x and y of its row's vertex and its column's, moved by the start-up
+// move.
+Picture StartUpTesseract() {
+    std::string vertexText = FileText("Figures/Figure2.txt");
+    vertexText.resize(vertexText.find('x'));
+    std::istringstream vertices(vertexText);
+    std::vector<std::array<int, 2>> points;
+    int x = 0, y = 0, z = 0, q = 0, w = 0;
+    while (vertices >> x >> y >> z >> q >> w) {
+        points.push_back(
+            {x + static_cast<int>(kStartUpMove[0]), y + static_cast<int>(kStartUpMove[1])});
+    }
+    std::vector<bool> ones;
+    for (char c : FileText("Figures/Figure2m.txt")) {
+        if (c == '0' || c == '1') {
+            ones.push_back(c == '1');
+        }
+    }
+    const std::size_t n = points.size();
+    Picture picture;
+    for (std::size_t row = 0; row < n; ++row) {
+        for (std::size_t column = 0; column < n; ++column) {
+            if (ones.at(row * n + column)) {
+                picture.insert(Undirected(points[row][0], points[row][1], points[column][0],
+                                          points[column][1]));
+            }
+        }
+    }
+    return picture;
+}
+
+// Whether the rectangle (left, top, right, bottom; right and bottom one past) holds every end of
+// the picture's lines that lies on a canvas of that size.
+bool HoldsTheEnds(const int* rect, const Picture& picture, int width, int height) {
+    const auto holds = [&](int x, int y) {
+        const bool onCanvas = x >= 0 && x < width && y >= 0 && y < height;
+        return !onCanvas || (x >= rect[0] && x < rect[2] && y >= rect[1] && y < rect[3]);
+    };
+    return std::all_of(picture.begin(), picture.end(),
+                       [&](const Line& l) { return holds(l[0], l[1]) && holds(l[2], l[3]); });
 }
 
 TEST(WebBinding, CommandsReportWhatThePageMustDo) {
@@ -83,32 +164,58 @@ TEST(WebBinding, KeysDialogIsDialog103) {
     EXPECT_EQ((std::vector<int>(rect, rect + 4)), (std::vector<int>{45, 240, 50, 14}));
 }
 
-// The page's drawing is the model's: the same start-up scene and steps on a model of the test's
-// own give the same segments, and the status texts are those of the last paint.
-TEST(WebBinding, SegmentsAndTextsAreThoseOfTheModel) {
-    CViewerModel model;
-    model.StartUp();
+// The page draws the figure of the files: after the start-up in the orthographic kinds, the
+// tesseract worked out from its files; a move key shifts every line by the move step, X mirrors
+// it, a turn keeps its 64 lines. The repaint rectangle of a step holds the lines before and after
+// it, and the status texts are those of the last paint.
+TEST(WebBinding, PaintDrawsTheFilesFigureAndItsSteps) {
     ASSERT_EQ(qd_start(), 0);
-    for (int commandId : {40048, 40027}) {
-        model.RunCommand(commandId);
-        qd_command(commandId);
-    }
-    EXPECT_EQ(PaintedSegments(), ModelSegments(model));
-    for (int key : {int{'A'}, int{'S'}, 33, 188, 13}) {
-        EXPECT_EQ(qd_key(key) == 1, model.PressKey(key));
-        EXPECT_EQ(PaintedSegments(), ModelSegments(model));
-    }
-    const PixelRect r = model.RepaintRect(800, 600);
-    const int* rect = qd_repaint_rect(800, 600);
-    EXPECT_EQ((std::vector<int>(rect, rect + 4)),
-              (std::vector<int>{r.left, r.top, r.right, r.bottom}));
-    for (int pane = 0; pane < 4; ++pane) {
-        EXPECT_EQ(qd_status(pane), model.StatusTexts()[pane]);
-    }
-    qd_command(40025);  // no paint yet: the panes still show the isometric stage
-    EXPECT_STREQ(qd_status(1), "на 2D: изометрическая");
-    qd_paint();
+    qd_command(40050);  // 3D: orthographic
+    qd_command(40025);  // 2D: orthographic
+    Picture before = Painted();
+    ASSERT_EQ(before.size(), 64u);
+    EXPECT_EQ(before, StartUpTesseract());
+    EXPECT_STREQ(qd_status(0), "фигура: тессеракт");
     EXPECT_STREQ(qd_status(1), "на 2D: ортографическая");
+    EXPECT_STREQ(qd_status(2), "на 3D: ортографическая");
+    EXPECT_STREQ(qd_status(3), "перемещение по OY");
+
+    const int step = static_cast<int>(kMoveStep);
+    struct Move {
+        int key;
+        int dx;
+        int dy;
+        const char* text;
+    };
+    for (const Move& move : {Move{kVkRight, step, 0, "перемещение по OX"},
+                             Move{kVkUp, 0, -step, "перемещение по OY"}}) {
+        ASSERT_EQ(qd_key(move.key), 1);
+        const int* rect = qd_repaint_rect(800, 600);
+        const Picture after = Painted();
+        EXPECT_EQ(after, Shifted(before, move.dx, move.dy)) << move.text;
+        EXPECT_TRUE(HoldsTheEnds(rect, before, 800, 600) && HoldsTheEnds(rect, after, 800, 600));
+        EXPECT_STREQ(qd_status(3), move.text);
+        before = after;
+    }
+
+    // X reflects about the centre, which for the tesseract is the middle of its picture.
+    ASSERT_EQ(qd_key('X'), 1);
+    EXPECT_EQ(Painted(), Mirrored(before));
+    EXPECT_STREQ(qd_status(3), "отражение от YZQ");
+    before = Painted();
+
+    ASSERT_EQ(qd_key('S'), 1);
+    const int* rect = qd_repaint_rect(800, 600);
+    const Picture turned = Painted();
+    EXPECT_EQ(turned.size(), 64u);
+    EXPECT_NE(turned, before);
+    EXPECT_TRUE(HoldsTheEnds(rect, before, 800, 600) && HoldsTheEnds(rect, turned, 800, 600));
+    EXPECT_STREQ(qd_status(3), "вращение вокруг XZ");
+
+    qd_command(40027);  // no paint yet: the panes still show the orthographic stage
+    EXPECT_STREQ(qd_status(1), "на 2D: ортографическая");
+    qd_paint();
+    EXPECT_STREQ(qd_status(1), "на 2D: изометрическая");
 }
 
 TEST(WebBinding, EveryFigureOfTheChooserLoads) {
@@ -133,6 +240,23 @@ TEST(WebBinding, AnUnreadableFileShowsTheFailedLoad) {
 }  // namespace
 
 namespace {
+
+// The raw segments, x1, y1, x2, y2 in drawing order, of the page's next paint and of a recorder.
+std::vector<int> PaintedSegments() {
+    const int count = qd_paint();
+    const int* s = qd_segments();
+    return std::vector<int>(s, s + std::ptrdiff_t{4} * count);
+}
+
+std::vector<int> ModelSegments(CViewerModel& model) {
+    LineRecorder drawn;
+    model.Paint(drawn);
+    std::vector<int> segments;
+    for (const PixelLine& line : drawn.Lines()) {
+        segments.insert(segments.end(), {line.x1, line.y1, line.x2, line.y2});
+    }
+    return segments;
+}
 
 std::vector<int> PairSegments(int proj3d, int proj2d) {
     const int count = qd_pair_paint(proj3d, proj2d);
