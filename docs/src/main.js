@@ -20,13 +20,28 @@ function whenBlockRead(Module) {
     });
 }
 
+// The exercises at the end of the page's text, once the whole page has been read.
+function whenPageRead() {
+    return new Promise((resolve) => {
+        if (document.readyState !== 'loading')
+            resolve();
+        else
+            document.addEventListener('DOMContentLoaded', resolve, {once: true});
+    });
+}
+
 if (typeof createQuadrel === 'function') {
-    window.quadrelReady = createQuadrel().then(whenBlockRead).then((Module) => {
+    const compiled = createQuadrel();
+    window.quadrelReady = compiled.then(whenBlockRead).then((Module) => {
         const root = document.getElementById('live');
-        if (root) {
+        if (root)
             window.quadrel = start(Module, root);
-            window.quadrelLab = startExercises(bindModule(Module), window.quadrel);
-        }
         return window.quadrel;
     });
+    window.quadrelLabReady =
+        Promise.all([compiled, window.quadrelReady, whenPageRead()]).then(([Module, viewer]) => {
+            if (viewer)
+                window.quadrelLab = startExercises(bindModule(Module), viewer);
+            return window.quadrelLab;
+        });
 }

@@ -524,6 +524,7 @@ async function solveAnglesTask(page) {
 }
 
 async function solveExercises(page, renderer) {
+    await page.evaluate(() => window.quadrelLabReady);
     await solvePairTask(page, renderer);
     await solveVertexTask(page, renderer);
     await solveAnglesTask(page);
