@@ -2,25 +2,12 @@
 #include <cstring>
 
 #include "figure/Figure.h"
+#include "figure/FigureForm.h"
 
 namespace {
 
-constexpr int kReadBufferSize = 1000;
+constexpr int kReadBufferSize = kFigureReadLimit;
 constexpr int kFieldLimit = 9;  // characters of a field that count; the rest are dropped
-constexpr int kFieldsPerVertex = 5;
-
-bool IsLineEnd(char c) {
-    return c == '\n' || c == '\0';
-}
-bool IsSeparator(char c) {
-    return c == ' ' || c == '\t' || IsLineEnd(c);
-}
-
-// The vertex data: the bytes read, up to the first x (or to the end of what was read).
-int DataLength(const char* buffer, int bytesRead) {
-    const void* mark = std::memchr(buffer, 'x', static_cast<std::size_t>(bytesRead));
-    return mark ? static_cast<int>(static_cast<const char*>(mark) - buffer) : bytesRead;
-}
 
 int CountLineEnds(const char* data, int length) {
     int count = 0;

@@ -10,10 +10,8 @@ struct CodeText {
     const char* text;  // UTF-8
 };
 
-constexpr const char* kFigurePrefix = "фигура: ";
 constexpr const char* k2DPrefix = "на 2D: ";
 constexpr const char* k3DPrefix = "на 3D: ";
-constexpr const char* kHypercubeName = "тессеракт";
 
 // Code 2 reads "изометрическая" here, "изометрия" in the menu.
 constexpr CodeText kProj2DNames[] = {

@@ -9,6 +9,9 @@ class CFigure;
 
 inline constexpr int kStatusTextCount = 4;
 using StatusTextRow = std::array<std::string, kStatusTextCount>;
+// The figure pane's prefix, and the name it gives the hypercube's slot.
+inline constexpr char kFigurePrefix[] = "фигура: ";
+inline constexpr char kHypercubeName[] = "тессеракт";
 
 // The texts of slot `current` holding `figure`; the figure name depends on the slot index only.
 StatusTextRow StatusTextsOf(int current, const CFigure& figure);

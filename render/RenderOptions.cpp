@@ -300,6 +300,9 @@ std::vector<std::pair<std::string, std::string>> Facts() {
         {"most-steps", std::to_string(kMostSteps)},
         {"gif-budget", std::to_string(kGifPixelBudget)},
         {"full-turn", std::to_string(std::lround(2 * std::numbers::pi / kKeyRotationStep))},
+        {"key-step-degrees",
+         Number(std::round(kKeyRotationStep * 180 / std::numbers::pi * 1e6) / 1e6)},
+        {"scenario-cycle", std::to_string(ScenarioSchedule().back().endTick)},
         {"canvas", SizeText(defaults.width, defaults.height)},
         {"cell", SizeText(defaults.cellWidth, defaults.cellHeight)},
         {"proj3d", std::to_string(defaults.scene.proj3DKind)},
@@ -313,6 +316,9 @@ std::vector<std::pair<std::string, std::string>> Facts() {
         {"key-rate", std::to_string(1000 / kKeyMilliseconds)},
         {"shortest-delay", std::to_string(kShortestDelay)},
         {"every-at-speed", std::to_string(kShortestDelay * 10 / kTickMilliseconds)},
+        {"ticks-per-second", std::to_string(1000 / kTickMilliseconds)},
+        {"scenario-degrees",
+         Number(std::round(kScenarioRotationStep * 180 / std::numbers::pi * 1e6) / 1e6)},
     };
 }
 

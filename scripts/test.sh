@@ -4,7 +4,7 @@
 # its own under build/web/), runs clang-tidy over the sources of that tree and then every test;
 # then builds the core, viewer and reliability tests again with AddressSanitizer and
 # UndefinedBehaviorSanitizer (preset asan) and runs them there with the web binding's native
-# tests; last, fuzzes the figure loader and quadrel-render's option parser for a bounded time
+# tests and the end-to-end tests (the window on Xvfb); last, fuzzes the figure loader and quadrel-render's option parser for a bounded time
 # (preset fuzz). Any finding of a check fails the command.
 # QUADREL_JOBS sets how many jobs build and test at once (default: one a core).
 set -euo pipefail
@@ -43,7 +43,7 @@ run-clang-tidy -p build -j "$jobs" -quiet -extra-arg=-idirafter"$(gcc -print-fil
 stage "all tests"
 ctest --preset dev -j "$jobs"
 
-stage "sanitizer build and the core, viewer, reliability and web binding tests"
+stage "sanitizer build and the core, viewer, reliability, web binding and end-to-end tests"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"

@@ -98,14 +98,16 @@ std::string MenuRows() {
     return Lines('[', rows, ']', "  ");
 }
 
-// The key table's rows with the place of each key (with Num Lock on).
+// The key table's rows with the place of each key (with Num Lock on), and what its on-screen
+// button says.
 std::string KeyRows() {
     std::vector<std::string> rows;
     for (const KeyAction& key : KeyTable()) {
         const PhysicalKey* place = FindPlaceOfKey(key.virtualKey);
-        rows.push_back(
-            Object({Field("name", Quoted(key.name)), Field("virtualKey", Number(key.virtualKey)),
-                    Field("code", Quoted(place != nullptr ? place->code : ""))}));
+        rows.push_back(Object(
+            {Field("name", Quoted(key.name)), Field("virtualKey", Number(key.virtualKey)),
+             Field("code", Quoted(place != nullptr ? place->code : "")),
+             Field("label", Quoted(KeyLabel(key.name))), Field("cap", Quoted(KeyCap(key.name)))}));
     }
     return Lines('[', rows, ']', "  ");
 }

@@ -4,6 +4,7 @@
 // for the page's script by the contract generator (PageContract.cpp), so that the script holds no
 // copy of them.
 #include <span>
+#include <string>
 
 #include "model/ViewerModel.h"
 
@@ -23,11 +24,21 @@ std::span<const EffectCode> EffectCodes();
 // The code of an effect; 0 (nothing) for one without a row.
 int CodeOf(CommandEffect effect);
 
-// The figures the page's chooser offers, as paths inside the script's file system.
+// The figures the page's chooser offers, as paths inside the script's file system, and the name
+// the figure pane gives each.
 struct FigureChoice {
     const char* label;
     const char* vertexFile;
     const char* matrixFile;
+    const char* shownName;
 };
 
 std::span<const FigureChoice> FigureChoices();
+// The name the figure pane gives a student's own pair of files.
+inline constexpr char kOwnFilesName[] = "свои файлы";
+
+// What the on-screen key of a key-table name says it does ("XY +", "масштаб ×1,02",
+// "отражение X"), the numbers those of the model's steps; "" for a name without a key.
+std::string KeyLabel(const char* keyName);
+// The key itself as the keyboard shows it ("A", "num7", "←"), in small print on the button.
+const char* KeyCap(const char* keyName);

@@ -1,15 +1,22 @@
 #include "web/QuadrelWeb.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "figure/FigureForm.h"
 #include "model/Controls.h"
+#include "model/StatusTexts.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Dialog103.h"
 #include "model/resources/Menu102.h"
 #include "projection/LineRecorder.h"
 #include "projection/ProjectionKinds.h"
+#include "projection/RasterSurface.h"
 #include "web/PageTables.h"
 
 #ifdef __EMSCRIPTEN__
@@ -21,11 +28,56 @@
 
 namespace {
 
-// The window's model, and what its last paint drew and showed in the status bar.
+constexpr int kCanvasWidth = kPagePictureWidth;
+constexpr int kCanvasHeight = kPagePictureHeight;
+constexpr std::uint32_t kWhite = 0xffffffffu;
+
+// The page's picture, as the window's canvas keeps it: the pixels of the last frame (RGBA), the
+// area marked for repaint since (the union of the steps' repaint rectangles, as the toolkit
+// merges the window's requests) and the area that the last frame asks the page to show.
+struct WebPicture {
+    std::vector<std::uint32_t> pixels =
+        std::vector<std::uint32_t>(std::size_t{kCanvasWidth} * kCanvasHeight, kWhite);
+    LitBox lit{0, 0, 0, 0};
+    PixelRect marked{0, 0, 0, 0};
+    PixelRect shown{0, 0, 0, 0};
+
+    void Mark(const PixelRect& r) {
+        if (r.IsEmpty()) {
+            return;
+        }
+        marked =
+            marked.IsEmpty()
+                ? r
+                : PixelRect{std::min(marked.left, r.left), std::min(marked.top, r.top),
+                            std::max(marked.right, r.right), std::max(marked.bottom, r.bottom)};
+    }
+    void MarkWhole() { Mark({0, 0, kCanvasWidth, kCanvasHeight}); }
+
+    // The frame's lines onto a white picture; what the page shows of it is the marked area.
+    void Draw(const LineRecorder& drawing) {
+        RasterSurface::Fill(pixels.data(), kCanvasWidth, lit, kWhite);
+        RasterSurface surface(pixels.data(), kCanvasWidth, kCanvasHeight, kCanvasWidth,
+                              PixelOrder::kRgbaBytes);
+        drawing.Replay(surface);
+        lit = surface.Lit();
+        shown = marked;
+        marked = {0, 0, 0, 0};
+    }
+};
+
+// The figure shown when it is none of the chooser's: a student's own pair of files.
+constexpr int kOwnFiles = -1;
+
+// The window's model, and what its last paint drew and showed in the status bar; which figure
+// the page shows and what it says of the last pair of files it was given.
 struct WebViewer {
     CViewerModel model;
     std::vector<int> segments;  // x1, y1, x2, y2 of each line, in drawing order
     StatusTextRow status;
+    WebPicture picture;
+    int shownChoice = 0;  // the chooser's row of the figure shown, or kOwnFiles
+    std::string loadNote;
 };
 
 WebViewer& Viewer() {
@@ -85,18 +137,150 @@ const ProjectionKind* KindOf(int stage, int code) {
                         : nullptr;
 }
 
+// Why the page refuses a pair of files, in the words of the note beside the chooser.
+enum class Refusal {
+    kNone,
+    kVertexFileUnread,
+    kMatrixFileUnread,
+    kNoDataEnd,
+    kNotFiveFields,
+    kNoVertex,
+    kNoEdge,
+};
+
+struct RefusalText {
+    Refusal refusal;
+    const char* text;  // UTF-8
+};
+
+constexpr RefusalText kRefusalTexts[] = {
+    {Refusal::kVertexFileUnread, "файл вершин не выбран или не читается"},
+    {Refusal::kMatrixFileUnread, "файл матрицы не выбран или не читается"},
+    {Refusal::kNoDataEnd,
+     "в первых 1000 байтах файла вершин нет буквы x, которой кончаются данные"},
+    {Refusal::kNotFiveFields, "в файле вершин не по пять целых чисел в строке"},
+    {Refusal::kNoVertex, "в файле вершин нет ни одной строки до буквы x"},
+    {Refusal::kNoEdge, "в матрице нет ни одного ребра: ни одной 1 между двумя разными вершинами"},
+};
+
+const char* RefusalTextOf(Refusal refusal) {
+    for (const RefusalText& row : kRefusalTexts) {
+        if (row.refusal == refusal) {
+            return row.text;
+        }
+    }
+    return "";
+}
+
+// The edges of a figure: pairs of different vertices with a 1 between them either way.
+int EdgeCount(const CFigure& figure) {
+    if (figure.m_adjacency == nullptr) {
+        return 0;
+    }
+    int edges = 0;
+    for (int i = 0; i < figure.m_vertexCount; ++i) {
+        for (int j = i + 1; j < figure.m_vertexCount; ++j) {
+            edges += figure.m_adjacency[i][j] != 0 || figure.m_adjacency[j][i] != 0 ? 1 : 0;
+        }
+    }
+    return edges;
+}
+
+VertexForm ReadVertexForm(const char* vertexPath) {
+    char bytes[kFigureReadLimit] = {};
+    FigureFile file;
+    const int count = file.Open(vertexPath) ? file.Read(bytes, kFigureReadLimit) : -1;
+    return count < 0 ? VertexForm{} : VertexFormOf(bytes, count);
+}
+
+// What the loader reads from the pair, tried on a slot of its own so that the figure shown stays
+// when the pair is refused.
+Refusal Examine(const char* vertexPath, const char* matrixPath) {
+    CFigure trial;
+    const int loaded = trial.LoadFigure(vertexPath, matrixPath);
+    if (loaded == 1) {
+        return Refusal::kVertexFileUnread;
+    }
+    if (loaded != 0) {
+        return Refusal::kMatrixFileUnread;
+    }
+    const VertexForm form = ReadVertexForm(vertexPath);
+    if (!form.hasEnd) {
+        return Refusal::kNoDataEnd;
+    }
+    if (form.lines == 0) {
+        return Refusal::kNoVertex;
+    }
+    if (!form.IsWellFormed()) {
+        return Refusal::kNotFiveFields;
+    }
+    return EdgeCount(trial) == 0 ? Refusal::kNoEdge : Refusal::kNone;
+}
+
+// A count with its noun in the form Russian gives it: 1 вершина, 2 вершины, 5 вершин.
+struct NounForms {
+    const char* one;
+    const char* few;
+    const char* many;
+};
+constexpr NounForms kVertexNoun{"вершина", "вершины", "вершин"};
+constexpr NounForms kEdgeNoun{"ребро", "ребра", "рёбер"};
+
+std::string Counted(int count, const NounForms& noun) {
+    const int lastTwo = count % 100;
+    const int last = count % 10;
+    const bool teen = lastTwo >= 11 && lastTwo <= 14;
+    const char* form = !teen && last == 1                ? noun.one
+                       : !teen && last >= 2 && last <= 4 ? noun.few
+                                                         : noun.many;
+    return std::to_string(count) + " " + form;
+}
+
+std::string ReadNote(const CFigure& figure) {
+    return "прочитано: " + Counted(figure.m_vertexCount, kVertexNoun) + ", " +
+           Counted(EdgeCount(figure), kEdgeNoun);
+}
+
+// The chooser's row whose files these are, or kOwnFiles.
+int ChoiceOf(const char* vertexPath, const char* matrixPath) {
+    const std::span<const FigureChoice> choices = FigureChoices();
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (FigurePath(choices[i].vertexFile) == FigurePath(vertexPath) &&
+            FigurePath(choices[i].matrixFile) == FigurePath(matrixPath)) {
+            return static_cast<int>(i);
+        }
+    }
+    return kOwnFiles;
+}
+
+const char* ShownName(int choice) {
+    const FigureChoice* row = RowAt(FigureChoices(), choice);
+    return row != nullptr ? row->shownName : kOwnFilesName;
+}
+
+// The hypercube as the start-up scene and the menu's "гиперкуб" load it.
+void ShowHypercube(WebViewer& viewer) {
+    viewer.shownChoice = 0;
+    viewer.loadNote = ReadNote(viewer.model.Current());
+}
+
 }  // namespace
 
 extern "C" {
 
 QD_EXPORT int qd_start(void) {
-    CViewerModel& model = Model();
-    model.StartUp();
-    return model.Current().m_lastAction == kActionLoadFailed ? 1 : 0;
+    WebViewer& viewer = Viewer();
+    viewer.model.StartUp();
+    ShowHypercube(viewer);
+    viewer.picture.MarkWhole();
+    return viewer.model.Current().m_lastAction == kActionLoadFailed ? 1 : 0;
 }
 
 QD_EXPORT int qd_key(int virtualKey) {
-    return Model().PressKey(virtualKey) ? 1 : 0;
+    WebViewer& viewer = Viewer();
+    const bool taken = viewer.model.PressKey(virtualKey);
+    viewer.picture.Mark(viewer.model.RepaintRect(kCanvasWidth, kCanvasHeight));
+    return taken ? 1 : 0;
 }
 
 QD_EXPORT int qd_key_at(const char* code, int numLock) {
@@ -104,7 +288,15 @@ QD_EXPORT int qd_key_at(const char* code, int numLock) {
 }
 
 QD_EXPORT int qd_command(int commandId) {
-    return CodeOf(Model().RunCommand(commandId));
+    WebViewer& viewer = Viewer();
+    const CommandEffect effect = viewer.model.RunCommand(commandId);
+    if (effect == CommandEffect::kRepaintWhole) {
+        viewer.picture.MarkWhole();
+    }
+    if (commandId == kCmdHypercube) {
+        ShowHypercube(viewer);
+    }
+    return CodeOf(effect);
 }
 
 QD_EXPORT int qd_command_effect(int commandId) {
@@ -118,7 +310,12 @@ QD_EXPORT int qd_click(void) {
 }
 
 QD_EXPORT int qd_tick(void) {
-    return Model().Tick() ? 1 : 0;
+    WebViewer& viewer = Viewer();
+    if (!viewer.model.Tick()) {
+        return 0;
+    }
+    viewer.picture.Mark(viewer.model.RepaintRect(kCanvasWidth, kCanvasHeight));
+    return 1;
 }
 
 QD_EXPORT int qd_ticks(void) {
@@ -141,14 +338,33 @@ QD_EXPORT const int* qd_repaint_rect(int width, int height) {
 
 QD_EXPORT int qd_paint(void) {
     WebViewer& viewer = Viewer();
-    LineRecorder recorder;
-    viewer.model.Paint(recorder);
+    const FrameContents& frame = viewer.model.Frame();
     viewer.segments.clear();
-    for (const PixelLine& line : recorder.Lines()) {
+    for (const PixelLine& line : frame.drawing.Lines()) {
         viewer.segments.insert(viewer.segments.end(), {line.x1, line.y1, line.x2, line.y2});
     }
-    viewer.status = viewer.model.StatusTexts();
+    viewer.status = frame.texts;
+    viewer.status[0] = std::string(kFigurePrefix) + ShownName(viewer.shownChoice);
+    viewer.picture.Draw(frame.drawing);
     return static_cast<int>(viewer.segments.size() / 4);
+}
+
+QD_EXPORT int qd_frame_pending(void) {
+    return Viewer().picture.marked.IsEmpty() ? 0 : 1;
+}
+
+QD_EXPORT const int* qd_frame_rect(void) {
+    static int rect[4];
+    const PixelRect& r = Viewer().picture.shown;
+    rect[0] = r.left;
+    rect[1] = r.top;
+    rect[2] = r.right;
+    rect[3] = r.bottom;
+    return rect;
+}
+
+QD_EXPORT const unsigned char* qd_pixels(void) {
+    return reinterpret_cast<const unsigned char*>(Viewer().picture.pixels.data());
 }
 
 QD_EXPORT const int* qd_segments(void) {
@@ -171,7 +387,40 @@ QD_EXPORT int qd_proj2d(void) {
 }
 
 QD_EXPORT int qd_load(const char* vertexPath, const char* matrixPath) {
-    return Model().LoadCurrent(vertexPath, matrixPath);
+    WebViewer& viewer = Viewer();
+    viewer.picture.MarkWhole();  // the new figure, or the failure in the status texts
+    const Refusal refusal = Examine(vertexPath, matrixPath);
+    if (refusal != Refusal::kNone) {
+        viewer.model.Current().m_lastAction = kActionLoadFailed;
+        viewer.loadNote = std::string("не загружено: ") + RefusalTextOf(refusal);
+        return kLoadRefused;
+    }
+    const int loaded = viewer.model.LoadCurrent(vertexPath, matrixPath);
+    viewer.shownChoice = ChoiceOf(vertexPath, matrixPath);
+    viewer.loadNote = ReadNote(viewer.model.Current());
+    return loaded;
+}
+
+QD_EXPORT const char* qd_load_note(void) {
+    return Viewer().loadNote.c_str();
+}
+
+QD_EXPORT int qd_figure_shown(void) {
+    return Viewer().shownChoice;
+}
+
+QD_EXPORT const char* qd_figure_name(void) {
+    return ShownName(Viewer().shownChoice);
+}
+
+QD_EXPORT int qd_figure_vertex_count(void) {
+    const CViewerModel& model = Model();
+    return model.HasCurrent() ? model.Current().m_vertexCount : 0;
+}
+
+QD_EXPORT int qd_figure_edge_count(void) {
+    const CViewerModel& model = Model();
+    return model.HasCurrent() ? EdgeCount(model.Current()) : 0;
 }
 
 QD_EXPORT int qd_menu_count(void) {
@@ -214,6 +463,18 @@ QD_EXPORT int qd_key_vk(int row) {
 QD_EXPORT const char* qd_key_name(int row) {
     const KeyAction* key = RowAt(KeyTable(), row);
     return key != nullptr ? key->name : "";
+}
+
+QD_EXPORT const char* qd_key_label(int row) {
+    static std::string label;
+    const KeyAction* key = RowAt(KeyTable(), row);
+    label = key != nullptr ? KeyLabel(key->name) : "";
+    return label.c_str();
+}
+
+QD_EXPORT const char* qd_key_cap(int row) {
+    const KeyAction* key = RowAt(KeyTable(), row);
+    return key != nullptr ? KeyCap(key->name) : "";
 }
 
 QD_EXPORT const char* qd_help_caption(void) {

@@ -6,6 +6,9 @@
 
 class CFigure;
 
+// What qd_load gives for a pair that the page refuses; the figure shown stays.
+inline constexpr int kLoadRefused = 3;
+
 extern "C" {
 
 int qd_start(void);
@@ -20,11 +23,19 @@ int qd_ticks(void);
 int qd_running(void);
 const int* qd_repaint_rect(int width, int height);
 int qd_paint(void);
+int qd_frame_pending(void);
+const int* qd_frame_rect(void);
+const unsigned char* qd_pixels(void);
 const int* qd_segments(void);
 const char* qd_status(int pane);
 int qd_proj3d(void);
 int qd_proj2d(void);
 int qd_load(const char* vertexPath, const char* matrixPath);
+const char* qd_load_note(void);
+int qd_figure_shown(void);
+const char* qd_figure_name(void);
+int qd_figure_vertex_count(void);
+int qd_figure_edge_count(void);
 
 int qd_menu_count(void);
 int qd_menu_depth(int row);
@@ -35,6 +46,9 @@ int qd_menu_enabled(int row);
 int qd_key_count(void);
 int qd_key_vk(int row);
 const char* qd_key_name(int row);
+// What the on-screen key of row `row` says it does ("XY +", "масштаб ×1,02"), and the key's cap.
+const char* qd_key_label(int row);
+const char* qd_key_cap(int row);
 
 const char* qd_help_caption(void);
 const int* qd_help_size(void);

@@ -36,6 +36,18 @@ export function bindModule(Module) {
         ticks: Module._qd_ticks,
         running: () => Module._qd_running() !== 0,
         paint: Module._qd_paint,
+        // Whether a step or a command has marked an area for the next paint.
+        framePending: () => Module._qd_frame_pending() !== 0,
+        // The last paint's pixels (RGBA, width x height, a view of the module's memory) and the
+        // area that it marked, [left, top, right, bottom).
+        frame(width, height) {
+            const pixels = Module._qd_pixels();
+            const rect = Module._qd_frame_rect() >> 2;
+            return {
+                pixels: new Uint8ClampedArray(Module.HEAPU8.buffer, pixels, 4 * width * height),
+                rect: Array.from(Module.HEAP32.subarray(rect, rect + 4)),
+            };
+        },
         // The last paint's segments, x1 y1 x2 y2 each, as a view of the module's memory.
         segments(count) {
             const first = Module._qd_segments() >> 2;
@@ -46,6 +58,15 @@ export function bindModule(Module) {
         proj2d: Module._qd_proj2d,
         load: (vertices, matrix) =>
             Module.ccall('qd_load', 'number', ['string', 'string'], [vertices, matrix]),
+        // What the page says of the last pair of files it was given.
+        loadNote: () => Module.UTF8ToString(Module._qd_load_note()),
+        // The chooser's row of the figure shown, -1 for a student's own files.
+        shownFigure: Module._qd_figure_shown,
+        figure: () => ({
+            name: Module.UTF8ToString(Module._qd_figure_name()),
+            vertices: Module._qd_figure_vertex_count(),
+            edges: Module._qd_figure_edge_count(),
+        }),
         files: fileSystem(Module.FS),
         ...exerciseCalls(Module),
     };

@@ -26,7 +26,7 @@ function figureSelect(q, figures, loaded) {
         q.load(figure.vertices, figure.matrix);
         loaded();
     });
-    return label;
+    return {label, select};
 }
 
 // The picked file into `path`, or nothing there when none is picked.
@@ -60,7 +60,24 @@ function ownFiles(q, loaded) {
     return own;
 }
 
-// loaded() follows every load, whether it succeeded or not.
+// loaded() follows every load, whether it succeeded or not. The chooser shows the figure the
+// module shows (none of its rows for a student's own files) and, beside it, what the loader read
+// or why the files were refused; follow() brings both up to date after a load or a command.
 export function buildChooser(box, q, figures, loaded) {
-    box.append(figureSelect(q, figures, loaded), ownFiles(q, loaded));
+    const note = element('span', 'live-note');
+    note.setAttribute('role', 'status');
+    const choice = figureSelect(q, figures, () => {
+        follow();
+        loaded();
+    });
+    function follow() {
+        choice.select.selectedIndex = q.shownFigure();
+        note.textContent = q.loadNote();
+    }
+    box.append(choice.label, ownFiles(q, () => {
+        follow();
+        loaded();
+    }), note);
+    follow();
+    return {follow};
 }

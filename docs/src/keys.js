@@ -11,25 +11,33 @@ function pressKey(q, event) {
     return q.keyAt(event.code, event.key.length === 1);
 }
 
-// Each key-down is one step of the model and one repaint (step()). The keypad is the viewer's
-// whatever its key does: with Num Lock off its Home and End would otherwise scroll the page.
+// The keys with which a browser scrolls the page.
+const kScrollingKeys = new Set(
+    [' ', 'PageUp', 'PageDown', 'Home', 'End', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight']);
+
+// Each key-down is one step of the model and one repaint (step()). While the picture has the
+// focus no key scrolls the page (the keypad is the viewer's whatever its key does); Tab still
+// leaves it.
 export function bindKeyboard(canvas, q, step) {
     canvas.addEventListener('keydown', (event) => {
         if (event.ctrlKey || event.altKey || event.metaKey)
             return;  // the browser's own shortcuts
         const taken = pressKey(q, event) !== 0;
         step();
-        if (taken || event.code.startsWith('Numpad'))
+        if (taken || event.code.startsWith('Numpad') || kScrollingKeys.has(event.key))
             event.preventDefault();
     });
 }
 
-// keys: the key table's rows {name, virtualKey, code}; press(virtualKey) on a button's click.
+// keys: the key table's rows {name, virtualKey, code, label, cap}; press(virtualKey) on a
+// button's click. Each button says what its key does, the key itself in small print.
 export function buildKeyPad(pad, keys, press) {
     for (const key of keys) {
-        const button = element('button', 'live-key', key.name);
+        const button = element('button', 'live-key');
+        button.append(element('span', 'live-key-does', key.label),
+                      element('span', 'live-key-cap', key.cap));
         button.type = 'button';
-        button.dataset.vk = String(key.virtualKey);
+        button.dataset.key = key.name;
         button.addEventListener('click', () => press(key.virtualKey));
         pad.appendChild(button);
     }

@@ -8,6 +8,7 @@
 // module is ready and its block at the top has been read, without waiting for the rest.
 import {bindModule} from './binding.js';
 import {startExercises} from './exercises.js';
+import {keepForOffline} from './offline.js';
 import {start} from './viewer.js';
 
 function whenBlockRead(Module) {
@@ -45,3 +46,4 @@ if (typeof createQuadrel === 'function') {
             return window.quadrelLab;
         });
 }
+keepForOffline();

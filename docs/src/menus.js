@@ -1,43 +1,140 @@
 // The menu bar from menu 102's rows: depth 0 in the bar, deeper rows in the submenu of the entry
-// before them (id 0). A submenu opens on hover or click and every one closes after a choice;
-// greyed items take no click.
+// before them (id 0). It behaves as a desktop's menu bar does:
+// - a mouse opens a submenu on hover; a submenu stays a moment while the pointer heads for it
+//   across the entries between, and a sibling's opens only once the pointer rests on it;
+// - a finger opens and closes a menu title or a submenu entry by a tap; a tap outside an open
+//   menu closes it and does nothing else;
+// - the keyboard follows the menu bar pattern of the WAI-ARIA practices: one tab stop, the arrows,
+//   Home and End, Enter and Space; Escape closes and gives the focus back (giveBack()); Tab
+//   leaving the bar closes it.
+// Every submenu closes after a choice; greyed items take no click.
 import {element} from './dom.js';
+import {bindMenuKeys} from './menukeys.js';
+
+// How long a submenu waits before it closes behind the pointer or opens under it while a
+// sibling is open, ms.
+const kHeadingDelayMs = 300;
 
 function menuButton(text) {
     const button = element('button', '', text);
     button.type = 'button';
+    button.tabIndex = -1;
     button.setAttribute('role', 'menuitem');
     return button;
 }
 
+// The open entries and their timers: open(li) closes every other entry but li's own ancestors.
+function makeMenuState(bar) {
+    const timers = new Map();
+    const cancel = (li) => {
+        clearTimeout(timers.get(li));
+        timers.delete(li);
+    };
+    const openEntries = () => [...bar.querySelectorAll('li.open')];
+    const setOpen = (li, open) => {
+        li.classList.toggle('open', open);
+        li.querySelector(':scope > button').setAttribute('aria-expanded', String(open));
+    };
+    const state = {
+        isOpen: (li) => li.classList.contains('open'),
+        anyOpen: () => openEntries().length > 0,
+        open(li) {
+            cancel(li);
+            openEntries().filter((other) => !other.contains(li)).forEach((o) => setOpen(o, false));
+            setOpen(li, true);
+        },
+        close(li) {
+            cancel(li);
+            [li, ...li.querySelectorAll('li.open')].forEach((o) => setOpen(o, false));
+        },
+        closeAll: () => openEntries().forEach((li) => state.close(li)),
+        later(li, work) {
+            cancel(li);
+            timers.set(li, setTimeout(() => {
+                timers.delete(li);
+                work();
+            }, kHeadingDelayMs));
+        },
+        cancel,
+    };
+    return state;
+}
+
+// A mouse's hover, with the heading delay; fingers and pens open by tap alone.
+function bindHover(li, state) {
+    li.addEventListener('pointerenter', (event) => {
+        if (event.pointerType !== 'mouse')
+            return;
+        const parent = li.parentElement;
+        const siblingOpen = [...parent.children].some((o) => o !== li && state.isOpen(o));
+        if (siblingOpen && !parent.classList.contains('live-menubar'))
+            state.later(li, () => state.open(li));
+        else if (!state.isOpen(li))
+            state.open(li);
+        else
+            state.cancel(li);
+    });
+    li.addEventListener('pointerleave', (event) => {
+        if (event.pointerType !== 'mouse')
+            return;
+        if (state.isOpen(li))
+            state.later(li, () => state.close(li));
+        else
+            state.cancel(li);
+    });
+}
+
 // Makes the entry `li` open its new submenu, which it returns.
-function addSubmenu(li, button, entries) {
-    button.setAttribute('aria-haspopup', 'true');
+function addSubmenu(li, button, state, lastPointer) {
+    button.setAttribute('aria-haspopup', 'menu');
+    button.setAttribute('aria-expanded', 'false');
     const submenu = element('ul', 'live-submenu');
     submenu.setAttribute('role', 'menu');
+    submenu.setAttribute('aria-label', button.textContent);
     li.appendChild(submenu);
     li.classList.add('has-submenu');
-    entries.push(li);
-    li.addEventListener('mouseenter', () => li.classList.add('open'));
-    li.addEventListener('mouseleave', () => li.classList.remove('open'));
-    // A click opens (a touch screen has no hover); a press outside the bar closes.
+    bindHover(li, state);
+    // A tap opens and closes; a mouse's click opens what its hover may already have opened.
     button.addEventListener('click', () => {
-        entries.filter((other) => !other.contains(li))
-            .forEach((other) => other.classList.remove('open'));
-        li.classList.add('open');
+        if (lastPointer() !== 'mouse' && state.isOpen(li))
+            state.close(li);
+        else
+            state.open(li);
     });
     return submenu;
 }
 
-// rows: {depth, text, id, greyed}; run(id) carries out a chosen command.
-export function buildMenu(bar, rows, run) {
+// A press outside the open menus closes them, and the press does nothing else: its mouse-down
+// and click never reach what lies under it (the picture would start the scenario).
+function bindOutsidePress(bar, state) {
+    let swallow = false;
+    document.addEventListener('pointerdown', (event) => {
+        swallow = state.anyOpen() && !bar.contains(event.target);
+        if (swallow)
+            state.closeAll();
+    }, true);
+    for (const type of ['mousedown', 'mouseup', 'click']) {
+        document.addEventListener(type, (event) => {
+            if (!swallow)
+                return;
+            event.stopPropagation();
+            event.preventDefault();
+            if (type === 'click')
+                swallow = false;
+        }, true);
+    }
+}
+
+// rows: {depth, text, id, greyed}; run(id) carries out a chosen command; giveBack() returns the
+// focus to the picture.
+export function buildMenu(bar, rows, run, giveBack) {
     const lists = [bar];
-    const entries = [];
-    const closeAll = () => entries.forEach((li) => li.classList.remove('open'));
-    document.addEventListener('mousedown', (event) => {
-        if (!bar.contains(event.target))
-            closeAll();
-    });
+    const state = makeMenuState(bar);
+    let pointerType = 'mouse';
+    bar.addEventListener('pointerdown', (event) => {
+        pointerType = event.pointerType;
+    }, true);
+    bindOutsidePress(bar, state);
     for (const row of rows) {
         const li = element('li', row.depth === 0 ? 'live-top' : 'live-item');
         const button = menuButton(row.text);
@@ -45,14 +142,16 @@ export function buildMenu(bar, rows, run) {
         li.appendChild(button);
         lists[row.depth].appendChild(li);
         if (row.id === 0) {
-            lists[row.depth + 1] = addSubmenu(li, button, entries);
+            lists[row.depth + 1] = addSubmenu(li, button, state, () => pointerType);
             continue;
         }
         button.dataset.command = String(row.id);
         button.disabled = row.greyed;
         button.addEventListener('click', () => {
-            closeAll();
+            state.closeAll();
             run(row.id);
         });
     }
+    bar.querySelector(':scope > li > button').tabIndex = 0;
+    bindMenuKeys(bar, state, giveBack);
 }

@@ -8,30 +8,48 @@ import {element, rows} from './dom.js';
 import {makeFrames} from './frames.js';
 import {bindKeyboard, buildKeyPad} from './keys.js';
 import {buildMenu} from './menus.js';
-import {makePicture} from './picture.js';
+import {makeFullScreenButton} from './fullscreen.js';
+import {makeScaledPicture} from './scaled.js';
 import {makeScenario} from './scenario.js';
 
 const {effects: kEffect, picture: kPicture, timer: kTimer} = contract;
 // The window's timer never runs faster than its floor, whatever period it is asked for.
 const kTickMs = Math.max(kTimer.periodMs, kTimer.floorMs);
 
+// The picture, named for assistive technology; describe(texts) tells, as its text alternative,
+// what the status strip tells: the figure and the two projections.
+function pictureCanvas() {
+    const canvas = element('canvas', 'live-canvas');
+    canvas.width = kPicture.width;
+    canvas.height = kPicture.height;
+    canvas.tabIndex = 0;
+    canvas.setAttribute('role', 'img');
+    const describe = (texts) => {
+        const alternative = `Quadrel: ${texts.slice(0, 3).join(', ')}`;
+        canvas.setAttribute('aria-label', alternative);
+        canvas.textContent = alternative;
+    };
+    return {canvas, describe};
+}
+
 // The viewer's elements, in the order the page shows them.
 function layout(root) {
     root.textContent = '';
     const menuBar = element('ul', 'live-menubar');
     menuBar.setAttribute('role', 'menubar');
-    const canvas = element('canvas', 'live-canvas');
-    canvas.width = kPicture.width;
-    canvas.height = kPicture.height;
-    canvas.tabIndex = 0;
-    canvas.setAttribute('aria-label', 'Quadrel');
+    menuBar.setAttribute('aria-label', 'меню Quadrel');
+    const stage = element('div', 'live-stage');
+    const {canvas, describe} = pictureCanvas();
+    stage.appendChild(canvas);
+    // The status strip is announced politely, as its texts change.
     const statusBar = element('div', 'live-status');
+    statusBar.setAttribute('role', 'status');
     const pane = () => statusBar.appendChild(element('span', 'live-pane'));
     const panes = rows(contract.statusPanes, pane);
     const keyPad = element('div', 'live-keys');
     const chooser = element('div', 'live-chooser');
-    root.append(menuBar, canvas, statusBar, keyPad, chooser);
-    return {menuBar, canvas, panes, keyPad, chooser};
+    root.append(menuBar, stage, statusBar, keyPad, chooser);
+    return {menuBar, canvas, describe, panes, keyPad, chooser};
 }
 
 // run(id) for the menu: the command in the module, then what it asks of the page.
@@ -44,7 +62,8 @@ function commandRunner(q, page) {
     return (id) => {
         const effect = q.command(id);
         page.followScenario();
-        if (effect !== kEffect.showKeys)
+        page.followFigure();
+        if (effect !== kEffect.showKeys && effect !== kEffect.openPage)
             page.focusCanvas();
         if (effects[effect])
             effects[effect]();
@@ -62,17 +81,33 @@ function bindClick(canvas, q, followScenario) {
     });
 }
 
-// The page's text below the viewer, where "в инет" leads.
+// The page's text below the viewer, where "в инет" leads; the keys go there with it.
 function openText(root) {
     const below = root.nextElementSibling;
-    if (below)
-        below.scrollIntoView();
+    if (!below)
+        return;
+    if (!below.hasAttribute('tabindex'))
+        below.tabIndex = -1;
+    below.scrollIntoView();
+    below.focus({preventScroll: true});
+}
+
+// The on-screen keys, the chooser and the full-screen button; afterStep() follows each of their
+// steps. Returns the chooser's follow().
+function buildControls(root, view, q, afterStep) {
+    buildKeyPad(view.keyPad, contract.keys, (virtualKey) => {
+        q.key(virtualKey);
+        afterStep();
+    });
+    const chooser = buildChooser(view.chooser, q, contract.figures, afterStep);
+    view.chooser.appendChild(makeFullScreenButton(root));
+    return chooser.follow;
 }
 
 export function start(Module, root) {
     const q = bindModule(Module);
     const view = layout(root);
-    const frames = makeFrames(q, makePicture(view.canvas), view.panes);
+    const frames = makeFrames(q, makeScaledPicture(view.canvas), view.panes, view.describe);
     const focusCanvas = () => view.canvas.focus({preventScroll: true});
     const followScenario = makeScenario(q, frames.repaint, kTickMs);
     const keys = makeKeysDialog(contract.dialog, focusCanvas);
@@ -85,21 +120,15 @@ export function start(Module, root) {
         focusCanvas
     };
     const runCommand = commandRunner(q, page);
-    buildMenu(view.menuBar, contract.menu, runCommand);
+    buildMenu(view.menuBar, contract.menu, runCommand, focusCanvas);
     bindKeyboard(view.canvas, q, frames.repaint);
     bindClick(view.canvas, q, followScenario);
-    const afterStep = () => {
+    page.followFigure = buildControls(root, view, q, () => {
         frames.repaint();
         focusCanvas();
-    };
-    buildKeyPad(view.keyPad, contract.keys, (virtualKey) => {
-        q.key(virtualKey);
-        afterStep();
     });
-    buildChooser(view.chooser, q, contract.figures, afterStep);
 
     q.start();
-    frames.repaint();
     root.hidden = false;
     frames.show();  // the first picture at once, in the page's first frame
     focusCanvas();
@@ -113,6 +142,7 @@ function outside(q, frames, runCommand) {
         status: frames.statusTexts,
         kinds: () => ({proj3d: q.proj3d(), proj2d: q.proj2d()}),
         ticks: () => q.ticks(),
+        figure: q.figure,
         // A menu command and a key as the menu and the on-screen keys run them.
         command: runCommand,
         press(virtualKey) {

@@ -31,6 +31,10 @@ export default [
         languageOptions: {sourceType: 'commonjs', globals: {...globals.node, ...globals.browser}},
     },
     {
+        files: ['docs/sw.js'],
+        languageOptions: {sourceType: 'script', globals: {...globals.serviceworker}},
+    },
+    {
         files: ['web/NoFetch.js'],
         languageOptions: {sourceType: 'script', globals: {Module: 'writable'}},
     },

@@ -18,6 +18,8 @@ SCREEN = (1024, 768)
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
 WAIT = 10.0  # seconds any one condition may take
+# What a sanitizer writes when it finds a fault (in the sanitizer tree; never in the others).
+SANITIZER_REPORTS = (b"ERROR: AddressSanitizer", b"ERROR: LeakSanitizer", b"runtime error:")
 
 
 class Picture:
@@ -404,3 +406,8 @@ class Viewer:
         self.x.close()
         self.log.close()
         shutil.rmtree(self.folder, ignore_errors=True)
+        with open(self.log.name, "rb") as written:
+            log = written.read()
+        if any(report in log for report in SANITIZER_REPORTS):
+            report = log[-4000:].decode(errors="replace")
+            raise AssertionError(f"a sanitizer report from quadrel:\n{report}")

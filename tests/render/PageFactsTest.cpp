@@ -997,9 +997,9 @@ TEST(PageFacts, TwoCentralStepsDivideTwice) {
                      {"twice-single-zero", std::to_string(singleZero)}},
                     "twice-");
 
-    const std::size_t begin = page.find("<pre id=\"trace\">");
+    const std::size_t begin = page.find("<pre id=\"trace\"");
     ASSERT_NE(begin, std::string::npos);
-    const std::size_t text = begin + std::string("<pre id=\"trace\">").size();
+    const std::size_t text = page.find('>', begin) + 1;
     EXPECT_EQ(page.substr(text, page.find("</pre>", text) - text),
               "$ quadrel-render --proj3d 7 --proj2d 7 --trace 7\n" + TraceVertex(figure, 7));
 }

@@ -65,7 +65,10 @@ namespace {
     }
     if (terminal != nullptr) {
         setsid();
-        dup2(open(terminal, O_RDWR), 2);
+        const int slave = open(terminal, O_RDWR);
+        if (slave < 0 || dup2(slave, 2) < 0 || isatty(2) != 1) {
+            _exit(126);
+        }
     } else {
         dup2(open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
     }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
@@ -164,6 +165,23 @@ TEST(WebBinding, KeysDialogIsDialog103) {
     EXPECT_EQ((std::vector<int>(rect, rect + 4)), (std::vector<int>{45, 240, 50, 14}));
 }
 
+// Every on-screen key says what it does, with the numbers of the model's steps.
+TEST(WebBinding, EveryKeySaysWhatItDoes) {
+    std::vector<std::string> labels;
+    for (int i = 0; i < qd_key_count(); ++i) {
+        EXPECT_STRNE(qd_key_label(i), "") << qd_key_name(i);
+        EXPECT_STRNE(qd_key_cap(i), "") << qd_key_name(i);
+        labels.emplace_back(qd_key_label(i));
+    }
+    EXPECT_EQ(labels.front(), "XY +");
+    EXPECT_EQ(labels[1], "XY −");
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "масштаб ×1,02"), labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "масштаб ×0,98"), labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "отражение X"), labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "OQ +10"), labels.end());
+    EXPECT_STREQ(qd_key_label(qd_key_count()), "");
+}
+
 // The page draws the figure of the files: after the start-up in the orthographic kinds, the
 // tesseract worked out from its files; a move key shifts every line by the move step, X mirrors
 // it, a turn keeps its 64 lines. The repaint rectangle of a step holds the lines before and after
@@ -228,13 +246,110 @@ TEST(WebBinding, EveryFigureOfTheChooserLoads) {
     }
 }
 
-TEST(WebBinding, AnUnreadableFileShowsTheFailedLoad) {
-    EXPECT_EQ(qd_load("Figures/no-such-file.txt", "Figures/Figure2m.txt"), 1);
-    EXPECT_EQ(qd_paint(), 0);
-    EXPECT_STREQ(qd_status(3), "не получилось загрузить");
-    EXPECT_EQ(qd_load("Figures/Figure2.txt", "Figures/no-such-file.txt"), 2);
+// A student's own pair of files: what the page says after it, and a pair from which the loader
+// reads no figure is refused with the figure shown before kept.
+TEST(WebBinding, OwnFilesTellWhatWasRead) {
+    const ScratchFolder folder;
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        folder.Write(name, bytes);
+        return (folder / name).string();
+    };
+    const std::string cubeVertices = FiguresFolder::Shipped("Figure2.txt");
+    const std::string cubeMatrix = FiguresFolder::Shipped("Figure2m.txt");
+    std::string randomBytes(1000, '\0');
+    unsigned state = 7;
+    for (char& c : randomBytes) {
+        state = state * 1103515245U + 12345U;
+        c = static_cast<char>(state >> 16);
+    }
+    struct Case {
+        const char* what;
+        std::string vertices;
+        std::string matrix;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"a triangle", "0 0 0 0 1\n100 0 0 0 1\n0 100 0 50 1\nx", "0 1 1\n1 0 1\n1 1 0\n",
+         "прочитано: 3 вершины, 3 ребра"},
+        {"garbage", "hello world\nthis is not a figure\n", "nothing here\n",
+         "не загружено: в первых 1000 байтах файла вершин нет буквы x, которой кончаются данные"},
+        {"random bytes", randomBytes, randomBytes,
+         "не загружено: в файле вершин нет ни одной строки до буквы x"},
+        {"empty", "", "",
+         "не загружено: в первых 1000 байтах файла вершин нет буквы x, "
+         "которой кончаются данные"},
+        {"swapped", cubeMatrix, cubeVertices,
+         "не загружено: в первых 1000 байтах файла вершин нет буквы x, которой кончаются данные"},
+        {"no line before the x", "x", "1",
+         "не загружено: в файле вершин нет ни одной строки до буквы x"},
+        {"no edge", "0 0 0 0 1\n5 5 0 0 1\nx", "1 0\n0 1\n",
+         "не загружено: в матрице нет ни одного ребра: ни одной 1 между двумя разными вершинами"},
+        {"a line of four numbers", "0 0 0 1\n5 5 0 0 1\nx", "0 1\n1 0\n",
+         "не загружено: в файле вершин не по пять целых чисел в строке"},
+    };
+    ASSERT_EQ(qd_start(), 0);
+    const int cube = qd_paint();
+    EXPECT_STREQ(qd_load_note(), "прочитано: 16 вершин, 32 ребра");
+    for (const Case& c : cases) {
+        qd_command(kCmdHypercube);
+        qd_paint();
+        const std::string vertices = write("v.txt", c.vertices);
+        const std::string matrix = write("m.txt", c.matrix);
+        const bool good = std::string(c.note).starts_with("прочитано");
+        EXPECT_EQ(qd_load(vertices.c_str(), matrix.c_str()), good ? 0 : kLoadRefused) << c.what;
+        EXPECT_STREQ(qd_load_note(), c.note) << c.what;
+        const int drawn = qd_paint();
+        EXPECT_STREQ(qd_status(0), good ? "фигура: свои файлы" : "фигура: тессеракт") << c.what;
+        EXPECT_STREQ(qd_status(3), good ? "перемещение по OY" : "не получилось загрузить")
+            << c.what;
+        EXPECT_EQ(drawn, good ? 6 : cube) << c.what;
+        EXPECT_EQ(qd_figure_shown(), good ? -1 : 0) << c.what;
+        if (good) {
+            EXPECT_STREQ(qd_figure_name(), "свои файлы");
+            EXPECT_EQ(qd_figure_vertex_count(), 3);
+            EXPECT_EQ(qd_figure_edge_count(), 3);
+        }
+    }
+    EXPECT_EQ(qd_load("Figures/no-such-file.txt", "Figures/Figure2m.txt"), kLoadRefused);
+    EXPECT_STREQ(qd_load_note(), "не загружено: файл вершин не выбран или не читается");
+    EXPECT_EQ(qd_load("Figures/Figure2.txt", "Figures/no-such-file.txt"), kLoadRefused);
+    EXPECT_STREQ(qd_load_note(), "не загружено: файл матрицы не выбран или не читается");
+    EXPECT_EQ(qd_paint(), cube);
+}
+
+// The figure pane names the figure shown; the menu's "гиперкуб" brings the chooser back to it.
+TEST(WebBinding, FigurePaneNamesTheFigureShown) {
+    ASSERT_EQ(qd_start(), 0);
     qd_paint();
-    EXPECT_STREQ(qd_status(3), "не получилось загрузить");
+    EXPECT_STREQ(qd_status(0), "фигура: тессеракт");
+    struct Expected {
+        const char* name;
+        int vertices;
+        int edges;
+        const char* note;
+    };
+    const Expected figures[] = {
+        {"тессеракт", 16, 32, "прочитано: 16 вершин, 32 ребра"},
+        {"5-cell", 5, 10, "прочитано: 5 вершин, 10 рёбер"},
+        {"8-cell", 16, 32, "прочитано: 16 вершин, 32 ребра"},
+        {"16-cell", 8, 24, "прочитано: 8 вершин, 24 ребра"},
+        {"24-cell", 24, 96, "прочитано: 24 вершины, 96 рёбер"},
+    };
+    ASSERT_EQ(qd_figure_count(), static_cast<int>(std::size(figures)));
+    for (int i = 0; i < qd_figure_count(); ++i) {
+        EXPECT_EQ(qd_load(qd_figure_vertices(i), qd_figure_matrix(i)), 0);
+        qd_paint();
+        EXPECT_EQ(qd_status(0), std::string("фигура: ") + figures[i].name);
+        EXPECT_STREQ(qd_figure_name(), figures[i].name);
+        EXPECT_EQ(qd_figure_shown(), i);
+        EXPECT_EQ(qd_figure_vertex_count(), figures[i].vertices);
+        EXPECT_EQ(qd_figure_edge_count(), figures[i].edges);
+        EXPECT_STREQ(qd_load_note(), figures[i].note);
+    }
+    qd_command(kCmdHypercube);
+    qd_paint();
+    EXPECT_EQ(qd_figure_shown(), 0);
+    EXPECT_STREQ(qd_status(0), "фигура: тессеракт");
 }
 
 }  // namespace

@@ -288,6 +288,7 @@ async function pageState(page) {
 // The picture as shown: the canvas's content box in a screenshot at device pixel ratio 1.
 async function shownPixels(page) {
     const box = await page.evaluate(() => {
+        window.scrollTo(0, 0);
         const canvas = document.querySelector('.live-canvas');
         const r = canvas.getBoundingClientRect();
         return {
@@ -340,7 +341,7 @@ function randomFigure(work, seed, lowest, highest) {
         {length: count},
         (_, row) => Array.from({length: count}, (_, column) => (column > row ? 1 : 0)).join(' '));
     const files = [path.join(work, `random-${seed}.txt`), path.join(work, `random-${seed}m.txt`)];
-    fs.writeFileSync(files[0], vertices.join(''));
+    fs.writeFileSync(files[0], vertices.join('') + 'x\n');
     fs.writeFileSync(files[1], matrix.join('\n') + '\n');
     return files;
 }
@@ -374,6 +375,9 @@ const kKeyCases = [
     K('Numpad1', 'End', 35, null),
     K('Numpad5', 'Clear', 12, null),
     K('Numpad0', 'Insert', 45, null),
+    // the keypad's decimal sign is not the period key, with Num Lock (Russian: a comma) or without
+    K('NumpadDecimal', ',', 110, null),
+    K('NumpadDecimal', 'Delete', 46, null),
     K('PageUp', 'PageUp', 33, 'PgUp'),
     K('PageDown', 'PageDown', 34, 'PgDn'),
     K('ArrowLeft', 'ArrowLeft', 37, 'Left'),
@@ -573,7 +577,9 @@ async function main() {
     const scene = {keys: [], proj3d: 1, proj2d: 1, scenario: 0, files: null};
     // Compares the page with the model and, where the state is one quadrel-render can name, with
     // quadrel-render's lines and pixels.
-    async function verify(what, {drawable = true, pixels = true} = {}) {
+    // refused: a pair of files was refused, so the picture is the scene's but the last action
+    // reads the failed load.
+    async function verify(what, {drawable = true, pixels = true, refused = false} = {}) {
         const state = await pageState(page);
         same(state.segments, model.segments, `${what}: segments against the model`);
         same(state.status, model.status, `${what}: status against the model`);
@@ -586,7 +592,7 @@ async function main() {
             same(state.segments, expected.lines, `${what}: segments against quadrel-render`);
             same(state.kinds, {proj3d: scene.proj3d, proj2d: scene.proj2d}, `${what}: kinds`);
             check(
-                expected.failed === (state.status[3] === kLoadFailed),
+                (expected.failed || refused) === (state.status[3] === kLoadFailed),
                 `${what}: load failure shown`);
             if (!expected.failed && pixels) {
                 const shown = await shownPixels(page);
@@ -620,9 +626,11 @@ async function main() {
     const texts = (selector) =>
         page.evaluate((s) => [...document.querySelectorAll(s)].map((e) => e.textContent), selector);
     same(
-        await texts('.live-key'),
-        Array.from({length: count('key')}, (_, i) => model.string(model.M._qd_key_name(i))),
-        'the on-screen keys: the key table in order');
+        await page.evaluate(() => [...document.querySelectorAll('.live-key')].map(
+            (b) => [b.dataset.key, b.querySelector('.live-key-does').textContent])),
+        Array.from({length: count('key')}, (_, i) => [model.string(model.M._qd_key_name(i)),
+                                                      model.string(model.M._qd_key_label(i))]),
+        'the on-screen keys: the key table in order, each saying what it does');
     const figureLabels =
         Array.from({length: count('figure')}, (_, i) => model.string(model.M._qd_figure_label(i)));
     same(await texts('.live-chooser option'), figureLabels, 'the figures of the chooser');
@@ -639,6 +647,7 @@ async function main() {
     await page.hover('.live-menubar > li:first-child > button');
     check((await pageState(page)).menuOpen, 'a submenu opens on hover');
     await page.hover('.live-status');
+    await new Promise((resolve) => setTimeout(resolve, 400));
     check(!(await pageState(page)).menuOpen, 'a submenu closes when the pointer leaves it');
 
     // The keys.
@@ -654,7 +663,7 @@ async function main() {
 
     // The on-screen keys.
     for (const name of ['s', 'PgUp', 'comma']) {
-        await page.click(`.live-key[data-vk="${model.keyCode(name)}"]`);
+        await page.click(`.live-key[data-key="${name}"]`);
         model.key(name);
         scene.keys.push(name);
         state = await verify(`on-screen key ${name}`);
@@ -723,13 +732,14 @@ async function main() {
         () => ({
             scrollY: window.scrollY,
             top: document.getElementById('live').nextElementSibling.getBoundingClientRect().top,
-            focused: document.activeElement === document.querySelector('.live-canvas')
+            focused: document.activeElement === document.getElementById('live').nextElementSibling
         }));
     check(
         below.scrollY > 0 && Math.abs(below.top) < 2,
         `в инет shows the text below: ${text(below)}`);
-    check(below.focused, 'в инет: the canvas has the focus');
+    check(below.focused, 'в инет: the text it shows has the focus');
     await page.evaluate(() => window.scrollTo(0, 0));
+    await page.focus('.live-canvas');
     await verify('в инет');
 
     // The scenario: a click starts and stops it; every delivered tick is one step.
@@ -764,41 +774,67 @@ async function main() {
     await runScenario('сценарий', () => choose(page, ['сценарий']), 500);
     scene.scenario = 0;
 
-    // A student's own files, and the figures of the chooser.
-    const broken = [path.join(work, 'broken.txt'), path.join(work, 'brokenm.txt')];
-    fs.writeFileSync(broken[0], '1 2 3 x\n4 5\n');
-    fs.writeFileSync(broken[1], '1 0\nzz\n');
+    // A student's own files: a good pair loads, and every pair from which the loader reads no
+    // figure is refused with the figure shown before kept and a note that says why.
+    const ownFile = (name, bytes) => {
+        const file = path.join(work, name);
+        fs.writeFileSync(file, bytes);
+        return file;
+    };
     const polytope = (name) =>
         [path.join(options.figures, 'polytopes', `${name}.txt`),
          path.join(options.figures, 'polytopes', `${name}m.txt`)];
+    let seed = 11;
+    const randomBytes = Buffer.from(Array.from({length: 1000}, () => {
+        seed = (seed * 1103515245 + 12345) % 2147483648;
+        return seed >> 16 & 255;
+    }));
+    const tesseract = [path.join(options.figures, 'Figure2.txt'),
+                       path.join(options.figures, 'Figure2m.txt')];
     // The page's own example of a student's files, copied from its text.
     const example = [path.join(work, 'square.txt'), path.join(work, 'squarem.txt')];
     const exampleTexts = await page.evaluate(
         () => ['example-vertices', 'example-matrix'].map(
             (id) => document.getElementById(id).textContent));
     exampleTexts.forEach((text, i) => fs.writeFileSync(example[i], text));
-    const userCases = [
-        ['the page\'s example', example],
-        ['a good pair of files', polytope('16-cell')],
-        ['broken files', broken],
-        ['a missing matrix file', [polytope('5-cell')[0], null]],
+    const ownFileCases = [
+        ['the page\'s example', example, 'прочитано: '],
+        ['a good pair of files', polytope('16-cell'), 'прочитано: 8 вершин, 24 ребра'],
+        ['garbage', [ownFile('garbage.txt', '1 2 3 x\n4 5\n'), ownFile('garbagem.txt', '1 0\nzz\n')],
+         'не загружено: в файле вершин'],
+        ['random bytes',
+         [ownFile('random.bin', randomBytes), ownFile('randomm.bin', randomBytes.reverse())],
+         'не загружено: '],
+        ['two empty files', [ownFile('empty.txt', ''), ownFile('emptym.txt', '')],
+         'не загружено: в первых 1000 байтах файла вершин нет буквы x'],
+        ['the two files swapped', [tesseract[1], tesseract[0]],
+         'не загружено: в первых 1000 байтах файла вершин нет буквы x'],
+        ['a missing matrix file', [polytope('5-cell')[0], null],
+         'не загружено: файл матрицы не выбран или не читается'],
     ];
-    for (const [what, [vertices, matrix]] of userCases) {
+    for (const [what, [vertices, matrix], note] of ownFileCases) {
         const inputs = await page.$$('.live-chooser input[type=file]');
         await (vertices ? inputs[0].uploadFile(vertices) : inputs[0].uploadFile());
         await (matrix ? inputs[1].uploadFile(matrix) : inputs[1].uploadFile());
         await page.click('.live-load');
         await page.waitForFunction(() => !document.querySelector('.live-load').disabled);
         model.loadUser(vertices, matrix);
-        Object.assign(scene, {
-            keys: [],
-            proj2d: 1,
-            files: matrix ? [vertices, matrix] : [vertices, path.join(work, 'none')]
-        });
-        state = await verify(what);
+        const loaded = note.startsWith('прочитано');
+        if (loaded)
+            Object.assign(scene, {keys: [], proj2d: 1, files: [vertices, matrix]});
+        state = await verify(what, {refused: !loaded});
         check(state.focused, `${what}: the canvas has the focus`);
+        same(state.status[3], loaded ? 'перемещение по OY' : kLoadFailed, `${what}: the last action`);
+        same(state.status[0], 'фигура: свои файлы', `${what}: the figure pane`);
+        const shownNote = await page.evaluate(() => document.querySelector('.live-note').textContent);
+        check(shownNote.startsWith(note), `${what}: the note reads ${shownNote}, want ${note}`);
+        same(shownNote, model.string(model.M._qd_load_note()), `${what}: the note against the model`);
+        same(await page.evaluate(() => window.quadrel.figure()), {
+            name: 'свои файлы',
+            vertices: model.M._qd_figure_vertex_count(),
+            edges: model.M._qd_figure_edge_count()
+        }, `${what}: the figure shown`);
     }
-    same(state.status[3], kLoadFailed, 'a missing file: the last action');
 
     // Lines of every slope and length, many of them reaching far beyond the canvas: figures of
     // random vertices with an edge between every two, drawn orthographically.

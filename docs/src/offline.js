@@ -1,0 +1,13 @@
+// Served over http(s), the page links its web app manifest (installable) and registers its
+// service worker (sw.js), which keeps it for a visit without the network. Opened from a file it
+// does neither (a browser refuses a manifest from file://) and works as it always has.
+export function keepForOffline() {
+    if (!/^https?:$/.test(location.protocol))
+        return;
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.appendChild(manifest);
+    if ('serviceWorker' in navigator)
+        navigator.serviceWorker.register('sw.js');
+}

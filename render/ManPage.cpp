@@ -1,0 +1,238 @@
+#include "render/ManPage.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <sstream>
+
+#include "figure/Figure.h"
+#include "model/Controls.h"
+#include "render/KindCaptions.h"
+#include "render/RenderOptions.h"
+
+namespace {
+
+// Text as troff reads it: a minus sign for every hyphen, the backslash escaped, and no line that
+// starts with a control character.
+std::string Troff(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\') {
+            out += "\\e";
+        } else if (c == '-') {
+            out += "\\-";
+        } else if (c == '"') {
+            out += "\\(dq";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A paragraph as troff source, one sentence a line, as man pages are written.
+std::string Sentences(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if ((text[i] == ';' || text[i] == '.') && i + 1 < text.size() && text[i + 1] == ' ') {
+            out += '\n';
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string Capitalised(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    }
+    return text;
+}
+
+// The tag of an option: its names in bold, its value in italics.
+std::string OptionTag(const OptionRow& row) {
+    std::string names;
+    if (row.shortName != nullptr) {
+        names = Troff(row.shortName) + ", ";
+    }
+    names += Troff(row.name);
+    if (row.value == nullptr) {
+        return ".B \"" + names + "\"\n";
+    }
+    const std::string value = "\"" + Troff(row.value) + "\"";
+    std::string tag = ".BI \"";
+    if (row.shortName != nullptr) {
+        tag += Troff(row.shortName) + " \" " + value + " \", " + Troff(row.name);
+    } else {
+        tag += Troff(row.name);
+    }
+    return tag + " \" " + value + "\n";
+}
+
+std::string KeyNames() {
+    std::string names = "The key names:";
+    const auto keys = KeyTable();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        names += std::string(i + 1 < keys.size() ? "\n.BR " : "\n.B ") + keys[i].name;
+        if (i + 1 < keys.size()) {
+            names += " ,";
+        }
+    }
+    return names + "\n(what each does: \\fBquadrel\\fP(1)).\n";
+}
+
+std::string KindCodes(ProjectionStage stage, const char* menu) {
+    std::string codes = std::string("The codes, with the items of the menu \\(lq") + menu +
+                        "\\(rq that choose them:";
+    const std::vector<int> list = MenuKindCodes(stage);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        codes += "\n" + std::to_string(list[i]) + " \\(lq" + KindMenuCaption(stage, list[i]) +
+                 "\\(rq" + (i + 1 < list.size() ? "," : ".");
+    }
+    return codes + "\n";
+}
+
+// What the page adds under an option beyond its row: the lists of the tables it reads.
+std::string OptionTables(const OptionRow& row) {
+    const std::string name = row.name;
+    if (name == "--keys") {
+        return KeyNames();
+    }
+    if (name == "--proj3d") {
+        return KindCodes(ProjectionStage::k3D, "проекция на 3D");
+    }
+    if (name == "--proj2d") {
+        return KindCodes(ProjectionStage::k2D, "проекция на 2D");
+    }
+    return "";
+}
+
+std::string Options() {
+    std::string section;
+    for (const OptionRow& row : OptionTable()) {
+        std::string text = Capitalised(row.english);
+        if (row.defaultValue != nullptr) {
+            text += std::string("; the default is ") + row.defaultValue;
+        }
+        section += ".TP\n" + OptionTag(row) + Troff(Sentences(FillFacts(text + ".", &row))) + "\n" +
+                   OptionTables(row);
+    }
+    return section;
+}
+
+// ---- The viewer's keys, each described by what its row does to a figure --------------------
+
+struct ActionWords {
+    int action;
+    const char* words;
+};
+
+constexpr ActionWords kActionWords[] = {
+    {kActionRotateXY, "turn about XY"},
+    {kActionRotateXZ, "turn about XZ"},
+    {kActionRotateXQ, "turn about XQ"},
+    {kActionRotateYZ, "turn about YZ"},
+    {kActionRotateYQ, "turn about YQ"},
+    {kActionRotateZQ, "turn about ZQ"},
+    {kActionStretch, "stretch along every axis"},
+    {kActionShrink, "shrink along every axis"},
+    {kActionReflectYZQ, "reflect in the hyperplane YZQ (negate x)"},
+    {kActionReflectXZQ, "reflect in the hyperplane XZQ (negate y)"},
+    {kActionReflectXYQ, "reflect in the hyperplane XYQ (negate z)"},
+    {kActionReflectXYZ, "reflect in the hyperplane XYZ (negate q)"},
+    {kActionMoveX, "move along X"},
+    {kActionMoveY, "move along Y"},
+    {kActionMoveZ, "move along Z"},
+    {kActionMoveQ, "move along Q"},
+};
+
+// How the page names the keys that are not letters.
+struct KeyLabel {
+    int virtualKey;
+    const char* label;
+};
+
+constexpr KeyLabel kKeyLabels[] = {
+    {kVkPageUp, "Page Up"}, {kVkPageDown, "Page Down"}, {kVkLeft, "Left"},   {kVkRight, "Right"},
+    {kVkUp, "Up"},          {kVkDown, "Down"},          {kVkComma, "comma"}, {kVkPeriod, "period"},
+};
+
+std::string Label(int virtualKey) {
+    for (const KeyLabel& key : kKeyLabels) {
+        if (key.virtualKey == virtualKey) {
+            return key.label;
+        }
+    }
+    if (virtualKey >= kVkNumpad0 && virtualKey <= kVkNumpad0 + 9) {
+        return "keypad " + std::to_string(virtualKey - kVkNumpad0);
+    }
+    return std::string(1, static_cast<char>(virtualKey));
+}
+
+// The action code that the key records on a figure of one vertex.
+int ActionOf(const KeyAction& key) {
+    CFigure probe;
+    probe.AllocateArrays(1);
+    probe.m_vertexCount = 1;
+    key.apply(probe, key.args);
+    return probe.m_lastAction;
+}
+
+// A number in troff, with its sign when `sign` says so, then its unit (troff already).
+std::string Number(double value, bool sign, const char* unit) {
+    char text[32];
+    std::snprintf(text, sizeof text, sign ? "%+g" : "%g", value);
+    return Troff(text) + unit;
+}
+
+// How far the key goes: the turn's angle, the factor, the move.
+std::string Amount(int action, const KeyAction& key) {
+    if (action >= kActionRotateXY && action <= kActionRotateZQ) {
+        const double angle = key.args[action - kActionRotateXY] * 180 / std::numbers::pi;
+        return " by " + Number(std::round(angle * 1e6) / 1e6, true, "\\(de");
+    }
+    if (action == kActionStretch || action == kActionShrink) {
+        return " by " + Number(std::round(std::abs(key.args[0] - 1) * 1e6) / 1e4, false, "%");
+    }
+    if (action >= kActionMoveX && action <= kActionMoveQ) {
+        return " by " + Number(key.args[action - kActionMoveX], true, "");
+    }
+    return "";
+}
+
+std::string Keys() {
+    std::string section = ".TP 14\n";
+    bool first = true;
+    for (const KeyAction& key : KeyTable()) {
+        const int action = ActionOf(key);
+        std::string words = "?";
+        for (const ActionWords& row : kActionWords) {
+            if (row.action == action) {
+                words = row.words;
+            }
+        }
+        section += (first ? "" : ".TQ\n") + (".B \"" + Label(key.virtualKey) + "\"\n") + words +
+                   Amount(action, key) + "\n";
+        first = false;
+    }
+    return section;
+}
+
+}  // namespace
+
+std::string FillManPage(const std::string& page) {
+    std::istringstream lines(page);
+    std::string filled;
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line == "@OPTIONS@") {
+            filled += Options();
+        } else if (line == "@KEYS@") {
+            filled += Keys();
+        } else {
+            filled += FillFacts(line) + "\n";
+        }
+    }
+    return filled;
+}
