@@ -68,13 +68,12 @@ export function bindModule(Module) {
             edges: Module._qd_figure_edge_count(),
         }),
         files: fileSystem(Module.FS),
-        ...exerciseCalls(Module),
     };
 }
 
 // What the page's exercises ask of the core, never changing the viewer: the current figure with
 // another pair, a scratch figure stepped by keys, the kinds' constants and axis lengths.
-function exerciseCalls(Module) {
+export function exerciseCalls(Module) {
     const ints = (pointer, n) =>
         Array.from(Module.HEAP32.subarray(pointer >> 2, (pointer >> 2) + n));
     const doubles = (pointer, n) =>

@@ -3,7 +3,7 @@
 // the statements around them read without the script.
 import contract from './contract.js';
 import {element, rows} from './dom.js';
-import {makePicture} from './picture.js';
+import {stroke} from './scaled.js';
 
 // A number as a student may type it (decimal comma or point, either minus sign), or NaN.
 function parseNumber(text) {
@@ -107,12 +107,15 @@ function newPairTask(q, viewer, items) {
 
 function pairTask(box, q, viewer) {
     const parts = taskBox(box);
+    // The task's picture at half the viewer's size, its segments stroked as the scaled viewer
+    // strokes them.
     const canvas = element('canvas', 'lab-canvas');
-    canvas.width = contract.picture.width;
-    canvas.height = contract.picture.height;
+    canvas.width = contract.picture.width / 2;
+    canvas.height = contract.picture.height / 2;
     canvas.setAttribute('aria-label', 'картинка задачи');
     parts.statement.after(canvas);
-    const draw = makePicture(canvas);
+    const context = canvas.getContext('2d', {alpha: false});
+    const draw = (segments) => stroke(context, canvas, contract.picture, Int32Array.from(segments));
     const items = projectionItems();
     let task = null;
     function next() {
@@ -121,7 +124,7 @@ function pairTask(box, q, viewer) {
         const keys = task.keys.join(', ');
         parts.statement.textContent = `В просмотрщике: гиперкуб, затем клавиши ${keys}. ` +
             'Какие пункты меню «проекция на 3D» и «проекция на 2D» рисуют эту картинку?';
-        draw(task.segments, task.segments.length / 4);
+        draw(task.segments);
         say(parts.verdict, null, '');
     }
     function check() {

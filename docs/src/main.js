@@ -6,7 +6,7 @@
 //
 // The module compiles in the background while the page is read; the viewer is built once the
 // module is ready and its block at the top has been read, without waiting for the rest.
-import {bindModule} from './binding.js';
+import {exerciseCalls} from './binding.js';
 import {startExercises} from './exercises.js';
 import {keepForOffline} from './offline.js';
 import {start} from './viewer.js';
@@ -42,7 +42,7 @@ if (typeof createQuadrel === 'function') {
     window.quadrelLabReady =
         Promise.all([compiled, window.quadrelReady, whenPageRead()]).then(([Module, viewer]) => {
             if (viewer)
-                window.quadrelLab = startExercises(bindModule(Module), viewer);
+                window.quadrelLab = startExercises(exerciseCalls(Module), viewer);
             return window.quadrelLab;
         });
 }

@@ -432,7 +432,13 @@ const kPairs2D = kProjectionItems.filter(([, stage]) => stage === 'proj2d');
 
 // Presses a task's button and returns its box's data and the verdict that follows.
 async function pressTaskButton(page, lab, action) {
-    await page.click(`[data-lab="${lab}"] .lab-${action}`);
+    // The text above renders as it comes into view: the button's place settles first.
+    const selector = `[data-lab="${lab}"] .lab-${action}`;
+    await page.$eval(selector, (button) => button.scrollIntoView({block: 'center'}));
+    await page.evaluate(
+        () =>
+            new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    await page.click(selector);
     return page.evaluate((name) => {
         const box = document.querySelector(`[data-lab="${name}"]`);
         const verdict = box.querySelector('.lab-verdict');
@@ -626,10 +632,13 @@ async function main() {
     const texts = (selector) =>
         page.evaluate((s) => [...document.querySelectorAll(s)].map((e) => e.textContent), selector);
     same(
-        await page.evaluate(() => [...document.querySelectorAll('.live-key')].map(
-            (b) => [b.dataset.key, b.querySelector('.live-key-does').textContent])),
-        Array.from({length: count('key')}, (_, i) => [model.string(model.M._qd_key_name(i)),
-                                                      model.string(model.M._qd_key_label(i))]),
+        await page.evaluate(
+            () => [...document.querySelectorAll('.live-key')].map(
+                (b) => [b.dataset.key, b.querySelector('.live-key-does').textContent])),
+        Array.from(
+            {length: count('key')},
+            (_,
+             i) => [model.string(model.M._qd_key_name(i)), model.string(model.M._qd_key_label(i))]),
         'the on-screen keys: the key table in order, each saying what it does');
     const figureLabels =
         Array.from({length: count('figure')}, (_, i) => model.string(model.M._qd_figure_label(i)));
@@ -789,8 +798,8 @@ async function main() {
         seed = (seed * 1103515245 + 12345) % 2147483648;
         return seed >> 16 & 255;
     }));
-    const tesseract = [path.join(options.figures, 'Figure2.txt'),
-                       path.join(options.figures, 'Figure2m.txt')];
+    const tesseract =
+        [path.join(options.figures, 'Figure2.txt'), path.join(options.figures, 'Figure2m.txt')];
     // The page's own example of a student's files, copied from its text.
     const example = [path.join(work, 'square.txt'), path.join(work, 'squarem.txt')];
     const exampleTexts = await page.evaluate(
@@ -800,17 +809,28 @@ async function main() {
     const ownFileCases = [
         ['the page\'s example', example, 'прочитано: '],
         ['a good pair of files', polytope('16-cell'), 'прочитано: 8 вершин, 24 ребра'],
-        ['garbage', [ownFile('garbage.txt', '1 2 3 x\n4 5\n'), ownFile('garbagem.txt', '1 0\nzz\n')],
-         'не загружено: в файле вершин'],
-        ['random bytes',
-         [ownFile('random.bin', randomBytes), ownFile('randomm.bin', randomBytes.reverse())],
-         'не загружено: '],
-        ['two empty files', [ownFile('empty.txt', ''), ownFile('emptym.txt', '')],
-         'не загружено: в первых 1000 байтах файла вершин нет буквы x'],
-        ['the two files swapped', [tesseract[1], tesseract[0]],
-         'не загружено: в первых 1000 байтах файла вершин нет буквы x'],
-        ['a missing matrix file', [polytope('5-cell')[0], null],
-         'не загружено: файл матрицы не выбран или не читается'],
+        [
+            'garbage',
+            [ownFile('garbage.txt', '1 2 3 x\n4 5\n'), ownFile('garbagem.txt', '1 0\nzz\n')],
+            'не загружено: в файле вершин'
+        ],
+        [
+            'random bytes',
+            [ownFile('random.bin', randomBytes), ownFile('randomm.bin', randomBytes.reverse())],
+            'не загружено: '
+        ],
+        [
+            'two empty files', [ownFile('empty.txt', ''), ownFile('emptym.txt', '')],
+            'не загружено: в первых 1000 байтах файла вершин нет буквы x'
+        ],
+        [
+            'the two files swapped', [tesseract[1], tesseract[0]],
+            'не загружено: в первых 1000 байтах файла вершин нет буквы x'
+        ],
+        [
+            'a missing matrix file', [polytope('5-cell')[0], null],
+            'не загружено: файл матрицы не выбран или не читается'
+        ],
     ];
     for (const [what, [vertices, matrix], note] of ownFileCases) {
         const inputs = await page.$$('.live-chooser input[type=file]');
@@ -824,16 +844,23 @@ async function main() {
             Object.assign(scene, {keys: [], proj2d: 1, files: [vertices, matrix]});
         state = await verify(what, {refused: !loaded});
         check(state.focused, `${what}: the canvas has the focus`);
-        same(state.status[3], loaded ? 'перемещение по OY' : kLoadFailed, `${what}: the last action`);
+        same(
+            state.status[3], loaded ? 'перемещение по OY' : kLoadFailed,
+            `${what}: the last action`);
         same(state.status[0], 'фигура: свои файлы', `${what}: the figure pane`);
-        const shownNote = await page.evaluate(() => document.querySelector('.live-note').textContent);
+        const shownNote =
+            await page.evaluate(() => document.querySelector('.live-note').textContent);
         check(shownNote.startsWith(note), `${what}: the note reads ${shownNote}, want ${note}`);
-        same(shownNote, model.string(model.M._qd_load_note()), `${what}: the note against the model`);
-        same(await page.evaluate(() => window.quadrel.figure()), {
-            name: 'свои файлы',
-            vertices: model.M._qd_figure_vertex_count(),
-            edges: model.M._qd_figure_edge_count()
-        }, `${what}: the figure shown`);
+        same(
+            shownNote, model.string(model.M._qd_load_note()),
+            `${what}: the note against the model`);
+        same(
+            await page.evaluate(() => window.quadrel.figure()), {
+                name: 'свои файлы',
+                vertices: model.M._qd_figure_vertex_count(),
+                edges: model.M._qd_figure_edge_count()
+            },
+            `${what}: the figure shown`);
     }
 
     // Lines of every slope and length, many of them reaching far beyond the canvas: figures of
