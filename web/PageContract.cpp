@@ -2,6 +2,7 @@
 // the C++ tables where they live, as one JSON object into the file named by the one argument;
 // run in the source tree, where the start-up scene finds the figure files.
 // The page's modules import it as 'quadrel-contract' and the bundle carries it.
+#include <cstddef>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -168,7 +169,7 @@ std::string StartUp() {
         int x = 0;
         while (x < kPagePictureWidth) {
             const auto black = [&](int at) {
-                return pixels[4 * (y * kPagePictureWidth + at)] == 0;
+                return pixels[std::ptrdiff_t{4} * (y * kPagePictureWidth + at)] == 0;
             };
             if (!black(x)) {
                 ++x;

@@ -7,7 +7,9 @@
 // The page loads this script right after the viewer's block, and the module without waiting
 // (async): the start-up picture shows at once (early.js), the module compiles meanwhile, and the
 // viewer is bound to it once it is ready.
+import {exerciseCalls} from './binding.js';
 import {showEarly} from './early.js';
+import {startExercises} from './exercises.js';
 import {keepForOffline} from './offline.js';
 import {layout, start} from './viewer.js';
 
@@ -40,13 +42,17 @@ function whenBlockRead(Module) {
 
 const early = document.getElementById('live');
 const pending = early ? showEarly(early, layout) : [];
-window.quadrelReady = moduleScript()
-    .then(() => createQuadrel())
-    .then(whenBlockRead)
-    .then((Module) => {
-        const root = document.getElementById('live');
-        if (root)
-            window.quadrel = start(Module, root, pending);
-        return window.quadrel;
+const compiled = moduleScript().then(() => createQuadrel());
+window.quadrelReady = compiled.then(whenBlockRead).then((Module) => {
+    const root = document.getElementById('live');
+    if (root)
+        window.quadrel = start(Module, root, pending);
+    return window.quadrel;
+});
+window.quadrelLabReady =
+    Promise.all([compiled, window.quadrelReady, whenPageRead()]).then(([Module, viewer]) => {
+        if (viewer)
+            window.quadrelLab = startExercises(exerciseCalls(Module), viewer);
+        return window.quadrelLab;
     });
 keepForOffline();
