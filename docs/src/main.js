@@ -40,6 +40,16 @@ function whenBlockRead(Module) {
     });
 }
 
+// The exercises at the end of the page's text, once the whole page has been read.
+function whenPageRead() {
+    return new Promise((resolve) => {
+        if (document.readyState !== 'loading')
+            resolve();
+        else
+            document.addEventListener('DOMContentLoaded', resolve, {once: true});
+    });
+}
+
 const early = document.getElementById('live');
 const pending = early ? showEarly(early, layout) : [];
 const compiled = moduleScript().then(() => createQuadrel());
