@@ -1,5 +1,5 @@
 // The picture at the size it is shown. At 800 x 600 device pixels (full size at ratio 1) it is the
-// window's own pixels (picture.js). At any other size the canvas's backing store is the shown size
+// window's own pixels, drawn by the module (picture.js). At any other size the canvas's backing store is the shown size
 // in device pixels and the same segments are stroked there at that resolution, every edge of the
 // same weight: one pixel of the picture scaled, and never thinner than one device pixel.
 import {makePicture} from './picture.js';
@@ -52,40 +52,51 @@ function stroke(context, canvas, picture, lines) {
     context.stroke();
 }
 
-// The shown size in device pixels from a ResizeObserver entry.
-function devicePixels(entry) {
-    const box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
-    if (box)
-        return [box.inlineSize, box.blockSize];
+// The shown size of the picture in device pixels.
+function devicePixels(canvas) {
     const ratio = window.devicePixelRatio || 1;
-    return [Math.round(entry.contentRect.width * ratio), Math.round(entry.contentRect.height * ratio)];
+    return [Math.round(canvas.clientWidth * ratio), Math.round(canvas.clientHeight * ratio)];
 }
 
-// Returns draw(segments, count) as makePicture's, for a canvas whose shown size may change.
+// Returns draw(frame) as makePicture's, for a canvas whose shown size may change; the frame's
+// `segments` are what is stroked at other sizes.
 export function makeScaledPicture(canvas) {
     const picture = {width: canvas.width, height: canvas.height};
     const context = canvas.getContext('2d', {alpha: false, desynchronized: true});
+    const whole = [0, 0, picture.width, picture.height];
     let exact = makePicture(canvas);
-    let last = new Int32Array(0);
+    let last = null;  // the last frame: the module's pixels and the segments
     const isExact = () => canvas.width === picture.width && canvas.height === picture.height;
-    const show = () => (isExact() ? exact(last, last.length / 4) : stroke(context, canvas, picture, last));
-    const observer = new ResizeObserver(([entry]) => {
-        const [width, height] = devicePixels(entry);
+    const show = (rect) => {
+        if (!last)
+            return;
+        if (isExact())
+            exact({pixels: last.pixels, rect});
+        else
+            stroke(context, canvas, picture, last.segments);
+    };
+    const fit = () => {
+        const [width, height] = devicePixels(canvas);
         if (width === 0 || height === 0 || (width === canvas.width && height === canvas.height))
             return;
         canvas.width = width;
         canvas.height = height;
         if (isExact())
             exact = makePicture(canvas);
-        show();
-    });
-    try {
-        observer.observe(canvas, {box: 'device-pixel-content-box'});
-    } catch {
-        observer.observe(canvas);
-    }
-    return function draw(segments, count) {
-        last = Int32Array.from(segments.subarray(0, 4 * count));
-        show();
+        show(whole);  // a canvas given a new size has lost its pixels
+    };
+    // A new size, or a new ratio (the page zoomed, the window moved to another screen).
+    new ResizeObserver(fit).observe(canvas);
+    const followRatio = () => {
+        matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+            .addEventListener('change', () => {
+                fit();
+                followRatio();
+            }, {once: true});
+    };
+    followRatio();
+    return function draw(frame) {
+        last = {pixels: frame.pixels, segments: Int32Array.from(frame.segments)};
+        show(frame.rect);
     };
 }
