@@ -29,7 +29,7 @@ function clipped(segment, lowest, highestX, highestY) {
 }
 
 // Strokes the segments onto the whole canvas, picture coordinates scaled to its backing store.
-function stroke(context, canvas, picture, lines) {
+export function stroke(context, canvas, picture, lines) {
     const scale = canvas.width / picture.width;
     const weight = Math.max(1, scale);
     context.fillStyle = '#fff';

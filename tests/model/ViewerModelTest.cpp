@@ -222,17 +222,15 @@ TEST(RepaintRect, WithoutVerticesIsEmpty) {
     EXPECT_TRUE(model.RepaintRect(640, 480).IsEmpty());
 }
 
-// Whether `count` points hold the same bits.
-bool SameBits(const Point4D* p, const Point4D* q, int count) {
-    return std::memcmp(p, q, sizeof(Point4D) * count) == 0;
-}
-
 // Whether two figures hold the same bits in the model, the centre and both projected arrays.
 bool SameBits(const CFigure& a, const CFigure& b) {
+    const auto same = [](const Point4D* p, const Point4D* q, int n) {
+        return std::memcmp(p, q, sizeof(Point4D) * n) == 0;
+    };
     const int n = a.m_vertexCount;
-    return n == b.m_vertexCount && SameBits(a.m_vertices, b.m_vertices, n) &&
-           SameBits(a.m_proj3D, b.m_proj3D, n) && SameBits(a.m_proj2D, b.m_proj2D, n) &&
-           SameBits(&a.m_center, &b.m_center, 1);
+    return n == b.m_vertexCount && same(a.m_vertices, b.m_vertices, n) &&
+           same(a.m_proj3D, b.m_proj3D, n) && same(a.m_proj2D, b.m_proj2D, n) &&
+           same(&a.m_center, &b.m_center, 1);
 }
 
 // A frame after a step commits the projection that the step kept, and it leaves the figure with
