@@ -11,5 +11,6 @@ quadrel_add_library(quadrel_core
         ${QUADREL_SOURCE_DIR}/projection/ProjectionKinds.cpp
         ${QUADREL_SOURCE_DIR}/projection/Projections.cpp
         ${QUADREL_SOURCE_DIR}/projection/DrawFigure.cpp
+        ${QUADREL_SOURCE_DIR}/projection/RasterSurface.cpp
     PUBLISH figure transform projection)
 target_link_libraries(quadrel_core PRIVATE quadrel_exact_arithmetic)

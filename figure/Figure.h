@@ -100,6 +100,11 @@ public:
     // on copies of the two projected arrays (a kind outside its table leaves its stage's copy as
     // it is); the slot does not change, not even in a last bit.
     Projection Projected(int proj3DKind, int proj2DKind) const;
+    // Makes a projection that Projected gave for the present kinds and model the slot's own, as
+    // if DrawFigure had projected: each stage that runs shifts the model about the centre and
+    // back, and both arrays take the projection's values. Nothing happens without vertices or
+    // matrix, as in DrawFigure.
+    void CommitProjection(const Projection& projection);
     // Draws one line per 1 in the matrix between the points of `proj2D` placed at the centre.
     void DrawEdges(DrawingSurface& surface, const Point4D* proj2D) const;
 

@@ -26,11 +26,14 @@ int CViewerModel::LoadCurrent(const char* vertexFile, const char* matrixFile) {
     CFigure& figure = Current();
     figure.Clear();
     const int loaded = figure.LoadFigure(vertexFile, matrixFile);
+    m_kept.Drop();
     if (loaded != 0) {
         figure.m_lastAction = kActionLoadFailed;
+        m_framePending = true;  // the failure shows in the texts
         return loaded;
     }
     MoveIntoView(figure);
+    m_framePending = true;
     return loaded;
 }
 
@@ -76,6 +79,7 @@ CommandEffect CViewerModel::RunCommand(int commandId) {
     CFigure& figure = Current();
     (row->stage == ProjectionStage::k2D ? figure.m_proj2DKind : figure.m_proj3DKind) =
         row->kindCode;
+    m_framePending = true;
     return CommandEffect::kRepaintWhole;
 }
 
@@ -83,12 +87,19 @@ void CViewerModel::BeginStep() {
     m_drawnBox = DrawnBox(Current());
 }
 
+void CViewerModel::EndStep() {
+    m_kept.Keep(Current());
+    m_framePending = true;
+}
+
 bool CViewerModel::PressKey(int virtualKey) {
     if (!HasCurrent()) {
         return false;
     }
     BeginStep();
-    return ApplyKey(Current(), virtualKey);
+    const bool taken = ApplyKey(Current(), virtualKey);
+    EndStep();
+    return taken;
 }
 
 void CViewerModel::ToggleScenario() {
@@ -106,13 +117,32 @@ bool CViewerModel::Tick() {
     }
     BeginStep();
     ScenarioStep(Current(), m_scenarioTick);
+    EndStep();
     return true;
 }
 
-void CViewerModel::Paint(DrawingSurface& surface) {
+const FrameContents& CViewerModel::Frame() {
+    m_frame.drawing.Clear();
+    m_frame.texts = {};
     if (HasCurrent()) {
-        Current().DrawFigure(surface);
+        CFigure& figure = Current();
+        if (figure.m_vertices != nullptr && figure.m_adjacency != nullptr) {
+            const Projection* kept = m_kept.For(figure);
+            figure.CommitProjection(
+                kept != nullptr ? *kept
+                                : figure.Projected(figure.m_proj3DKind, figure.m_proj2DKind));
+            figure.DrawEdges(m_frame.drawing, figure.m_proj2D);
+        }
+        m_frame.texts = StatusTexts();
     }
+    m_kept.Drop();
+    m_framePending = false;
+    ++m_frameCount;
+    return m_frame;
+}
+
+void CViewerModel::Paint(DrawingSurface& surface) {
+    Frame().drawing.Replay(surface);
 }
 
 StatusTextRow CViewerModel::StatusTexts() const {
@@ -128,5 +158,7 @@ PixelRect CViewerModel::RepaintRect(int width, int height) const {
     if (!HasCurrent()) {
         return {0, 0, 0, 0};
     }
-    return ::RepaintRect(m_drawnBox, NextBox(Current()), kRepaintMargin, width, height);
+    const Projection* kept = m_kept.For(Current());
+    const ScreenBox next = kept != nullptr ? BoxOf(Current(), *kept) : NextBox(Current());
+    return ::RepaintRect(m_drawnBox, next, kRepaintMargin, width, height);
 }

@@ -5,6 +5,7 @@
 // rectangle of a step. A front end binds it: its events become calls here, and it carries out
 // what a call asks of it (repaint, timer, dialog, page, exit).
 #include "figure/Figure.h"
+#include "model/Frame.h"
 #include "model/RepaintRect.h"
 #include "model/StatusTexts.h"
 
@@ -68,7 +69,18 @@ public:
     // One scenario step; false (nothing done) when the scenario is not running.
     bool Tick();
 
-    // The figure's lines onto a surface, as the window draws them; the caller fills it white.
+    // One frame, what a paint of the window shows: the current figure projected as the window's
+    // paint projects it (the projection that the last step kept for its repaint rectangle,
+    // committed now, or, when something changed the figure since, a projection made now), its
+    // lines and the four status texts. Call it once for each picture shown, never just to read:
+    // every projection shifts the model about its centre and back, which can change its last
+    // bits. Without a current figure the frame has no lines and empty texts.
+    const FrameContents& Frame();
+    // Whether a step, a command or a load changed what the picture shows since the last frame.
+    bool FramePending() const { return m_framePending; }
+    // The frames made so far.
+    int FrameCount() const { return m_frameCount; }
+    // A frame, its lines drawn onto a surface that the caller has filled white.
     void Paint(DrawingSurface& surface);
     StatusTextRow StatusTexts() const;
     // The rectangle to repaint after the step just taken, in a client area of width x height:
@@ -80,6 +92,8 @@ private:
     CommandEffect OnScenario();
     // Keeps the box of the figure as last drawn, before the step changes it.
     void BeginStep();
+    // Keeps the projection of the figure's new state for the repaint rectangle and the frame.
+    void EndStep();
 
     struct CommandRoute {
         int commandId;
@@ -94,4 +108,8 @@ private:
     int m_scenarioTick = 0;
     CFigure m_figures[kFigureSlotCount];
     ScreenBox m_drawnBox = kNoFigureBox;  // as drawn before the last step
+    KeptProjection m_kept;                // made by the last step, until a frame commits it
+    FrameContents m_frame;
+    bool m_framePending = false;
+    int m_frameCount = 0;
 };

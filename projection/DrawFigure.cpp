@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 
 #include "figure/Figure.h"
@@ -39,6 +40,23 @@ Projection CFigure::Projected(int proj3DKind, int proj2DKind) const {
         kind->project({projection.proj3D.data(), projection.proj2D.data(), n}, kind->args);
     }
     return projection;
+}
+
+void CFigure::CommitProjection(const Projection& projection) {
+    if (m_vertices == nullptr || m_adjacency == nullptr ||
+        projection.proj3D.size() != static_cast<std::size_t>(m_vertexCount) ||
+        projection.proj2D.size() != projection.proj3D.size()) {
+        return;
+    }
+    // The formulas only read the model, so the shifts alone are what a stage does to it.
+    if (FindKind(Proj3DKinds(), m_proj3DKind) != nullptr) {
+        AboutCenter([] {});
+    }
+    if (FindKind(Proj2DKinds(), m_proj2DKind) != nullptr) {
+        AboutCenter([] {});
+    }
+    std::copy(projection.proj3D.begin(), projection.proj3D.end(), m_proj3D);
+    std::copy(projection.proj2D.begin(), projection.proj2D.end(), m_proj2D);
 }
 
 void CFigure::DrawEdges(DrawingSurface& surface, const Point4D* proj2D) const {

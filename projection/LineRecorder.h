@@ -28,6 +28,8 @@ public:
     }
 
     const std::vector<PixelLine>& Lines() const { return m_lines; }
+    // Forgets the kept lines; the pen and the position stay.
+    void Clear() { m_lines.clear(); }
     // The pen selected last (the edge pen until one is).
     const Pen& SelectedPen() const { return m_pen; }
     // Draws the kept lines onto `surface` with the kept pen, in the order they were drawn.

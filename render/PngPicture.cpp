@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QString>
 
-#include "viewer/PainterSurface.h"
+#include "qtpaint/PainterSurface.h"
 
 namespace {
 

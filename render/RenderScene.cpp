@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "projection/DrawingSurface.h"
-
 namespace {
 
+// One frame, as the window's repaint makes one.
 void ProjectOnce(CViewerModel& model) {
-    NullSurface repaint;
-    model.Paint(repaint);
+    model.Frame();
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ private:
 
     // --- painting (Painting.cpp) ---
     bool OnPaint(QEvent* event);
+    void ShowStatusTexts(const StatusTextRow& texts);
 
     // --- help (Help.cpp) ---
     void OnKeys();

@@ -1,12 +1,13 @@
-// The paint handler: the whole picture is built in a new client-sized bitmap on a white ground
-// and reaches the window in one copy limited to the area marked for repaint.
+// The paint handler: each paint is one frame of the model. The whole picture is built in a new
+// client-sized bitmap on a white ground and reaches the window in one copy limited to the area
+// marked for repaint.
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 
+#include "qtpaint/PainterSurface.h"
 #include "viewer/MyMainWnd.h"
-#include "viewer/PainterSurface.h"
 
 namespace {
 
@@ -18,17 +19,22 @@ QImage ClientBitmap(const QWidget& client) {
     return bitmap;
 }
 
-void DrawInto(QImage& bitmap, CViewerModel& model) {
+// At ratio 1 the lines are lit straight into the bitmap's pixels; at any other ratio Qt's painter
+// scales them.
+void DrawInto(QImage& bitmap, const LineRecorder& drawing) {
     bitmap.fill(Qt::white);
+    if (bitmap.devicePixelRatio() == 1) {
+        RasterSurface surface = ImageSurface(bitmap);
+        drawing.Replay(surface);
+        return;
+    }
     QPainter memory(&bitmap);
     memory.setBackgroundMode(Qt::TransparentMode);
-    if (bitmap.devicePixelRatio() != 1) {
-        // A line one client pixel wide is centred on its pixels' middle, so that it covers
-        // exactly the device pixels of the client pixels that it lights at ratio 1.
-        memory.translate(0.5, 0.5);
-    }
+    // A line one client pixel wide is centred on its pixels' middle, so that it covers exactly
+    // the device pixels of the client pixels that it lights at ratio 1.
+    memory.translate(0.5, 0.5);
     PainterSurface surface(memory);
-    model.Paint(surface);
+    drawing.Replay(surface);
 }
 
 void CopyMarkedArea(QWidget& client, const QImage& bitmap, const QRect& marked) {
@@ -47,16 +53,22 @@ bool CMyMainWnd::OnPaint(QEvent* event) {
         return true;  // served without drawing
     }
     QImage bitmap = ClientBitmap(*Canvas());
-    if (!bitmap.isNull()) {
-        DrawInto(bitmap, m_model);
-        CopyMarkedArea(*Canvas(), bitmap, static_cast<QPaintEvent*>(event)->rect());
+    if (bitmap.isNull()) {
+        UpdateStatusTexts();  // a client area without pixels shows no frame
+        return true;
     }
-    UpdateStatusTexts();
+    const FrameContents& frame = m_model.Frame();
+    DrawInto(bitmap, frame.drawing);
+    CopyMarkedArea(*Canvas(), bitmap, static_cast<QPaintEvent*>(event)->rect());
+    ShowStatusTexts(frame.texts);
     return true;
 }
 
 void CMyMainWnd::UpdateStatusTexts() {
-    const StatusTextRow texts = m_model.StatusTexts();
+    ShowStatusTexts(m_model.StatusTexts());
+}
+
+void CMyMainWnd::ShowStatusTexts(const StatusTextRow& texts) {
     for (int i = 0; i < kStatusTextCount; ++i) {
         SetPaneText(i + 1, QString::fromUtf8(texts[i].c_str()));
     }

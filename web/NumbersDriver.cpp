@@ -5,13 +5,16 @@
 //   numbers_driver SCRIPT OUTPUT
 //
 // Script lines (# starts a comment): start | key VK | command ID | click | ticks N (N scenario
-// ticks, each painted) | load VERTICES MATRIX | paint.
+// ticks, each painted) | steps N (N scenario ticks, none painted) | load VERTICES MATRIX | paint |
+// frame (a paint when one is pending, as the page paints at its next animation frame, with a
+// digest of the picture's pixels and the area shown).
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "figure/Figure.h"
+#include "web/PageTables.h"
 #include "web/QuadrelWeb.h"
 
 namespace {
@@ -34,13 +37,23 @@ void WriteDoubles(std::FILE* out, const char* label, const Point4D* points, int 
 }
 
 // The page's canvas.
-constexpr int kCanvasWidth = 800;
-constexpr int kCanvasHeight = 600;
+constexpr int kCanvasWidth = kPagePictureWidth;
+constexpr int kCanvasHeight = kPagePictureHeight;
 
 // The repaint rectangle of the step just taken.
 void WriteRepaintRect(std::FILE* out) {
     const int* r = qd_repaint_rect(kCanvasWidth, kCanvasHeight);
     std::fprintf(out, "repaint %d %d %d %d\n", r[0], r[1], r[2], r[3]);
+}
+
+// FNV-1a of the picture's pixels.
+std::uint64_t PixelDigest() {
+    const unsigned char* pixels = qd_pixels();
+    std::uint64_t hash = 14695981039346656037u;
+    for (long i = 0; i < 4L * kCanvasWidth * kCanvasHeight; ++i) {
+        hash = (hash ^ pixels[i]) * 1099511628211u;
+    }
+    return hash;
 }
 
 void Paint(std::FILE* out, int& paints) {
@@ -88,6 +101,19 @@ bool RunLine(const char* line, std::FILE* out, int& paints) {
             std::fprintf(out, "tick: %d\n", qd_tick());
             WriteRepaintRect(out);
             Paint(out, paints);
+        }
+    } else if (command == "steps" && std::sscanf(line, "%*s %d", &value) == 1) {
+        for (int i = 0; i < value; ++i) {
+            std::fprintf(out, "tick: %d\n", qd_tick());
+        }
+    } else if (command == "frame") {
+        if (qd_frame_pending() != 0) {
+            Paint(out, paints);
+            const int* shown = qd_frame_rect();
+            std::fprintf(out, "pixels %016" PRIx64 ", shown %d %d %d %d\n", PixelDigest(), shown[0],
+                         shown[1], shown[2], shown[3]);
+        } else {
+            std::fprintf(out, "no frame\n");
         }
     } else if (command == "load" && std::sscanf(line, "%*s %255s %255s", first, second) == 2) {
         std::fprintf(out, "load %s %s: %d\n", first, second, qd_load(first, second));

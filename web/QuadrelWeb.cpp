@@ -1,5 +1,7 @@
 #include "web/QuadrelWeb.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
@@ -12,6 +14,7 @@
 #include "model/resources/Dialog103.h"
 #include "model/resources/Menu102.h"
 #include "projection/LineRecorder.h"
+#include "projection/RasterSurface.h"
 #include "web/PageTables.h"
 
 #ifdef __EMSCRIPTEN__
@@ -23,6 +26,44 @@
 
 namespace {
 
+constexpr int kCanvasWidth = kPagePictureWidth;
+constexpr int kCanvasHeight = kPagePictureHeight;
+constexpr std::uint32_t kWhite = 0xffffffffu;
+
+// The page's picture, as the window's canvas keeps it: the pixels of the last frame (RGBA), the
+// area marked for repaint since (the union of the steps' repaint rectangles, as the toolkit
+// merges the window's requests) and the area that the last frame asks the page to show.
+struct WebPicture {
+    std::vector<std::uint32_t> pixels =
+        std::vector<std::uint32_t>(std::size_t{kCanvasWidth} * kCanvasHeight, kWhite);
+    LitBox lit{0, 0, 0, 0};
+    PixelRect marked{0, 0, 0, 0};
+    PixelRect shown{0, 0, 0, 0};
+
+    void Mark(const PixelRect& r) {
+        if (r.IsEmpty()) {
+            return;
+        }
+        marked =
+            marked.IsEmpty()
+                ? r
+                : PixelRect{std::min(marked.left, r.left), std::min(marked.top, r.top),
+                            std::max(marked.right, r.right), std::max(marked.bottom, r.bottom)};
+    }
+    void MarkWhole() { Mark({0, 0, kCanvasWidth, kCanvasHeight}); }
+
+    // The frame's lines onto a white picture; what the page shows of it is the marked area.
+    void Draw(const LineRecorder& drawing) {
+        RasterSurface::Fill(pixels.data(), kCanvasWidth, lit, kWhite);
+        RasterSurface surface(pixels.data(), kCanvasWidth, kCanvasHeight, kCanvasWidth,
+                              PixelOrder::kRgbaBytes);
+        drawing.Replay(surface);
+        lit = surface.Lit();
+        shown = marked;
+        marked = {0, 0, 0, 0};
+    }
+};
+
 // The figure shown when it is none of the chooser's: a student's own pair of files.
 constexpr int kOwnFiles = -1;
 
@@ -32,6 +73,7 @@ struct WebViewer {
     CViewerModel model;
     std::vector<int> segments;  // x1, y1, x2, y2 of each line, in drawing order
     StatusTextRow status;
+    WebPicture picture;
     int shownChoice = 0;  // the chooser's row of the figure shown, or kOwnFiles
     std::string loadNote;
 };
@@ -190,11 +232,15 @@ QD_EXPORT int qd_start(void) {
     WebViewer& viewer = Viewer();
     viewer.model.StartUp();
     ShowHypercube(viewer);
+    viewer.picture.MarkWhole();
     return viewer.model.Current().m_lastAction == kActionLoadFailed ? 1 : 0;
 }
 
 QD_EXPORT int qd_key(int virtualKey) {
-    return Model().PressKey(virtualKey) ? 1 : 0;
+    WebViewer& viewer = Viewer();
+    const bool taken = viewer.model.PressKey(virtualKey);
+    viewer.picture.Mark(viewer.model.RepaintRect(kCanvasWidth, kCanvasHeight));
+    return taken ? 1 : 0;
 }
 
 QD_EXPORT int qd_key_at(const char* code, int numLock) {
@@ -204,6 +250,9 @@ QD_EXPORT int qd_key_at(const char* code, int numLock) {
 QD_EXPORT int qd_command(int commandId) {
     WebViewer& viewer = Viewer();
     const CommandEffect effect = viewer.model.RunCommand(commandId);
+    if (effect == CommandEffect::kRepaintWhole) {
+        viewer.picture.MarkWhole();
+    }
     if (commandId == kCmdHypercube) {
         ShowHypercube(viewer);
     }
@@ -221,7 +270,12 @@ QD_EXPORT int qd_click(void) {
 }
 
 QD_EXPORT int qd_tick(void) {
-    return Model().Tick() ? 1 : 0;
+    WebViewer& viewer = Viewer();
+    if (!viewer.model.Tick()) {
+        return 0;
+    }
+    viewer.picture.Mark(viewer.model.RepaintRect(kCanvasWidth, kCanvasHeight));
+    return 1;
 }
 
 QD_EXPORT int qd_ticks(void) {
@@ -244,15 +298,33 @@ QD_EXPORT const int* qd_repaint_rect(int width, int height) {
 
 QD_EXPORT int qd_paint(void) {
     WebViewer& viewer = Viewer();
-    LineRecorder recorder;
-    viewer.model.Paint(recorder);
+    const FrameContents& frame = viewer.model.Frame();
     viewer.segments.clear();
-    for (const PixelLine& line : recorder.Lines()) {
+    for (const PixelLine& line : frame.drawing.Lines()) {
         viewer.segments.insert(viewer.segments.end(), {line.x1, line.y1, line.x2, line.y2});
     }
-    viewer.status = viewer.model.StatusTexts();
+    viewer.status = frame.texts;
     viewer.status[0] = std::string(kFigurePrefix) + ShownName(viewer.shownChoice);
+    viewer.picture.Draw(frame.drawing);
     return static_cast<int>(viewer.segments.size() / 4);
+}
+
+QD_EXPORT int qd_frame_pending(void) {
+    return Viewer().picture.marked.IsEmpty() ? 0 : 1;
+}
+
+QD_EXPORT const int* qd_frame_rect(void) {
+    static int rect[4];
+    const PixelRect& r = Viewer().picture.shown;
+    rect[0] = r.left;
+    rect[1] = r.top;
+    rect[2] = r.right;
+    rect[3] = r.bottom;
+    return rect;
+}
+
+QD_EXPORT const unsigned char* qd_pixels(void) {
+    return reinterpret_cast<const unsigned char*>(Viewer().picture.pixels.data());
 }
 
 QD_EXPORT const int* qd_segments(void) {
@@ -276,6 +348,7 @@ QD_EXPORT int qd_proj2d(void) {
 
 QD_EXPORT int qd_load(const char* vertexPath, const char* matrixPath) {
     WebViewer& viewer = Viewer();
+    viewer.picture.MarkWhole();  // the new figure, or the failure in the status texts
     const Refusal refusal = Examine(vertexPath, matrixPath);
     if (refusal != Refusal::kNone) {
         viewer.model.Current().m_lastAction = kActionLoadFailed;

@@ -66,14 +66,28 @@ void RepaintLoop(benchmark::State& state, QMainWindow& window, QWidget& client) 
     }
 }
 
-void BM_MainWindowPaint(benchmark::State& state) {
+// The main window with the figure of these files in place of the tesseract (none: the
+// tesseract of the start-up).
+void PaintWindowWith(benchmark::State& state, const char* vertexFile, const char* matrixFile) {
     // Deleted here, never closed: the window deletes itself only when its window closes.
     std::unique_ptr<CMyMainWnd> window(new CMyMainWnd);
+    if (vertexFile != nullptr) {
+        window->Model().LoadCurrent(vertexFile, matrixFile);
+    }
     if (window->Model().Current().m_edgeCount == 0) {
-        state.SkipWithError("the tesseract did not load from Figures/");
+        state.SkipWithError("the figure did not load from Figures/");
         return;
     }
     RepaintLoop(state, *window, *window->Canvas());
+}
+
+void BM_MainWindowPaint(benchmark::State& state) {
+    PaintWindowWith(state, nullptr, nullptr);
+}
+
+// The largest of the shipped polytopes: 24 vertices, 96 edges, each drawn twice.
+void BM_MainWindowPaint24Cell(benchmark::State& state) {
+    PaintWindowWith(state, "Figures/polytopes/24-cell.txt", "Figures/polytopes/24-cellm.txt");
 }
 
 void BM_FloorPaint(benchmark::State& state) {
@@ -94,6 +108,7 @@ void ClientSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics("min", Fastest);
 }
 BENCHMARK(BM_MainWindowPaint)->Apply(ClientSizes);
+BENCHMARK(BM_MainWindowPaint24Cell)->Apply(ClientSizes);
 BENCHMARK(BM_FloorPaint)->Apply(ClientSizes);
 
 // The console table, then one line per client size: the paint's time over the floor's, each the
@@ -114,10 +129,14 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         for (const char* size : {"800/600", "1920/1080"}) {
-            const auto paint = m_fastest.find(std::string("BM_MainWindowPaint/") + size);
             const auto floor = m_fastest.find(std::string("BM_FloorPaint/") + size);
-            if (paint != m_fastest.end() && floor != m_fastest.end() && floor->second > 0) {
-                std::printf("paint / floor at %s: %.2f\n", size, paint->second / floor->second);
+            for (const char* figure : {"", "24Cell"}) {
+                const auto paint =
+                    m_fastest.find(std::string("BM_MainWindowPaint") + figure + "/" + size);
+                if (paint != m_fastest.end() && floor != m_fastest.end() && floor->second > 0) {
+                    std::printf("paint%s%s / floor at %s: %.2f\n", *figure ? " of the " : "",
+                                figure, size, paint->second / floor->second);
+                }
             }
         }
     }

@@ -36,6 +36,18 @@ export function bindModule(Module) {
         ticks: Module._qd_ticks,
         running: () => Module._qd_running() !== 0,
         paint: Module._qd_paint,
+        // Whether a step or a command has marked an area for the next paint.
+        framePending: () => Module._qd_frame_pending() !== 0,
+        // The last paint's pixels (RGBA, width x height, a view of the module's memory) and the
+        // area that it marked, [left, top, right, bottom).
+        frame(width, height) {
+            const pixels = Module._qd_pixels();
+            const rect = Module._qd_frame_rect() >> 2;
+            return {
+                pixels: new Uint8ClampedArray(Module.HEAPU8.buffer, pixels, 4 * width * height),
+                rect: Array.from(Module.HEAP32.subarray(rect, rect + 4)),
+            };
+        },
         // The last paint's segments, x1 y1 x2 y2 each, as a view of the module's memory.
         segments(count) {
             const first = Module._qd_segments() >> 2;

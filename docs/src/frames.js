@@ -1,7 +1,10 @@
-// Each step paints in the module, which projects the figure and keeps the lines and the status
-// texts of that paint, as the window's paint does; the screen shows the latest at its next
-// frame, as the window's repaint requests merge into one paint.
+// A step or a command marks an area of the picture in the module; the next animation frame
+// paints once for all the steps since, as the window's repaint requests merge into one paint:
+// the module projects the figure, draws its pixels and keeps the lines and the status texts.
+import contract from './contract.js';
 import {rows} from './dom.js';
+
+const {picture: kPicture} = contract;
 
 // describe(texts) is told the status texts whenever one of them changes.
 export function makeFrames(q, drawPicture, panes, describe) {
@@ -10,9 +13,10 @@ export function makeFrames(q, drawPicture, panes, describe) {
     let shownOnce = false;
     const statusTexts = () => rows(panes.length, q.status);
 
-    // The latest paint on screen: its lines, and the status texts that changed.
+    // One paint in the module, on screen: its marked area, and the status texts that changed.
     function show() {
-        drawPicture(q.segments(count), count);
+        count = q.paint();
+        drawPicture({...q.frame(kPicture.width, kPicture.height), segments: q.segments(count)});
         const texts = statusTexts();
         let changed = false;
         texts.forEach((pane, i) => {
@@ -29,10 +33,9 @@ export function makeFrames(q, drawPicture, panes, describe) {
         }
     }
 
-    // One paint in the module; its picture is shown at the next frame.
+    // The paint of what the steps marked, at the next frame.
     function repaint() {
-        count = q.paint();
-        if (!frameAsked) {
+        if (!frameAsked && q.framePending()) {
             frameAsked = true;
             requestAnimationFrame(() => {
                 frameAsked = false;

@@ -1,5 +1,5 @@
 // The picture at the size it is shown. At 800 x 600 device pixels (full size at ratio 1) it is the
-// window's own pixels (picture.js). At any other size the canvas's backing store is the shown size
+// window's own pixels, drawn by the module (picture.js). At any other size the canvas's backing store is the shown size
 // in device pixels and the same segments are stroked there at that resolution, every edge of the
 // same weight: one pixel of the picture scaled, and never thinner than one device pixel.
 import {makePicture} from './picture.js';
@@ -61,14 +61,23 @@ function devicePixels(entry) {
     return [Math.round(entry.contentRect.width * ratio), Math.round(entry.contentRect.height * ratio)];
 }
 
-// Returns draw(segments, count) as makePicture's, for a canvas whose shown size may change.
+// Returns draw(frame) as makePicture's, for a canvas whose shown size may change; the frame's
+// `segments` are what is stroked at other sizes.
 export function makeScaledPicture(canvas) {
     const picture = {width: canvas.width, height: canvas.height};
     const context = canvas.getContext('2d', {alpha: false, desynchronized: true});
+    const whole = [0, 0, picture.width, picture.height];
     let exact = makePicture(canvas);
-    let last = new Int32Array(0);
+    let last = null;  // the last frame: the module's pixels and the segments
     const isExact = () => canvas.width === picture.width && canvas.height === picture.height;
-    const show = () => (isExact() ? exact(last, last.length / 4) : stroke(context, canvas, picture, last));
+    const show = (rect) => {
+        if (!last)
+            return;
+        if (isExact())
+            exact({pixels: last.pixels, rect});
+        else
+            stroke(context, canvas, picture, last.segments);
+    };
     const observer = new ResizeObserver(([entry]) => {
         const [width, height] = devicePixels(entry);
         if (width === 0 || height === 0 || (width === canvas.width && height === canvas.height))
@@ -77,15 +86,15 @@ export function makeScaledPicture(canvas) {
         canvas.height = height;
         if (isExact())
             exact = makePicture(canvas);
-        show();
+        show(whole);  // a canvas given a new size has lost its pixels
     });
     try {
         observer.observe(canvas, {box: 'device-pixel-content-box'});
     } catch {
         observer.observe(canvas);
     }
-    return function draw(segments, count) {
-        last = Int32Array.from(segments.subarray(0, 4 * count));
-        show();
+    return function draw(frame) {
+        last = {pixels: frame.pixels, segments: Int32Array.from(frame.segments)};
+        show(frame.rect);
     };
 }

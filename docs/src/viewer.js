@@ -128,7 +128,6 @@ export function start(Module, root) {
     });
 
     q.start();
-    frames.repaint();
     root.hidden = false;
     frames.show();  // the first picture at once, in the page's first frame
     focusCanvas();

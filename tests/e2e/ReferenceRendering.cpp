@@ -10,7 +10,7 @@
 #include "figure/Figure.h"
 #include "figure/FigureFiles.h"
 #include "model/ViewerModel.h"
-#include "viewer/PainterSurface.h"
+#include "qtpaint/PainterSurface.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "FigureText.h"
@@ -11,6 +12,7 @@
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
 #include "projection/DrawingSurface.h"
+#include "projection/LineRecorder.h"
 
 namespace {
 
@@ -218,6 +220,91 @@ TEST(RepaintRect, WithoutVerticesIsEmpty) {
     model.StartUp();
     model.PressKey('A');
     EXPECT_TRUE(model.RepaintRect(640, 480).IsEmpty());
+}
+
+// Whether two figures hold the same bits in the model, the centre and both projected arrays.
+bool SameBits(const CFigure& a, const CFigure& b) {
+    const auto same = [n = a.m_vertexCount](const Point4D* p, const Point4D* q) {
+        return std::memcmp(p, q, sizeof(Point4D) * n) == 0;
+    };
+    return a.m_vertexCount == b.m_vertexCount && same(a.m_vertices, b.m_vertices) &&
+           same(a.m_proj3D, b.m_proj3D) && same(a.m_proj2D, b.m_proj2D) &&
+           std::memcmp(&a.m_center, &b.m_center, sizeof(Point4D)) == 0;
+}
+
+// A frame after a step commits the projection that the step kept, and it leaves the figure with
+// the bits that the window's paint of the same state (DrawFigure) leaves, for every kind, kinds
+// outside the tables included; a frame with no step before it projects anew, as a paint does.
+TEST(Frame, LeavesTheBitsOfAPaint) {
+    FiguresFolder folder;
+    CViewerModel framed;
+    CViewerModel painted;
+    framed.StartUp();
+    painted.StartUp();
+    const int keys[] = {'A', 'S', 'Q', 104, 33, 188, 'X', 13};
+    for (const int kind3D : {1, 2, 5, 7, 10, 15}) {
+        for (const int kind2D : {1, 3, 6, 9, 0}) {
+            for (CViewerModel* model : {&framed, &painted}) {
+                model->Current().m_proj3DKind = kind3D;
+                model->Current().m_proj2DKind = kind2D;
+            }
+            for (const int key : keys) {
+                framed.PressKey(key);
+                painted.PressKey(key);
+                const std::vector<PixelLine> lines = framed.Frame().drawing.Lines();
+                LineRecorder drawn;
+                painted.Current().DrawFigure(drawn);
+                ASSERT_TRUE(SameBits(framed.Current(), painted.Current()))
+                    << kind3D << " " << kind2D << " " << key;
+                ASSERT_EQ(lines, drawn.Lines());
+            }
+            framed.Frame();  // no step since: projected anew
+            NullSurface again;
+            painted.Current().DrawFigure(again);
+            ASSERT_TRUE(SameBits(framed.Current(), painted.Current()));
+        }
+    }
+}
+
+// What the step kept is not used once the figure has changed in any way after the step.
+TEST(Frame, AFigureChangedAfterTheStepIsProjectedAnew) {
+    FiguresFolder folder;
+    CViewerModel framed;
+    CViewerModel painted;
+    framed.StartUp();
+    painted.StartUp();
+    const auto change = [](CViewerModel& model) { model.Current().Translate(0.25, 0, 0, 0); };
+    framed.PressKey('A');
+    painted.PressKey('A');
+    change(framed);
+    change(painted);
+    framed.Frame();
+    NullSurface paint;
+    painted.Current().DrawFigure(paint);
+    EXPECT_TRUE(SameBits(framed.Current(), painted.Current()));
+}
+
+TEST(Frame, PendingFromAStepOrACommandUntilTheFrame) {
+    FiguresFolder folder;
+    CViewerModel model;
+    model.StartUp();
+    EXPECT_TRUE(model.FramePending());
+    const FrameContents& frame = model.Frame();
+    EXPECT_FALSE(model.FramePending());
+    EXPECT_EQ(frame.drawing.Lines().size(), 64u);
+    EXPECT_EQ(frame.texts, model.StatusTexts());
+    EXPECT_EQ(model.FrameCount(), 1);
+    model.ToggleScenario();  // no step
+    EXPECT_FALSE(model.FramePending());
+    model.Tick();
+    EXPECT_TRUE(model.FramePending());
+    model.Frame();
+    model.RunCommand(40027);  // a projection: the whole picture
+    EXPECT_TRUE(model.FramePending());
+    model.Frame();
+    model.PressKey(13);  // outside the key table, still a step
+    EXPECT_TRUE(model.FramePending());
+    EXPECT_EQ(model.FrameCount(), 3);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "../viewer/ViewerFixture.h"
-#include "viewer/PainterSurface.h"
+#include "qtpaint/PainterSurface.h"
 
 class ViewerCanvasTest : public QObject {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "ViewerFixture.h"
-#include "viewer/PainterSurface.h"
+#include "qtpaint/PainterSurface.h"
 
 class HiDpiTest : public QObject {
     Q_OBJECT

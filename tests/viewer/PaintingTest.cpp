@@ -6,7 +6,7 @@
 
 #include "FigureText.h"
 #include "ViewerFixture.h"
-#include "viewer/PainterSurface.h"
+#include "qtpaint/PainterSurface.h"
 
 namespace {
 

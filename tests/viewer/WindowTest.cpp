@@ -10,7 +10,7 @@
 #include "EventCounter.h"
 #include "ViewerFixture.h"
 #include "model/resources/Menu102.h"
-#include "viewer/PainterSurface.h"
+#include "qtpaint/PainterSurface.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "viewer/PainterSurface.h"
+#include "qtpaint/PainterSurface.h"
 
 #include <QPen>
 
@@ -25,10 +25,15 @@ QImage WhiteCanvas(int width, int height) {
     return canvas;
 }
 
+RasterSurface ImageSurface(QImage& image) {
+    return RasterSurface(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(),
+                         image.height(), static_cast<int>(image.bytesPerLine() / 4),
+                         PixelOrder::kXrgb);
+}
+
 QImage PaintPicture(const CFigure& figure, int width, int height) {
     QImage canvas = WhiteCanvas(width, height);
-    QPainter painter(&canvas);
-    PainterSurface surface(painter);
+    RasterSurface surface = ImageSurface(canvas);
     const Projection drawn = figure.Projected(figure.m_proj3DKind, figure.m_proj2DKind);
     figure.DrawEdges(surface, drawn.proj2D.data());
     return canvas;

@@ -5,6 +5,7 @@
 #include <QPoint>
 
 #include "projection/DrawingSurface.h"
+#include "projection/RasterSurface.h"
 
 class CFigure;
 
@@ -25,7 +26,9 @@ private:
 
 // An RGB32 picture of width x height filled white.
 QImage WhiteCanvas(int width, int height);
-// The figure's present state drawn on a white canvas through PainterSurface with an aliased
-// painter, as the window paints its canvas at device pixel ratio 1. Drawn from a projection on
-// copies: the figure does not change.
+// The raster surface on the pixels of an RGB32 image, which must outlive it.
+RasterSurface ImageSurface(QImage& image);
+// The figure's present state drawn on a white canvas with the raster surface, as the window
+// paints its canvas at device pixel ratio 1. Drawn from a projection on copies: the figure does
+// not change.
 QImage PaintPicture(const CFigure& figure, int width, int height);

@@ -1,0 +1,191 @@
+#include "projection/RasterSurface.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+// Major coordinates from `a` to `end` (one past), the minor coordinate (16.16 fixed point) from
+// `b`, growing by `step` a pixel.
+struct RasterSurface::Run {
+    std::int64_t a;
+    std::int64_t end;
+    std::int64_t b;
+    std::int64_t step;
+};
+
+namespace {
+
+// A line with double ends, as it is clipped.
+struct Line {
+    double x1, y1, x2, y2;
+};
+
+// Clips the line to lowest..highest along x (alongX) or y, sliding the other coordinate along
+// the line, as the raster engine does before it steps; false when the line lies wholly outside.
+bool ClipAxis(Line& line, bool alongX, double lowest, double highest) {
+    double& u1 = alongX ? line.x1 : line.y1;
+    double& v1 = alongX ? line.y1 : line.x1;
+    double& u2 = alongX ? line.x2 : line.y2;
+    double& v2 = alongX ? line.y2 : line.x2;
+    if (u1 < lowest || u1 > highest) {
+        const bool below = u1 < lowest;
+        if (below ? u2 <= lowest : u2 >= highest) {
+            return false;
+        }
+        const double edge = below ? lowest : highest;
+        v1 += ((v2 - v1) / (u2 - u1)) * (edge - u1);
+        u1 = edge;
+    }
+    if (u2 < lowest || u2 > highest) {
+        const double edge = u2 < lowest ? lowest : highest;
+        v2 += ((v2 - v1) / (u2 - u1)) * (edge - u2);
+        u2 = edge;
+    }
+    return true;
+}
+
+using Run = RasterSurface::Run;
+
+// 16.16 fixed point: a / b, truncated toward zero.
+std::int64_t FixedDiv(std::int64_t a, std::int64_t b) {
+    return a * 65536 / b;
+}
+
+// The run from a1 to a2 (26.6 fixed point, b the minor axis) as the raster engine steps it: one
+// pixel per whole a, the last left out. Empty for a line that stays within one a.
+Run RunAlong(std::int64_t a1, std::int64_t b1, std::int64_t a2, std::int64_t b2) {
+    if (a1 > a2) {
+        std::swap(a1, a2);
+        std::swap(b1, b2);
+    }
+    if (a1 == a2) {
+        return {0, 0, 0, 0};
+    }
+    const std::int64_t step = FixedDiv(b2 - b1, a2 - a1);
+    const std::int64_t a = (a1 + 32) >> 6;
+    const std::int64_t end = (a2 + 32) >> 6;
+    // The arithmetic shift floors.
+    const std::int64_t b = b1 * 1024 + (((a * 64 + (step > 0 ? 32 : 0) - a1) * step) >> 6);
+    return {a, end, b, step};
+}
+
+// Cuts the run to the pixels inside 0..majorSize-1 by 0..minorSize-1. The minor coordinate
+// moves by at most one pixel a step and always the same way, so once the run's ends outside are
+// cut, every pixel left is inside.
+void CutToPicture(Run& run, int majorSize, int minorSize) {
+    if (run.a < 0) {
+        run.b += run.step * -run.a;
+        run.a = 0;
+    }
+    run.end = std::min<std::int64_t>(run.end, majorSize);
+    const auto outside = [minorSize](std::int64_t b) {
+        const std::int64_t minor = b >> 16;
+        return minor < 0 || minor >= minorSize;
+    };
+    while (run.a < run.end && outside(run.b)) {
+        run.b += run.step;
+        ++run.a;
+    }
+    while (run.a < run.end && outside(run.b + run.step * (run.end - 1 - run.a))) {
+        --run.end;
+    }
+}
+
+}  // namespace
+
+RasterSurface::RasterSurface(std::uint32_t* pixels, int width, int height, int stride,
+                             PixelOrder order)
+    : m_pixels(pixels),
+      m_width(width),
+      m_height(height),
+      m_stride(stride),
+      m_order(order),
+      m_colour(PackPixel(order, 0, 0, 0)),
+      m_lit{width, height, 0, 0} {}
+
+void RasterSurface::SelectPen(const Pen& pen) {
+    m_colour = PackPixel(m_order, pen.red, pen.green, pen.blue);
+}
+
+void RasterSurface::MoveTo(int x, int y) {
+    m_x = x;
+    m_y = y;
+}
+
+void RasterSurface::LineTo(int x, int y) {
+    const int x1 = m_x;
+    const int y1 = m_y;
+    MoveTo(x, y);
+    if (x1 == x && y1 == y) {
+        Plot(x, y);  // a line of no length is one pixel
+        return;
+    }
+    // First clipped to a pixel beyond the picture's edges, in x, then in y.
+    Line line{double(x1), double(y1), double(x), double(y)};
+    if (!ClipAxis(line, true, -1, m_width + 1) || !ClipAxis(line, false, -1, m_height + 1)) {
+        return;
+    }
+    // 26.6 fixed point, truncated toward zero.
+    const auto fixed = [](double v) { return static_cast<std::int64_t>(v * 64); };
+    const std::int64_t fx1 = fixed(line.x1), fy1 = fixed(line.y1);
+    const std::int64_t fx2 = fixed(line.x2), fy2 = fixed(line.y2);
+    // A line as long in x as in y steps along x.
+    if (std::llabs(fx2 - fx1) < std::llabs(fy2 - fy1)) {
+        DrawRun(RunAlong(fy1, fx1, fy2, fx2), false);
+    } else {
+        DrawRun(RunAlong(fx1, fy1, fx2, fy2), true);
+    }
+}
+
+void RasterSurface::DrawRun(Run run, bool alongX) {
+    CutToPicture(run, alongX ? m_width : m_height, alongX ? m_height : m_width);
+    if (run.a >= run.end) {
+        return;
+    }
+    const int first = static_cast<int>(run.a);
+    const int last = static_cast<int>(run.end) - 1;
+    const int minorFirst = static_cast<int>(run.b >> 16);
+    const int minorLast = static_cast<int>((run.b + run.step * (last - first)) >> 16);
+    const std::uint32_t colour = m_colour;
+    std::int64_t b = run.b;
+    if (alongX) {
+        std::uint32_t* pixel = m_pixels + first;
+        for (int a = first; a <= last; ++a, ++pixel, b += run.step) {
+            pixel[static_cast<std::ptrdiff_t>(b >> 16) * m_stride] = colour;
+        }
+    } else {
+        std::uint32_t* row = m_pixels + static_cast<std::ptrdiff_t>(first) * m_stride;
+        for (int a = first; a <= last; ++a, row += m_stride, b += run.step) {
+            row[b >> 16] = colour;
+        }
+    }
+    const int minorLow = std::min(minorFirst, minorLast);
+    const int minorHigh = std::max(minorFirst, minorLast);
+    Widen(alongX ? LitBox{first, minorLow, last + 1, minorHigh + 1}
+                 : LitBox{minorLow, first, minorHigh + 1, last + 1});
+}
+
+void RasterSurface::Plot(int x, int y) {
+    if (x >= 0 && y >= 0 && x < m_width && y < m_height) {
+        m_pixels[static_cast<std::ptrdiff_t>(y) * m_stride + x] = m_colour;
+        Widen(LitBox{x, y, x + 1, y + 1});
+    }
+}
+
+void RasterSurface::Widen(const LitBox& box) {
+    m_lit = {std::min(m_lit.left, box.left), std::min(m_lit.top, box.top),
+             std::max(m_lit.right, box.right), std::max(m_lit.bottom, box.bottom)};
+}
+
+void RasterSurface::Fill(std::uint32_t* pixels, int width, int height, int stride,
+                         std::uint32_t value) {
+    Fill(pixels, stride, LitBox{0, 0, width, height}, value);
+}
+
+void RasterSurface::Fill(std::uint32_t* pixels, int stride, const LitBox& box,
+                         std::uint32_t value) {
+    for (int y = box.top; y < box.bottom; ++y) {
+        std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+        std::fill(row + box.left, row + box.right, value);
+    }
+}

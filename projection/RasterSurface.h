@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+
+#include "projection/DrawingSurface.h"
+
+// How a pen's colour is packed into one 32-bit pixel: as Qt's RGB32 bitmaps hold it (0xffRRGGBB
+// as an integer) or as the bytes R, G, B, A of a browser's canvas, read as a little-endian
+// integer (0xAABBGGRR).
+enum class PixelOrder { kXrgb, kRgbaBytes };
+
+inline constexpr std::uint32_t PackPixel(PixelOrder order, std::uint8_t red, std::uint8_t green,
+                                         std::uint8_t blue) {
+    return order == PixelOrder::kXrgb
+               ? 0xff000000u | std::uint32_t{red} << 16 | std::uint32_t{green} << 8 | blue
+               : 0xff000000u | std::uint32_t{blue} << 16 | std::uint32_t{green} << 8 | red;
+}
+
+// The pixels a drawing lit, right and bottom one past; empty while left >= right.
+struct LitBox {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    bool IsEmpty() const { return left >= right || top >= bottom; }
+};
+
+// The drawing surface on a block of 32-bit pixels: every line one pixel wide and aliased, lit
+// pixel for pixel as Qt's raster engine lights a one-pixel pen's line (its cosmetic stroker, in
+// its fixed-point arithmetic), so that the window, the renderer and the page show the same
+// pixels. The pen's width is not looked at. What falls outside width x height is clipped.
+class RasterSurface final : public DrawingSurface {
+public:
+    // `stride`: pixels from the start of one row to the next.
+    RasterSurface(std::uint32_t* pixels, int width, int height, int stride, PixelOrder order);
+
+    void SelectPen(const Pen& pen) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+
+    // The box of the pixels lit since the surface was made.
+    LitBox Lit() const { return m_lit; }
+
+    // Sets every pixel to `value`.
+    static void Fill(std::uint32_t* pixels, int width, int height, int stride, std::uint32_t value);
+    // Sets the pixels of `box` to `value`; the box lies within the pixels.
+    static void Fill(std::uint32_t* pixels, int stride, const LitBox& box, std::uint32_t value);
+
+    // One line's run of pixels along its major axis (defined with the drawing).
+    struct Run;
+
+private:
+    void DrawRun(Run run, bool alongX);
+    void Plot(int x, int y);
+    void Widen(const LitBox& box);
+
+    std::uint32_t* m_pixels;
+    int m_width;
+    int m_height;
+    int m_stride;
+    PixelOrder m_order;
+    std::uint32_t m_colour;
+    int m_x = 0;
+    int m_y = 0;
+    LitBox m_lit;
+};

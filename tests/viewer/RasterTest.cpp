@@ -1,0 +1,107 @@
+// The raster surface against Qt's own drawing: on thousands of random segments, each drawn alone
+// with a one-pixel aliased QPainter pen and with the raster surface, the same pixels. A Qt whose
+// raster engine lights other pixels fails here first.
+#include <QPainter>
+#include <QTest>
+#include <climits>
+#include <random>
+
+#include "qtpaint/PainterSurface.h"
+
+namespace {
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 120;
+constexpr int kSegments = 6000;
+
+struct Segment {
+    int x1, y1, x2, y2;
+};
+
+// Ends mostly around the picture, well beyond its edges too; some lines short or of no length,
+// some to the far points where a vertex at infinity is drawn.
+class SegmentSource {
+public:
+    Segment Next() {
+        const int kind = Uniform(0, 19);
+        Segment s{Coordinate(kWidth), Coordinate(kHeight), Coordinate(kWidth), Coordinate(kHeight)};
+        if (kind == 0) {
+            s.x2 = s.x1 + Uniform(-3, 3);
+            s.y2 = s.y1 + Uniform(-3, 3);
+        } else if (kind == 1) {
+            (Uniform(0, 1) == 0 ? s.x2 : s.y2) = Uniform(0, 1) == 0 ? INT_MIN : INT_MAX;
+        } else if (kind == 2) {
+            s.x2 = s.y2 = INT_MIN;
+        }
+        return s;
+    }
+
+private:
+    int Uniform(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(m_random);
+    }
+    int Coordinate(int size) { return Uniform(-size / 2, size + size / 2); }
+
+    std::mt19937 m_random{20241225};
+};
+
+QImage ByQt(const Segment& s) {
+    QImage image = WhiteCanvas(kWidth, kHeight);
+    QPainter painter(&image);
+    PainterSurface surface(painter);
+    surface.SelectPen(Pen{PenStyle::kSolid, 1, 0, 0, 0});
+    surface.MoveTo(s.x1, s.y1);
+    surface.LineTo(s.x2, s.y2);
+    return image;
+}
+
+QImage ByRaster(const Segment& s) {
+    QImage image = WhiteCanvas(kWidth, kHeight);
+    RasterSurface surface = ImageSurface(image);
+    surface.SelectPen(Pen{PenStyle::kSolid, 1, 0, 0, 0});
+    surface.MoveTo(s.x1, s.y1);
+    surface.LineTo(s.x2, s.y2);
+    return image;
+}
+
+}  // namespace
+
+class RasterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomSegmentsHaveQtsPixels() {
+        SegmentSource source;
+        int different = 0;
+        int lit = 0;
+        for (int i = 0; i < kSegments; ++i) {
+            const Segment s = source.Next();
+            const QImage expected = ByQt(s);
+            const QImage drawn = ByRaster(s);
+            lit += expected != WhiteCanvas(kWidth, kHeight);
+            if (drawn != expected && different++ < 10) {
+                qWarning("segment %d: (%d, %d) to (%d, %d) lit other pixels than Qt's", i, s.x1,
+                         s.y1, s.x2, s.y2);
+            }
+        }
+        QCOMPARE(different, 0);
+        QVERIFY2(lit > kSegments / 2, "most segments cross the picture");
+    }
+
+    // The lit box holds every pixel drawn and no more.
+    void litBoxIsTheDrawnPixelsBox() {
+        QImage image = WhiteCanvas(kWidth, kHeight);
+        RasterSurface surface = ImageSurface(image);
+        QVERIFY(surface.Lit().IsEmpty());
+        surface.MoveTo(10, 20);
+        surface.LineTo(40, 30);
+        surface.MoveTo(-50, 100);
+        surface.LineTo(5, 100);
+        const LitBox box = surface.Lit();
+        QCOMPARE(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top),
+                 QRect(QPoint(0, 20), QPoint(39, 100)));
+    }
+};
+
+QTEST_MAIN(RasterTest)
+#include "RasterTest.moc"
