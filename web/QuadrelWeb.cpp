@@ -1,6 +1,7 @@
 #include "web/QuadrelWeb.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -14,6 +15,7 @@
 #include "model/resources/Dialog103.h"
 #include "model/resources/Menu102.h"
 #include "projection/LineRecorder.h"
+#include "projection/ProjectionKinds.h"
 #include "projection/RasterSurface.h"
 #include "web/PageTables.h"
 
@@ -95,6 +97,44 @@ const Row* RowAt(std::span<const Row> rows, int i) {
 
 std::span<const DialogControl> HelpControls() {
     return Dialog103().controls;
+}
+
+// What the page's exercises ask of the core, beside the viewer and never changing it: the
+// current figure drawn with another pair, and a figure of their own that keys step.
+struct Exercises {
+    std::vector<int> pairSegments;  // x1, y1, x2, y2 of each line
+    CViewerModel scratch;
+    double point[5] = {};
+    int pixel[2] = {};
+};
+
+Exercises& Lab() {
+    static Exercises lab;
+    return lab;
+}
+
+void Flatten(const std::vector<PixelLine>& lines, std::vector<int>& segments) {
+    segments.clear();
+    for (const PixelLine& line : lines) {
+        segments.insert(segments.end(), {line.x1, line.y1, line.x2, line.y2});
+    }
+}
+
+const double* Coordinates(const Point4D& p) {
+    double* out = Lab().point;
+    out[0] = p.x;
+    out[1] = p.y;
+    out[2] = p.z;
+    out[3] = p.q;
+    out[4] = p.w;
+    return out;
+}
+
+// The kind of `code` of stage 3 (4D to 3D) or 2 (3D to 2D), or null.
+const ProjectionKind* KindOf(int stage, int code) {
+    return stage == 3   ? FindKind(Proj3DKinds(), code)
+           : stage == 2 ? FindKind(Proj2DKinds(), code)
+                        : nullptr;
 }
 
 // Why the page refuses a pair of files, in the words of the note beside the chooser.
@@ -489,6 +529,90 @@ QD_EXPORT const char* qd_figure_vertices(int row) {
 QD_EXPORT const char* qd_figure_matrix(int row) {
     const FigureChoice* choice = RowAt(FigureChoices(), row);
     return choice != nullptr ? choice->matrixFile : "";
+}
+
+// The current figure drawn with the pair (proj3d, proj2d), the viewer's figure and its picture
+// untouched; returns the number of lines, their ends in qd_pair_segments.
+QD_EXPORT int qd_pair_paint(int proj3d, int proj2d) {
+    const CViewerModel& model = Model();
+    std::vector<int>& segments = Lab().pairSegments;
+    segments.clear();
+    if (!model.HasCurrent() || model.Current().m_adjacency == nullptr) {
+        return 0;
+    }
+    const CFigure& figure = model.Current();
+    const Projection projection = figure.Projected(proj3d, proj2d);
+    LineRecorder recorder;
+    figure.DrawEdges(recorder, projection.proj2D.data());
+    Flatten(recorder.Lines(), segments);
+    return static_cast<int>(segments.size() / 4);
+}
+
+QD_EXPORT const int* qd_pair_segments(void) {
+    return Lab().pairSegments.data();
+}
+
+// A figure of the exercises' own: the hypercube as the window starts it, then keys.
+QD_EXPORT int qd_scratch_start(void) {
+    CViewerModel& scratch = Lab().scratch;
+    scratch.StartUp();
+    return scratch.Current().m_lastAction == kActionLoadFailed ? 1 : 0;
+}
+
+QD_EXPORT int qd_scratch_key(int virtualKey) {
+    CViewerModel& scratch = Lab().scratch;
+    return scratch.HasCurrent() && ApplyKey(scratch.Current(), virtualKey) ? 1 : 0;
+}
+
+// x, y, z, q, w of the scratch figure's vertex k, or of its centre for k = -1.
+QD_EXPORT const double* qd_scratch_point(int k) {
+    const CViewerModel& scratch = Lab().scratch;
+    if (!scratch.HasCurrent()) {
+        return Coordinates(Point4D{0, 0, 0, 0, 0});
+    }
+    const CFigure& figure = scratch.Current();
+    const bool vertex = k >= 0 && k < figure.m_vertexCount;
+    return Coordinates(vertex ? figure.m_vertices[k] : figure.m_center);
+}
+
+// The pixel of the scratch figure's vertex k drawn with the pair (proj3d, proj2d).
+QD_EXPORT const int* qd_scratch_pixel(int k, int proj3d, int proj2d) {
+    const CViewerModel& scratch = Lab().scratch;
+    int* out = Lab().pixel;
+    out[0] = out[1] = 0;
+    if (!scratch.HasCurrent()) {
+        return out;
+    }
+    const CFigure& figure = scratch.Current();
+    if (k >= 0 && k < figure.m_vertexCount) {
+        const Projection projection = figure.Projected(proj3d, proj2d);
+        const PixelPoint pixel = VertexPixel(projection.proj2D[k], figure.m_center);
+        out[0] = pixel.x;
+        out[1] = pixel.y;
+    }
+    return out;
+}
+
+// Argument `index` of the kind `code` of stage 3 or 2 (NaN for none).
+QD_EXPORT double qd_kind_arg(int stage, int code, int index) {
+    const ProjectionKind* kind = KindOf(stage, code);
+    return kind != nullptr && index >= 0 && index < 4 ? kind->args[index] : NAN;
+}
+
+// The length of the image of the unit vector along `axis` (0 x .. 3 q) under the kind `code` of
+// stage 3 or 2, by the kind's own formula.
+QD_EXPORT double qd_axis_length(int stage, int code, int axis) {
+    const ProjectionKind* kind = KindOf(stage, code);
+    if (kind == nullptr || axis < 0 || axis > 3) {
+        return NAN;
+    }
+    Point4D unit{0, 0, 0, 0, 1};
+    double* const coordinates[] = {&unit.x, &unit.y, &unit.z, &unit.q};
+    *coordinates[axis] = 1;
+    Point4D image{0, 0, 0, 0, 1};
+    kind->project(ProjectionArrays{&unit, &image, 1}, kind->args);
+    const double z = stage == 3 ? image.z : 0;
+    return std::sqrt(image.x * image.x + image.y * image.y + z * z);
 }
 
 }  // extern "C"

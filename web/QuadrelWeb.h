@@ -62,6 +62,17 @@ const char* qd_figure_label(int row);
 const char* qd_figure_vertices(int row);
 const char* qd_figure_matrix(int row);
 
+// The page's exercises: another pair's picture of the current figure, a scratch figure stepped
+// by keys, the kinds' constants and axis lengths.
+int qd_pair_paint(int proj3d, int proj2d);
+const int* qd_pair_segments(void);
+int qd_scratch_start(void);
+int qd_scratch_key(int virtualKey);
+const double* qd_scratch_point(int k);
+const int* qd_scratch_pixel(int k, int proj3d, int proj2d);
+double qd_kind_arg(int stage, int code, int index);
+double qd_axis_length(int stage, int code, int axis);
+
 }  // extern "C"
 
 // The current slot, for the driver that prints its arrays; null before qd_start.

@@ -70,3 +70,23 @@ export function bindModule(Module) {
         files: fileSystem(Module.FS),
     };
 }
+
+// What the page's exercises ask of the core, never changing the viewer: the current figure with
+// another pair, a scratch figure stepped by keys, the kinds' constants and axis lengths.
+export function exerciseCalls(Module) {
+    const ints = (pointer, n) =>
+        Array.from(Module.HEAP32.subarray(pointer >> 2, (pointer >> 2) + n));
+    const doubles = (pointer, n) =>
+        Array.from(Module.HEAPF64.subarray(pointer >> 3, (pointer >> 3) + n));
+    return {
+        pairPaint: Module._qd_pair_paint,
+        pairSegments: (count) => ints(Module._qd_pair_segments(), 4 * count),
+        scratchStart: Module._qd_scratch_start,
+        scratchKey: Module._qd_scratch_key,
+        // x, y, z, q, w of vertex k, or of the centre for k = -1.
+        scratchPoint: (k) => doubles(Module._qd_scratch_point(k), 5),
+        scratchPixel: (k, proj3d, proj2d) => ints(Module._qd_scratch_pixel(k, proj3d, proj2d), 2),
+        kindArg: Module._qd_kind_arg,
+        axisLength: Module._qd_axis_length,
+    };
+}

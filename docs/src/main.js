@@ -6,6 +6,8 @@
 //
 // The module compiles in the background while the page is read; the viewer is built once the
 // module is ready and its block at the top has been read, without waiting for the rest.
+import {exerciseCalls} from './binding.js';
+import {startExercises} from './exercises.js';
 import {keepForOffline} from './offline.js';
 import {start} from './viewer.js';
 
@@ -19,12 +21,29 @@ function whenBlockRead(Module) {
     });
 }
 
+// The exercises at the end of the page's text, once the whole page has been read.
+function whenPageRead() {
+    return new Promise((resolve) => {
+        if (document.readyState !== 'loading')
+            resolve();
+        else
+            document.addEventListener('DOMContentLoaded', resolve, {once: true});
+    });
+}
+
 if (typeof createQuadrel === 'function') {
-    window.quadrelReady = createQuadrel().then(whenBlockRead).then((Module) => {
+    const compiled = createQuadrel();
+    window.quadrelReady = compiled.then(whenBlockRead).then((Module) => {
         const root = document.getElementById('live');
         if (root)
             window.quadrel = start(Module, root);
         return window.quadrel;
     });
+    window.quadrelLabReady =
+        Promise.all([compiled, window.quadrelReady, whenPageRead()]).then(([Module, viewer]) => {
+            if (viewer)
+                window.quadrelLab = startExercises(exerciseCalls(Module), viewer);
+            return window.quadrelLab;
+        });
 }
 keepForOffline();

@@ -29,7 +29,7 @@ function clipped(segment, lowest, highestX, highestY) {
 }
 
 // Strokes the segments onto the whole canvas, picture coordinates scaled to its backing store.
-function stroke(context, canvas, picture, lines) {
+export function stroke(context, canvas, picture, lines) {
     const scale = canvas.width / picture.width;
     const weight = Math.max(1, scale);
     context.fillStyle = '#fff';
@@ -52,13 +52,10 @@ function stroke(context, canvas, picture, lines) {
     context.stroke();
 }
 
-// The shown size in device pixels from a ResizeObserver entry.
-function devicePixels(entry) {
-    const box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
-    if (box)
-        return [box.inlineSize, box.blockSize];
+// The shown size of the picture in device pixels.
+function devicePixels(canvas) {
     const ratio = window.devicePixelRatio || 1;
-    return [Math.round(entry.contentRect.width * ratio), Math.round(entry.contentRect.height * ratio)];
+    return [Math.round(canvas.clientWidth * ratio), Math.round(canvas.clientHeight * ratio)];
 }
 
 // Returns draw(frame) as makePicture's, for a canvas whose shown size may change; the frame's
@@ -78,8 +75,8 @@ export function makeScaledPicture(canvas) {
         else
             stroke(context, canvas, picture, last.segments);
     };
-    const observer = new ResizeObserver(([entry]) => {
-        const [width, height] = devicePixels(entry);
+    const fit = () => {
+        const [width, height] = devicePixels(canvas);
         if (width === 0 || height === 0 || (width === canvas.width && height === canvas.height))
             return;
         canvas.width = width;
@@ -87,12 +84,17 @@ export function makeScaledPicture(canvas) {
         if (isExact())
             exact = makePicture(canvas);
         show(whole);  // a canvas given a new size has lost its pixels
-    });
-    try {
-        observer.observe(canvas, {box: 'device-pixel-content-box'});
-    } catch {
-        observer.observe(canvas);
-    }
+    };
+    // A new size, or a new ratio (the page zoomed, the window moved to another screen).
+    new ResizeObserver(fit).observe(canvas);
+    const followRatio = () => {
+        matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+            .addEventListener('change', () => {
+                fit();
+                followRatio();
+            }, {once: true});
+    };
+    followRatio();
     return function draw(frame) {
         last = {pixels: frame.pixels, segments: Int32Array.from(frame.segments)};
         show(frame.rect);

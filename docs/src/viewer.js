@@ -119,7 +119,8 @@ export function start(Module, root) {
         followScenario,
         focusCanvas
     };
-    buildMenu(view.menuBar, contract.menu, commandRunner(q, page), focusCanvas);
+    const runCommand = commandRunner(q, page);
+    buildMenu(view.menuBar, contract.menu, runCommand, focusCanvas);
     bindKeyboard(view.canvas, q, frames.repaint);
     bindClick(view.canvas, q, followScenario);
     page.followFigure = buildControls(root, view, q, () => {
@@ -131,11 +132,22 @@ export function start(Module, root) {
     root.hidden = false;
     frames.show();  // the first picture at once, in the page's first frame
     focusCanvas();
+    return outside(q, frames, runCommand);
+}
+
+// What the viewer offers the rest of the page (its exercises) and the tests.
+function outside(q, frames, runCommand) {
     return Object.freeze({
         segments: frames.segments,
         status: frames.statusTexts,
         kinds: () => ({proj3d: q.proj3d(), proj2d: q.proj2d()}),
         ticks: () => q.ticks(),
         figure: q.figure,
+        // A menu command and a key as the menu and the on-screen keys run them.
+        command: runCommand,
+        press(virtualKey) {
+            q.key(virtualKey);
+            frames.repaint();
+        },
     });
 }

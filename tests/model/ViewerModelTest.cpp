@@ -224,12 +224,13 @@ TEST(RepaintRect, WithoutVerticesIsEmpty) {
 
 // Whether two figures hold the same bits in the model, the centre and both projected arrays.
 bool SameBits(const CFigure& a, const CFigure& b) {
-    const auto same = [n = a.m_vertexCount](const Point4D* p, const Point4D* q) {
+    const auto same = [](const Point4D* p, const Point4D* q, int n) {
         return std::memcmp(p, q, sizeof(Point4D) * n) == 0;
     };
-    return a.m_vertexCount == b.m_vertexCount && same(a.m_vertices, b.m_vertices) &&
-           same(a.m_proj3D, b.m_proj3D) && same(a.m_proj2D, b.m_proj2D) &&
-           std::memcmp(&a.m_center, &b.m_center, sizeof(Point4D)) == 0;
+    const int n = a.m_vertexCount;
+    return n == b.m_vertexCount && same(a.m_vertices, b.m_vertices, n) &&
+           same(a.m_proj3D, b.m_proj3D, n) && same(a.m_proj2D, b.m_proj2D, n) &&
+           same(&a.m_center, &b.m_center, 1);
 }
 
 // A frame after a step commits the projection that the step kept, and it leaves the figure with

@@ -125,8 +125,17 @@ IMAGES = """JSON.stringify(Array.from(document.images).map(
     i => ({src: i.getAttribute('src'), complete: i.complete, width: i.naturalWidth})))"""
 
 
-LAYOUT = """JSON.stringify({text: document.body.innerText,
-    pageWidth: document.documentElement.scrollWidth, windowWidth: window.innerWidth})"""
+# The text renders as it comes into view (content-visibility: auto), and what is not rendered is
+# neither in innerText nor in the page's width: every part is rendered before it is measured.
+LAYOUT = """(() => {
+    const all = document.createElement('style');
+    all.textContent = '* { content-visibility: visible !important; }';
+    document.head.appendChild(all);
+    const layout = JSON.stringify({text: document.body.innerText,
+        pageWidth: document.documentElement.scrollWidth, windowWidth: window.innerWidth});
+    all.remove();
+    return layout;
+})()"""
 
 
 def sheet_notes(folder):

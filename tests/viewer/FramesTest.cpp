@@ -1,7 +1,8 @@
 // The window and the page make the same frames: one event script (tests/web/frames.txt) drives
 // the main window through real events and the page's binding through its calls; wherever the
 // page would paint at its next animation frame the window's pending repaints are delivered.
-// Both make the same number of paints at the same points and keep the same bits in the figure.
+// Both make the same number of paints at the same points and keep the same bits in the figure,
+// and the window shows the page's pixels.
 #include <QFile>
 #include <QMouseEvent>
 #include <QTest>
@@ -44,6 +45,12 @@ bool SameBits(const Point4D* a, const Point4D* b, int count) {
     return std::memcmp(a, b, sizeof(Point4D) * count) == 0;
 }
 
+// The page's picture after its last paint.
+QImage PagePicture() {
+    const QImage rgba(qd_pixels(), kPagePictureWidth, kPagePictureHeight, QImage::Format_RGBA8888);
+    return rgba.convertToFormat(QImage::Format_RGB32);
+}
+
 }  // namespace
 
 class FramesTest : public QObject {
@@ -60,6 +67,7 @@ private slots:
         QWidget* canvas = window->Canvas();
         int line = 0;
         int frames = 0;
+        int pictures = 0;
         while (!script.atEnd()) {
             ++line;
             const QStringList words = QString::fromUtf8(script.readLine()).simplified().split(' ');
@@ -109,10 +117,17 @@ private slots:
                 QVERIFY2(SameBits(page->m_vertices, shown.m_vertices, n), qPrintable(where));
                 QVERIFY2(SameBits(page->m_proj2D, shown.m_proj2D, n), qPrintable(where));
                 QVERIFY2(SameBits(&page->m_center, &shown.m_center, 1), qPrintable(where));
+                // Looking at the screen lets Qt run the scenario's own timer: not while it runs.
+                if (pagePaints && frames % 10 == 0 && !model.ScenarioRunning()) {
+                    CompareImages(ShownCanvas(*window), PagePicture(), "frames-" + where);
+                    ++pictures;
+                }
             }
         }
         QDir::setCurrent(previous);
+        qInfo("%d frames, %d of them compared with the window's screen", frames, pictures);
         QVERIFY(frames > 300);
+        QVERIFY(pictures > 20);
     }
 };
 

@@ -1,11 +1,16 @@
 // The raster surface against Qt's own drawing: on thousands of random segments, each drawn alone
-// with a one-pixel aliased QPainter pen and with the raster surface, the same pixels. A Qt whose
-// raster engine lights other pixels fails here first.
+// with a one-pixel aliased QPainter pen and with the raster surface, and on the viewer's own
+// pictures (every pair of projections through the scenario, the polytopes), the same pixels. A
+// Qt whose raster engine lights other pixels fails here first.
+#include <QDir>
 #include <QPainter>
 #include <QTest>
 #include <climits>
 #include <random>
+#include <vector>
 
+#include "model/ViewerModel.h"
+#include "model/resources/Menu102.h"
 #include "qtpaint/PainterSurface.h"
 
 namespace {
@@ -64,6 +69,31 @@ QImage ByRaster(const Segment& s) {
     return image;
 }
 
+// A frame's lines on a white canvas, through QPainter or through the raster surface.
+QImage Drawn(const LineRecorder& drawing, bool byQt) {
+    QImage image = WhiteCanvas(640, 480);
+    if (byQt) {
+        QPainter painter(&image);
+        PainterSurface surface(painter);
+        drawing.Replay(surface);
+    } else {
+        RasterSurface surface = ImageSurface(image);
+        drawing.Replay(surface);
+    }
+    return image;
+}
+
+// The menu's projection items of one stage.
+std::vector<int> ProjectionCommands(ProjectionStage stage) {
+    std::vector<int> ids;
+    for (const MenuRow& row : Menu102()) {
+        if (row.stage == stage) {
+            ids.push_back(row.commandId);
+        }
+    }
+    return ids;
+}
+
 }  // namespace
 
 class RasterTest : public QObject {
@@ -86,6 +116,56 @@ private slots:
         }
         QCOMPARE(different, 0);
         QVERIFY2(lit > kSegments / 2, "most segments cross the picture");
+    }
+
+    // The tesseract in every pair of the menus at every 100th scenario tick of a whole cycle, and
+    // each polytope turned by keys in a few pairs.
+    void viewerPicturesHaveQtsPixels() {
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(QUADREL_SOURCE_DIR);  // where the figure files are
+        int pictures = 0;
+        int different = 0;
+        const auto compare = [&](CViewerModel& model, const char* what) {
+            const LineRecorder& drawing = model.Frame().drawing;
+            ++pictures;
+            if (Drawn(drawing, true) != Drawn(drawing, false) && different++ < 10) {
+                qWarning("%s, kinds %d %d, tick %d: other pixels than Qt's", what,
+                         model.Current().m_proj3DKind, model.Current().m_proj2DKind,
+                         model.ScenarioTicks());
+            }
+        };
+        for (const int command3D : ProjectionCommands(ProjectionStage::k3D)) {
+            for (const int command2D : ProjectionCommands(ProjectionStage::k2D)) {
+                CViewerModel model;
+                model.StartUp();
+                model.RunCommand(command3D);
+                model.RunCommand(command2D);
+                model.ToggleScenario();
+                for (int tick = 0; tick <= 2200; ++tick) {
+                    model.Tick();
+                    if (tick % 100 == 0) {
+                        compare(model, "the tesseract");
+                    }
+                }
+            }
+        }
+        for (const char* name : {"5-cell", "8-cell", "16-cell", "24-cell"}) {
+            const std::string base = std::string("Figures/polytopes/") + name;
+            for (const int command3D : {40050, 40054, 40064}) {
+                CViewerModel model;
+                model.StartUp();
+                QCOMPARE(model.LoadCurrent((base + ".txt").c_str(), (base + "m.txt").c_str()), 0);
+                model.RunCommand(command3D);
+                for (const int key :
+                     {int{'A'}, int{'S'}, int{'Q'}, 104, 102, 33, int{'A'}, int{'S'}}) {
+                    model.PressKey(key);
+                    compare(model, name);
+                }
+            }
+        }
+        QDir::setCurrent(previous);
+        qInfo("%d pictures compared with Qt's", pictures);
+        QCOMPARE(different, 0);
     }
 
     // The lit box holds every pixel drawn and no more.

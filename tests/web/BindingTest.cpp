@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -16,6 +18,8 @@
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
+#include "projection/LineRecorder.h"
+#include "projection/ProjectionKinds.h"
 #include "web/QuadrelWeb.h"
 
 namespace {
@@ -346,6 +350,93 @@ TEST(WebBinding, FigurePaneNamesTheFigureShown) {
     qd_paint();
     EXPECT_EQ(qd_figure_shown(), 0);
     EXPECT_STREQ(qd_status(0), "фигура: тессеракт");
+}
+
+}  // namespace
+
+namespace {
+
+// The raw segments, x1, y1, x2, y2 in drawing order, of the page's next paint and of a recorder.
+std::vector<int> PaintedSegments() {
+    const int count = qd_paint();
+    const int* s = qd_segments();
+    return std::vector<int>(s, s + std::ptrdiff_t{4} * count);
+}
+
+std::vector<int> ModelSegments(CViewerModel& model) {
+    LineRecorder drawn;
+    model.Paint(drawn);
+    std::vector<int> segments;
+    for (const PixelLine& line : drawn.Lines()) {
+        segments.insert(segments.end(), {line.x1, line.y1, line.x2, line.y2});
+    }
+    return segments;
+}
+
+std::vector<int> PairSegments(int proj3d, int proj2d) {
+    const int count = qd_pair_paint(proj3d, proj2d);
+    const int* s = qd_pair_segments();
+    return std::vector<int>(s, s + std::ptrdiff_t{4} * count);
+}
+
+// The exercises' picture of another pair is the picture the viewer draws once it selects that
+// pair, and asking for it leaves the viewer's figure and picture as they were.
+TEST(WebBinding, AnotherPairsPictureIsTheViewersWithThatPair) {
+    ASSERT_EQ(qd_start(), 0);
+    qd_key('A');
+    qd_key('S');
+    const std::vector<int> before = PaintedSegments();
+    EXPECT_EQ(PairSegments(qd_proj3d(), qd_proj2d()), before);
+    const std::vector<int> other = PairSegments(10, 8);
+    EXPECT_NE(other, before);
+    EXPECT_EQ(PaintedSegments(), before);
+    CViewerModel model;
+    model.StartUp();
+    model.PressKey('A');
+    model.PressKey('S');
+    model.Current().m_proj3DKind = 10;
+    model.Current().m_proj2DKind = 8;
+    EXPECT_EQ(other, ModelSegments(model));
+}
+
+// The scratch figure steps as the window's figure does, and leaves the viewer alone.
+TEST(WebBinding, ScratchFigureStepsLikeTheWindows) {
+    ASSERT_EQ(qd_start(), 0);
+    const std::vector<int> viewer = PaintedSegments();
+    ASSERT_EQ(qd_scratch_start(), 0);
+    CViewerModel model;
+    model.StartUp();
+    for (int key : std::vector<int>{'A', 'X', kVkNumpad0 + 8, kVkLeft}) {
+        EXPECT_EQ(qd_scratch_key(key), 1);
+        model.PressKey(key);
+    }
+    EXPECT_EQ(qd_scratch_key('R'), 0);
+    const Point4D& vertex = model.Current().m_vertices[0];
+    const double* point = qd_scratch_point(0);
+    EXPECT_EQ((std::vector<double>(point, point + 4)),
+              (std::vector<double>{vertex.x, vertex.y, vertex.z, vertex.q}));
+    EXPECT_EQ(qd_scratch_point(-1)[0], model.Current().m_center.x);
+    model.Current().m_proj3DKind = 4;
+    model.Current().m_proj2DKind = 2;
+    NullSurface surface;
+    model.Current().DrawFigure(surface);
+    const PixelPoint pixel = VertexPixel(model.Current().m_proj2D[0], model.Current().m_center);
+    const int* scratchPixel = qd_scratch_pixel(0, 4, 2);
+    EXPECT_EQ(scratchPixel[0], pixel.x);
+    EXPECT_EQ(scratchPixel[1], pixel.y);
+    EXPECT_EQ(PaintedSegments(), viewer);
+}
+
+// The constants and axis lengths that the angle exercise states and checks.
+TEST(WebBinding, KindConstantsAndAxisLengths) {
+    EXPECT_EQ(qd_kind_arg(3, 20, 2), 0.4205343);
+    EXPECT_EQ(qd_kind_arg(2, 2, 1), -0.61547971);
+    EXPECT_TRUE(std::isnan(qd_kind_arg(3, 11, 0)));
+    for (int axis = 0; axis < 4; ++axis) {
+        EXPECT_NEAR(qd_axis_length(3, 2, axis), std::sqrt(3.0) / 2, 1e-7) << axis;
+    }
+    EXPECT_NEAR(qd_axis_length(3, 20, 3), std::sqrt(0.5), 1e-7);
+    EXPECT_NEAR(qd_axis_length(2, 3, 2), std::sqrt(0.4), 1e-7);
 }
 
 }  // namespace

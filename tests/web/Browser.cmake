@@ -14,7 +14,7 @@ endif()
 
 # The test's files and its node_modules live in the build tree; the sources stay clean.
 set(browser_dir ${CMAKE_CURRENT_BINARY_DIR}/browser)
-foreach(file package.json package-lock.json live_page_test.js png.js)
+foreach(file package.json package-lock.json live_page_test.js device_page_test.js png.js)
     configure_file(${file} ${browser_dir}/${file} COPYONLY)
 endforeach()
 
@@ -32,7 +32,13 @@ add_test(NAME web.page_build_tree
 add_test(NAME web.page_installed
          COMMAND ${page_test} --work ${CMAKE_CURRENT_BINARY_DIR}/page-installed
                  --install ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
-set(page_tests web.page_build_tree web.page_installed)
+# The same page on the devices of the viewport table, by touch, mouse and keyboard alone, audited
+# by axe-core, and served over http from this machine alone for the offline reload.
+add_test(NAME web.page_devices
+         COMMAND ${QUADREL_NODE} ${browser_dir}/device_page_test.js
+                 --work ${CMAKE_CURRENT_BINARY_DIR}/page-devices
+                 --page ${CMAKE_BINARY_DIR}/docs/index.html)
+set(page_tests web.page_build_tree web.page_installed web.page_devices)
 # The package as tests/packaging makes and unpacks it.
 if(DEFINED QUADREL_APP_ID)
     add_test(NAME web.page_deb
@@ -42,5 +48,5 @@ if(DEFINED QUADREL_APP_ID)
     list(APPEND page_tests web.page_deb)
 endif()
 set_tests_properties(${page_tests} PROPERTIES LABELS web TIMEOUT 300)
-set_tests_properties(web.page_build_tree web.page_installed PROPERTIES
+set_tests_properties(web.page_build_tree web.page_installed web.page_devices PROPERTIES
                      FIXTURES_REQUIRED quadrel_web_npm)
