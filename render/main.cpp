@@ -169,7 +169,8 @@ int main(int argc, char** argv) {
     }
     ChooseDefaultFigure(options.scene);
     std::error_code ignored;
-    if (!options.output.empty() && fs::is_directory(options.output, ignored)) {
+    if (!options.output.empty() && options.output != kStandardOutputName &&
+        fs::is_directory(options.output, ignored)) {
         return Fail(RenderError::kOutputIsFolder, options.output);
     }
     CViewerModel model;

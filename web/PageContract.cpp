@@ -1,6 +1,8 @@
 // Writes the live page's contract: the constants and tables that its script reads, taken from
-// the C++ tables where they live, as one JSON object into the file named by the one argument.
+// the C++ tables where they live, as one JSON object into the file named by the one argument;
+// run in the source tree, where the start-up scene finds the figure files.
 // The page's modules import it as 'quadrel-contract' and the bundle carries it.
+#include <cstddef>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "model/resources/Dialog103.h"
 #include "model/resources/Menu102.h"
 #include "web/PageTables.h"
+#include "web/QuadrelWeb.h"
 
 namespace {
 
@@ -155,17 +158,57 @@ std::string Figures() {
     return Lines('[', rows, ']', "  ");
 }
 
+// The start-up picture as the module draws it, for the page to show before the module is ready:
+// its black pixels as runs [y, left, right) row by row, its segments and its status texts.
+std::string StartUp() {
+    qd_start();
+    const int count = qd_paint();
+    const unsigned char* pixels = qd_pixels();
+    std::vector<std::string> runs;
+    for (int y = 0; y < kPagePictureHeight; ++y) {
+        int x = 0;
+        while (x < kPagePictureWidth) {
+            const auto black = [&](int at) {
+                return pixels[std::ptrdiff_t{4} * (y * kPagePictureWidth + at)] == 0;
+            };
+            if (!black(x)) {
+                ++x;
+                continue;
+            }
+            const int left = x;
+            while (x < kPagePictureWidth && black(x)) {
+                ++x;
+            }
+            runs.push_back("[" + Number(y) + ", " + Number(left) + ", " + Number(x) + "]");
+        }
+    }
+    std::vector<std::string> segments;
+    const int* ends = qd_segments();
+    for (int i = 0; i < 4 * count; ++i) {
+        segments.push_back(Number(ends[i]));
+    }
+    std::vector<std::string> status;
+    for (int pane = 0; pane < kStatusTextCount; ++pane) {
+        status.push_back(Quoted(qd_status(pane)));
+    }
+    return Lines('{',
+                 {Field("runs", Lines('[', runs, ']', "    ")),
+                  Field("segments", Lines('[', segments, ']', "    ")),
+                  Field("status", Lines('[', status, ']', "    "))},
+                 '}', "  ");
+}
+
 std::string Contract() {
     const std::string picture = Object(
         {Field("width", Number(kPagePictureWidth)), Field("height", Number(kPagePictureHeight))});
     const std::string timer = Object(
         {Field("periodMs", Number(kScenarioPeriodMs)), Field("floorMs", Number(kTimerFloorMs))});
-    return Lines(
-               '{',
-               {Field("picture", picture), Field("statusPanes", Number(kStatusTextCount)),
-                Field("timer", timer), Field("effects", EffectFields()), Field("menu", MenuRows()),
-                Field("keys", KeyRows()), Field("dialog", Dialog()), Field("figures", Figures())},
-               '}', "") +
+    return Lines('{',
+                 {Field("picture", picture), Field("statusPanes", Number(kStatusTextCount)),
+                  Field("timer", timer), Field("effects", EffectFields()),
+                  Field("menu", MenuRows()), Field("keys", KeyRows()), Field("dialog", Dialog()),
+                  Field("figures", Figures()), Field("startUp", StartUp())},
+                 '}', "") +
            "\n";
 }
 

@@ -29,7 +29,8 @@ export function makeFrames(q, drawPicture, panes, describe) {
             describe(texts);
         if (!shownOnce) {
             shownOnce = true;
-            performance.mark('quadrel-first-picture');
+            if (!performance.getEntriesByName('quadrel-first-picture').length)
+                performance.mark('quadrel-first-picture');
         }
     }
 

@@ -5,7 +5,7 @@ import {element} from './dom.js';
 
 // One key-down; 1 when the key table took it. A keypad key types a character only with Num Lock
 // on. A keyboard that names no place (some on-screen ones) gives the code the browser has.
-function pressKey(q, event) {
+export function pressKey(q, event) {
     if (!event.code)
         return q.key(event.keyCode || 0);
     return q.keyAt(event.code, event.key.length === 1);

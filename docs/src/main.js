@@ -4,12 +4,31 @@
 // status texts, figures) comes from the C++ tables; the page's script only binds the browser's
 // events to the module, as the viewer binds Qt's.
 //
-// The module compiles in the background while the page is read; the viewer is built once the
-// module is ready and its block at the top has been read, without waiting for the rest.
+// The page loads this script right after the viewer's block, and the module without waiting
+// (async): the start-up picture shows at once (early.js), the module compiles meanwhile, and the
+// viewer is bound to it once it is ready.
 import {exerciseCalls} from './binding.js';
+import {showEarly} from './early.js';
 import {startExercises} from './exercises.js';
 import {keepForOffline} from './offline.js';
-import {start} from './viewer.js';
+import {layout, start} from './viewer.js';
+
+// The module's script has run: createQuadrel is there.
+function moduleScript() {
+    if (typeof createQuadrel === 'function')
+        return Promise.resolve();
+    const script = document.querySelector('script[src$="quadrel.js"]');
+    return new Promise((resolve, reject) => {
+        const whenLoaded = () => (typeof createQuadrel === 'function' ? resolve() :
+                                                                      reject(new Error('no quadrel.js')));
+        if (script) {
+            script.addEventListener('load', whenLoaded, {once: true});
+            script.addEventListener('error', whenLoaded, {once: true});
+        } else {
+            document.addEventListener('DOMContentLoaded', whenLoaded, {once: true});
+        }
+    });
+}
 
 function whenBlockRead(Module) {
     return new Promise((resolve) => {
@@ -31,19 +50,19 @@ function whenPageRead() {
     });
 }
 
-if (typeof createQuadrel === 'function') {
-    const compiled = createQuadrel();
-    window.quadrelReady = compiled.then(whenBlockRead).then((Module) => {
-        const root = document.getElementById('live');
-        if (root)
-            window.quadrel = start(Module, root);
-        return window.quadrel;
+const early = document.getElementById('live');
+const pending = early ? showEarly(early, layout) : [];
+const compiled = moduleScript().then(() => createQuadrel());
+window.quadrelReady = compiled.then(whenBlockRead).then((Module) => {
+    const root = document.getElementById('live');
+    if (root)
+        window.quadrel = start(Module, root, pending);
+    return window.quadrel;
+});
+window.quadrelLabReady =
+    Promise.all([compiled, window.quadrelReady, whenPageRead()]).then(([Module, viewer]) => {
+        if (viewer)
+            window.quadrelLab = startExercises(exerciseCalls(Module), viewer);
+        return window.quadrelLab;
     });
-    window.quadrelLabReady =
-        Promise.all([compiled, window.quadrelReady, whenPageRead()]).then(([Module, viewer]) => {
-            if (viewer)
-                window.quadrelLab = startExercises(exerciseCalls(Module), viewer);
-            return window.quadrelLab;
-        });
-}
 keepForOffline();

@@ -6,7 +6,7 @@ import contract from './contract.js';
 import {makeKeysDialog} from './dialog.js';
 import {element, rows} from './dom.js';
 import {makeFrames} from './frames.js';
-import {bindKeyboard, buildKeyPad} from './keys.js';
+import {bindKeyboard, buildKeyPad, pressKey} from './keys.js';
 import {buildMenu} from './menus.js';
 import {makeFullScreenButton} from './fullscreen.js';
 import {makeScaledPicture} from './scaled.js';
@@ -33,7 +33,7 @@ function pictureCanvas() {
 }
 
 // The viewer's elements, in the order the page shows them.
-function layout(root) {
+export function layout(root) {
     root.textContent = '';
     const menuBar = element('ul', 'live-menubar');
     menuBar.setAttribute('role', 'menubar');
@@ -104,7 +104,25 @@ function buildControls(root, view, q, afterStep) {
     return chooser.follow;
 }
 
-export function start(Module, root) {
+// What the user did before the module was ready (early.js), applied in order.
+function replay(pending, q, run, followScenario) {
+    for (const action of pending) {
+        if (action.key)
+            pressKey(q, action.key);
+        else if (action.virtualKey)
+            q.key(action.virtualKey);
+        else if (action.command)
+            run(action.command);
+        else if (action.click) {
+            q.click();
+            followScenario();
+        }
+    }
+}
+
+// The viewer bound to the module; `pending`: what the user did while the start-up picture stood
+// in for it.
+export function start(Module, root, pending = []) {
     const q = bindModule(Module);
     const view = layout(root);
     const frames = makeFrames(q, makeScaledPicture(view.canvas), view.panes, view.describe);
@@ -132,6 +150,8 @@ export function start(Module, root) {
     root.hidden = false;
     frames.show();  // the first picture at once, in the page's first frame
     focusCanvas();
+    replay(pending, q, runCommand, followScenario);
+    frames.repaint();
     return outside(q, frames, runCommand);
 }
 

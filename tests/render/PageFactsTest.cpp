@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ScratchFolder.h"
+#include "docs/clip/VanishingPlaneClip.h"
 #include "figure/FigureFiles.h"
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
@@ -954,6 +955,67 @@ TEST(PageFacts, TransformMatricesGiveTheKeysSteps) {
     EXPECT_EQ(used.size(), 12u);
 }
 
+// ---- The vanishing plane's usual cure ----------------------------------------------------------
+
+// Clipping at W' = epsilon keeps the program's own lines wherever both ends are in front, cuts
+// the others at the plane, so that no end goes to infinity or behind the eye, and drops those
+// wholly behind; the page counts them for its picture.
+TEST(PageFacts, ClippingAtTheVanishingPlaneKeepsTheLinesInFront) {
+    CViewerModel figureModel;
+    CFigure& figure = figureModel.Slot(kHypercubeSlot);
+    ASSERT_EQ(BuildScene(SceneDescription{kTesseract, kTesseractMatrix, {}, 0, 10, 1}, figureModel),
+              0);
+    LineRecorder program;
+    figure.DrawFigure(program);
+    const ClippedDrawing clipped = ClipAtVanishingPlane(figure, 10, 1, kPageClipEpsilon);
+    // The program's W' of each vertex decides, in the program's drawing order.
+    int kept = 0;
+    int cut = 0;
+    int dropped = 0;
+    std::size_t line = 0;
+    std::size_t clippedLine = 0;
+    for (int column = 0; column < figure.m_vertexCount; ++column) {
+        for (int row = 0; row < figure.m_vertexCount; ++row) {
+            if (figure.m_adjacency[row][column] != 1) {
+                continue;
+            }
+            const bool fromInFront = figure.m_proj3D[row].w >= kPageClipEpsilon;
+            const bool toInFront = figure.m_proj3D[column].w >= kPageClipEpsilon;
+            const PixelLine& drawn = program.Lines()[line++];
+            if (!fromInFront && !toInFront) {
+                ++dropped;
+                continue;
+            }
+            ASSERT_LT(clippedLine, clipped.lines.size());
+            const PixelLine& mended = clipped.lines[clippedLine++];
+            if (fromInFront && toInFront) {
+                ++kept;
+                EXPECT_EQ(mended, drawn) << row << " " << column;
+            } else {
+                ++cut;
+                // The end in front stays the program's.
+                const auto front = [&](const PixelLine& l) {
+                    return fromInFront ? std::pair{l.x1, l.y1} : std::pair{l.x2, l.y2};
+                };
+                EXPECT_EQ(front(mended), front(drawn)) << row << " " << column;
+            }
+            for (int end : {mended.x1, mended.y1, mended.x2, mended.y2}) {
+                EXPECT_NE(end, INT32_MIN) << row << " " << column;
+            }
+        }
+    }
+    EXPECT_EQ(clippedLine, clipped.lines.size());
+    EXPECT_EQ(std::tie(clipped.kept, clipped.cut, clipped.dropped), std::tie(kept, cut, dropped));
+    EXPECT_GT(cut, 0);
+    EXPECT_GT(dropped, 0);
+    ExpectPageShows({{"clip-epsilon", Short(kPageClipEpsilon, 3)},
+                     {"clip-lines", std::to_string(program.Lines().size())},
+                     {"clip-kept", std::to_string(kept)},
+                     {"clip-cut", std::to_string(cut)},
+                     {"clip-dropped", std::to_string(dropped)}},
+                    "clip-");
+}
+
 // ---- Two central steps -----------------------------------------------------------------------
 
 // Vertex 7 through the pair 7/7: the program's double division against the single perspective
@@ -1378,9 +1440,10 @@ TEST(PageText, UnitsStayWithTheirNumbersAndTheMisspellingIsQuoted) {
 
 // Every fact on the page belongs to one of the tests above.
 TEST(PageFacts, EveryFactOnThePageIsChecked) {
-    const std::vector<std::string> prefixes{
-        "small-", "axis-",     "pair-",  "gost-",     "eye-",  "pic-",   "twice-", "fixed-",
-        "sheet-", "scenario-", "timer-", "polytope-", "keys-", "names-", "cell5-", "file-"};
+    const std::vector<std::string> prefixes{"small-", "axis-",     "pair-",  "gost-",  "eye-",
+                                            "pic-",   "twice-",    "fixed-", "sheet-", "scenario-",
+                                            "timer-", "polytope-", "keys-",  "names-", "cell5-",
+                                            "file-",  "clip-"};
     for (const auto& fact : PageFacts(Page())) {
         const std::string& key = fact.first;
         EXPECT_TRUE(std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) {

@@ -315,9 +315,11 @@ TEST(OutputNames, SymbolicLinksAreFollowed) {
     EXPECT_EQ(Temporaries(folder / "real"), std::vector<std::string>{});
 }
 
-// "-" and /dev/stdout write the picture to standard output; a closed pipe there is a failure.
+// "-" and /dev/stdout write the picture to standard output, even beside a folder named "-"; a
+// closed pipe there is a failure.
 TEST(OutputNames, StandardOutput) {
     ScratchFolder folder;
+    fs::create_directory(folder / "-");
     for (const auto& [format, name] : std::vector<std::pair<std::string, std::string>>{
              {"png", "-"}, {"svg", "-"}, {"gif", "-"}, {"pdf", "/dev/stdout"}}) {
         const RenderRun run = RunRender(
@@ -325,7 +327,8 @@ TEST(OutputNames, StandardOutput) {
         ASSERT_EQ(run.exitStatus, 0) << run.err;
         EXPECT_TRUE(IsComplete(run.out, "." + format)) << format;
     }
-    EXPECT_TRUE(fs::is_empty(folder.Path()));
+    EXPECT_TRUE(fs::is_empty(folder / "-"));
+    EXPECT_EQ(Temporaries(folder.Path()), std::vector<std::string>{});
 
     RunSetup closed;
     closed.stdoutClosedPipe = true;

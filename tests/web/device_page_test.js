@@ -355,6 +355,50 @@ function serve(folder) {
     return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
+// Keys, an on-screen key and a click pressed while the module is still on its way are kept and
+// applied in order once it is ready: the same picture as the same presses after it.
+async function earlyPresses(browser, folder) {
+    const server = await serve(folder);
+    const url = `http://127.0.0.1:${server.address().port}/index.html`;
+    const context = await browser.createBrowserContext();
+    const press = async (page) => {
+        await page.keyboard.press('KeyA');
+        await page.keyboard.press('KeyS');
+        await page.click('.live-key[data-key="PgUp"]');
+        await page.keyboard.press('Numpad8');
+    };
+    const early = await context.newPage();
+    await early.setViewport({width: 1366, height: 768});
+    await early.setRequestInterception(true);
+    let held = null;
+    early.on('request', (request) => {
+        if (request.url().endsWith('/quadrel.js'))
+            held = request;
+        else
+            request.continue();
+    });
+    await early.goto(url, {waitUntil: 'domcontentloaded'});
+    await early.waitForFunction(() => performance.getEntriesByName('quadrel-first-picture').length);
+    check(await early.evaluate(() => window.quadrel === undefined && document.querySelectorAll(
+        '#live canvas').length === 1), 'early: the start-up picture before the module');
+    await press(early);
+    await early.waitForFunction(() => true);
+    held.continue();
+    await early.evaluate(() => window.quadrelReady);
+    const state = (page) => page.evaluate(async () => {
+        await new Promise((resolve) => requestAnimationFrame(resolve));
+        return {segments: window.quadrel.segments(), status: window.quadrel.status()};
+    });
+    const kept = await state(early);
+    const later = await openPage(context, url, [1366, 768, 1, false]);
+    await press(later);
+    const after = await state(later);
+    same(kept.status, after.status, 'early: the texts after presses before the module');
+    same(kept, after, 'early: presses before the module against the same after it');
+    await context.close();
+    await new Promise((resolve) => server.close(resolve));
+}
+
 async function offline(browser, folder) {
     const server = await serve(folder);
     const url = `http://127.0.0.1:${server.address().port}/index.html`;
@@ -425,6 +469,7 @@ async function main() {
         await page.close();
     }
 
+    await earlyPresses(browser, path.dirname(pageFile));
     await offline(browser, path.dirname(pageFile));
     await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});

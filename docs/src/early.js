@@ -1,0 +1,61 @@
+// The start-up picture before the module is ready. It is always the same picture, drawn at build
+// by the module's own code into the contract (its black pixels, its segments, its texts), so the
+// page shows it as soon as its viewer's block is read, in the viewer's own layout, whose space
+// is then taken for good. Meanwhile the keys, the on-screen keys, the menu's commands and the
+// clicks on the picture are kept, to be applied in order once the module is ready.
+import contract from './contract.js';
+import {buildKeyPad} from './keys.js';
+import {buildMenu} from './menus.js';
+import {makeScaledPicture} from './scaled.js';
+
+const {picture: kPicture, startUp: kStartUp} = contract;
+
+// The start-up picture's pixels (RGBA), white with the black runs of the contract.
+function startUpPixels() {
+    const pixels = new Uint8ClampedArray(4 * kPicture.width * kPicture.height).fill(255);
+    for (const [y, left, right] of kStartUp.runs) {
+        for (let x = left; x < right; ++x)
+            pixels.fill(0, 4 * (y * kPicture.width + x), 4 * (y * kPicture.width + x) + 3);
+    }
+    return pixels;
+}
+
+// Keeps what the user does before the module is ready, in `pending`.
+function keepActions(view, pending) {
+    view.canvas.addEventListener('keydown', (event) => {
+        if (event.ctrlKey || event.altKey || event.metaKey || event.key === 'Tab')
+            return;
+        pending.push({key: {code: event.code, key: event.key, keyCode: event.keyCode}});
+        event.preventDefault();
+    });
+    view.canvas.addEventListener('mousedown', (event) => {
+        if (event.button === 0 && (event.detail % 2 !== 0 || event.detail === 0))
+            pending.push({click: true});
+    });
+    const keep = (action) => {
+        pending.push(action);
+        view.canvas.focus({preventScroll: true});
+    };
+    buildMenu(view.menuBar, contract.menu, (id) => keep({command: id}), () => view.canvas.focus());
+    buildKeyPad(view.keyPad, contract.keys, (virtualKey) => keep({virtualKey}));
+}
+
+// Shows the start-up picture in the viewer's layout (layout(root)); returns the actions kept.
+export function showEarly(root, layout) {
+    const view = layout(root);
+    makeScaledPicture(view.canvas)({
+        pixels: startUpPixels(),
+        rect: [0, 0, kPicture.width, kPicture.height],
+        segments: Int32Array.from(kStartUp.segments),
+    });
+    kStartUp.status.forEach((text, i) => {
+        view.panes[i].textContent = text;
+    });
+    view.describe(kStartUp.status);
+    const pending = [];
+    keepActions(view, pending);
+    root.hidden = false;
+    view.canvas.focus({preventScroll: true});
+    performance.mark('quadrel-first-picture');
+    return pending;
+}
