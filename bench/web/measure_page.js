@@ -1,9 +1,11 @@
 #!/usr/bin/env node
 // The live page's figures in headless Chromium, printed, never asserted: the script's size, the
-// time from navigation to the first picture, the script time from a key press to its new
+// time from navigation to the first picture against a bare canvas page and the start's layout
+// shift (start_up.js), Lighthouse's scores, the script time from a key press to its new
 // picture, and the main thread's idle share while the scenario runs at its 100 ticks a second.
 //
-// Usage: measure_page.js --page INDEX_HTML [--loads N] [--keys N] [--seconds S]
+// Usage: measure_page.js --page INDEX_HTML --tools DIR [--loads N] [--keys N] [--seconds S]
+// (DIR: where Lighthouse, pinned by this folder's package-lock.json, is installed by npm ci.)
 // (puppeteer-core is found through NODE_PATH: the browser tests' node_modules.)
 'use strict';
 const fs = require('fs');
@@ -12,6 +14,7 @@ const path = require('path');
 const zlib = require('zlib');
 const {pathToFileURL} = require('url');
 const puppeteer = require('puppeteer-core');
+const {measureLighthouse, measureStart} = require('./start_up.js');
 
 function parseArguments(argv) {
     const options = {loads: 20, keys: 500, seconds: 5};
@@ -55,24 +58,10 @@ async function main() {
         await page.setViewport({width: 1200, height: 900, deviceScaleFactor: 1});
         const url = pathToFileURL(pageFile).href;
 
-        // Navigation to the first picture: the mark the page sets when its first picture is shown.
-        const firstPicture = [];
-        const firstPaint = [];
-        for (let i = 0; i < Number(options.loads); ++i) {
-            await page.goto(url);
-            const mark = await page.waitForFunction(
-                () => performance.getEntriesByName('quadrel-first-picture')[0], {polling: 'raf'});
-            firstPicture.push(await mark.evaluate((entry) => entry.startTime));
-            const paint = await page.waitForFunction(
-                () => performance.getEntriesByName('first-contentful-paint')[0], {polling: 'raf'});
-            firstPaint.push(await paint.evaluate((entry) => entry.startTime));
-        }
-        console.log(
-            `navigation to the first picture, ms (${options.loads} loads): ${
-                range(firstPicture.slice(1))}` +
-            ` (first load ${firstPicture[0].toFixed(1)})`);
-        console.log(
-            `navigation to the page's first paint on screen, ms: ${range(firstPaint.slice(1))}`);
+        // Navigation to the first picture, against a bare canvas page; the start's layout shift.
+        await measureStart(browser, pageFile, Number(options.loads));
+        await page.goto(url);
+        await page.evaluate(() => window.quadrelReady);
 
         // The key-down handler alone: the step and the paint in the module, for keys dispatched to
         // the canvas one by one (the picture reaches the canvas at the next frame, below).
@@ -111,12 +100,16 @@ async function main() {
             }
             return ((await metric(cdp, 'ScriptDuration')) - before) * 1000 / keys;
         };
-        const empty = await scriptPerStep(async () => {});
-        const withKey = await scriptPerStep((i) => page.keyboard.press(i % 2 ? 'KeyA' : 'KeyW'));
-        console.log(
-            `key press to its picture on the next frame, script ms per key (Chromium's ` +
-            `ScriptDuration): ${(withKey - empty).toFixed(4)} (${withKey.toFixed(4)} with the ` +
-            `frame's wait, ${empty.toFixed(4)} for the wait alone)`);
+        for (const rate of [1, 4]) {
+            await cdp.send('Emulation.setCPUThrottlingRate', {rate});
+            const empty = await scriptPerStep(async () => {});
+            const withKey = await scriptPerStep((i) => page.keyboard.press(i % 2 ? 'KeyA' : 'KeyW'));
+            console.log(
+                `key press to its picture on the next frame, CPU ${rate === 1 ? 'at its speed' : `slowed ${rate}x`}, ` +
+                `script ms per key (Chromium's ScriptDuration): ${(withKey - empty).toFixed(4)} (${
+                    withKey.toFixed(4)} with the frame's wait, ${empty.toFixed(4)} for the wait alone)`);
+        }
+        await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
 
         // The scenario: the main thread's busy share over a few seconds of ticks.
         await page.goto(url);
@@ -146,8 +139,10 @@ async function main() {
             ` idle ${(100 * (1 - busy)).toFixed(2)} %`);
     } finally {
         await browser.close();
-        fs.rmSync(profile, {recursive: true, force: true});
     }
+    await measureLighthouse(puppeteer, {executablePath: '/usr/bin/chromium', ignoreDefaultArgs: true,
+                                        args}, pageFile, options.tools);
+    fs.rmSync(profile, {recursive: true, force: true});
 }
 
 main().catch((error) => {

@@ -4,29 +4,30 @@
 // status texts, figures) comes from the C++ tables; the page's script only binds the browser's
 // events to the module, as the viewer binds Qt's.
 //
-// The page loads this script right after the viewer's block, and the module without waiting
-// (async): the start-up picture shows at once (early.js), the module compiles meanwhile, and the
-// viewer is bound to it once it is ready.
+// The page loads this script right after the viewer's block: the start-up picture shows at once
+// (early.js), then the module is loaded and compiled, and the viewer is bound to it once it is
+// ready.
 import {exerciseCalls} from './binding.js';
 import {showEarly} from './early.js';
 import {startExercises} from './exercises.js';
 import {keepForOffline} from './offline.js';
 import {layout, start} from './viewer.js';
 
-// The module's script has run: createQuadrel is there.
+// The module's script, beside this one, loaded once the start-up picture is up, so that its
+// reading and compiling never hold the picture back; it has run when createQuadrel is there.
+const kModuleScript = new URL('quadrel.js', document.currentScript ? document.currentScript.src :
+                                                                     document.baseURI).href;
+
 function moduleScript() {
     if (typeof createQuadrel === 'function')
         return Promise.resolve();
-    const script = document.querySelector('script[src$="quadrel.js"]');
     return new Promise((resolve, reject) => {
-        const whenLoaded = () => (typeof createQuadrel === 'function' ? resolve() :
-                                                                      reject(new Error('no quadrel.js')));
-        if (script) {
-            script.addEventListener('load', whenLoaded, {once: true});
-            script.addEventListener('error', whenLoaded, {once: true});
-        } else {
-            document.addEventListener('DOMContentLoaded', whenLoaded, {once: true});
-        }
+        const script = document.createElement('script');
+        script.src = kModuleScript;
+        script.addEventListener('load', () => resolve(), {once: true});
+        script.addEventListener('error', () => reject(new Error(`${kModuleScript} did not load`)),
+                                {once: true});
+        document.head.appendChild(script);
     });
 }
 

@@ -24,8 +24,12 @@ function pictureCanvas() {
     canvas.height = kPicture.height;
     canvas.tabIndex = 0;
     canvas.setAttribute('role', 'img');
+    let described = '';
     const describe = (texts) => {
         const alternative = `Quadrel: ${texts.slice(0, 3).join(', ')}`;
+        if (alternative === described)
+            return;
+        described = alternative;
         canvas.setAttribute('aria-label', alternative);
         canvas.textContent = alternative;
     };
