@@ -225,6 +225,13 @@ def frames_differ(viewer, pause=0.3):
     return first.data != viewer.capture().data
 
 
+def still_moving(viewer, what):
+    """Waits a few seconds for two shots that differ: a picture that keeps turning shows it at
+    once, but on a loaded machine (the sanitizer tree, many tests at a time) one pair of shots may
+    fall where the program has not painted yet."""
+    wait_for(what, lambda: frames_differ(viewer), timeout=3)
+
+
 def case_scenario(args):
     """A click starts the scenario and the picture keeps turning; a second click stops it; the
     menu bar's "сценарий" starts it too, and a click stops what the menu started; a double click
@@ -237,7 +244,7 @@ def case_scenario(args):
         viewer.click_canvas(20, 20)
         wait_for("the scenario turning the figure", lambda: frames_differ(viewer), timeout=5)
         viewer.shot("running")
-        check(frames_differ(viewer), "the scenario stopped by itself")
+        still_moving(viewer, "the scenario still turning after the shot")
 
         viewer.click_canvas(20, 20)
         viewer.settle("the scenario stopped by a click", timeout=5)
@@ -254,7 +261,7 @@ def case_scenario(args):
         viewer.click_canvas(20, 20, times=2)
         time.sleep(0.5)
         viewer.shot("after-double-click")
-        check(frames_differ(viewer), "a double click did not leave the scenario running")
+        still_moving(viewer, "the scenario running after a double click")
         viewer.click_canvas(20, 20)
         viewer.settle("the scenario stopped after the double click", timeout=5)
     finally:

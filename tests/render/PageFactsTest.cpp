@@ -414,6 +414,37 @@ TEST(PageFacts, AxonometricNamesCountEqualAndDistinctLengths) {
     ExpectPageShows(facts, "names-");
 }
 
+// The angle exercise's length formulas, as the page writes them, give the core's axis lengths of
+// every axonometric kind of the first step.
+TEST(PageFacts, AngleExerciseLengthFormulasAreTheCores) {
+    struct Formula {
+        const char* text;
+        double (*squared)(double sa, double ca, double cb, double sb, double cg);
+    };
+    const Formula formulas[] = {
+        {"|x|² = cos²γ", [](double, double, double, double, double cg) { return cg * cg; }},
+        {"|y|² = 1 − sin²β·cos²γ",
+         [](double, double, double, double sb, double cg) { return 1 - sb * sb * cg * cg; }},
+        {"|z|² = 1 − sin²α·cos²β·cos²γ", [](double sa, double, double cb, double,
+                                            double cg) { return 1 - sa * sa * cb * cb * cg * cg; }},
+        {"|q|² = 1 − cos²α·cos²β·cos²γ", [](double, double ca, double cb, double,
+                                            double cg) { return 1 - ca * ca * cb * cb * cg * cg; }},
+    };
+    const std::string page = Page();
+    for (const Formula& formula : formulas) {
+        EXPECT_NE(page.find(formula.text), std::string::npos) << formula.text;
+    }
+    for (int code : {3, 20, 2, 4}) {
+        const double* a = FindKind(Proj3DKinds(), code)->args;
+        const std::vector<std::vector<double>> images = AxisImages(ProjectionStage::k3D, code);
+        for (int axis = 0; axis < 4; ++axis) {
+            const double squared = formulas[axis].squared(
+                std::sin(a[0]), std::cos(a[0]), std::cos(a[1]), std::sin(a[1]), std::cos(a[2]));
+            EXPECT_NEAR(std::sqrt(squared), Length(images[axis]), 1e-9) << code << " " << axis;
+        }
+    }
+}
+
 // The rotation pictures use a pair that tells the four axes apart; the oblique pair that the
 // polytopes use draws x and q almost alike.
 TEST(PageFacts, RotationPicturesPairTellsTheFourAxesApart) {

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "RunRender.h"
-#include "figure/Figure.h"
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
 #include "projection/LineRecorder.h"
+#include "render/RenderScene.h"
 
 namespace {
 
@@ -39,34 +40,36 @@ void PrintTo(const SceneCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-// The viewer's picture from the core alone: load, the start-up move, each key and tick followed
-// by the repaint's projection, then the drawing.
-std::vector<PixelLine> CoreLines(const SceneCase& c) {
+// The picture that the scene player leaves, asked of the player itself with the keys by code:
+// the SVG, from the keys by name, must be its lines in their order.
+std::vector<PixelLine> PlayerLines(const SceneCase& c) {
     const std::string vertexFile = SourceFile(c.figure);
-    const std::string matrixFile = vertexFile.substr(0, vertexFile.size() - 4) + "m.txt";
-    CFigure figure;
-    EXPECT_EQ(figure.LoadFigure(vertexFile.c_str(), matrixFile.c_str()), 0);
-    figure.m_proj3DKind = c.proj3D;
-    figure.m_proj2DKind = c.proj2D;
-    NullSurface repaint;
-    MoveIntoView(figure);
-    figure.DrawFigure(repaint);
-    for (int key : c.virtualKeys) {
-        ApplyKey(figure, key);
-        figure.DrawFigure(repaint);
-    }
-    for (int tick = 0, i = 0; i < c.ticks; ++i) {
-        ScenarioStep(figure, tick);
-        figure.DrawFigure(repaint);
-    }
+    const SceneDescription scene{
+        .vertexFile = vertexFile,
+        .matrixFile = vertexFile.substr(0, vertexFile.size() - 4) + "m.txt",
+        .keys = c.virtualKeys,
+        .scenarioTicks = c.ticks,
+        .proj3DKind = c.proj3D,
+        .proj2DKind = c.proj2D,
+    };
+    CViewerModel model;
+    EXPECT_EQ(BuildScene(scene, model), 0);
     LineRecorder drawing;
-    figure.DrawFigure(drawing);
+    model.Paint(drawing);
     return drawing.Lines();
 }
 
-class SvgAgainstCore : public testing::TestWithParam<SceneCase> {};
+// quadrel-render's SVG picture of the tesseract with these arguments after its files.
+std::vector<PixelLine> RenderedLines(const std::vector<std::string>& more) {
+    ScratchFolder folder;
+    const RenderRun run = RunRender(TesseractArgs(more), folder.Path());
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    return SvgLines(ReadText(folder / "picture.svg"));
+}
 
-TEST_P(SvgAgainstCore, DrawsTheCoresLinesInItsOrder) {
+class SvgAgainstPlayer : public testing::TestWithParam<SceneCase> {};
+
+TEST_P(SvgAgainstPlayer, DrawsThePlayersLinesInItsOrder) {
     const SceneCase& c = GetParam();
     ScratchFolder folder;
     const std::string figure = SourceFile(c.figure);
@@ -78,13 +81,13 @@ TEST_P(SvgAgainstCore, DrawsTheCoresLinesInItsOrder) {
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::string svg = ReadText(folder / "picture.svg");
     EXPECT_NE(svg.find("width=\"500\" height=\"400\""), std::string::npos);
-    const std::vector<PixelLine> expected = CoreLines(c);
+    const std::vector<PixelLine> expected = PlayerLines(c);
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(SvgLines(svg), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    KindsAndKeys, SvgAgainstCore,
+    KindsAndKeys, SvgAgainstPlayer,
     testing::Values(
         SceneCase{"IsoAfterTurns",
                   "Figures/Figure2.txt",
@@ -117,9 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 // (150, 50): every edge twice, each between two of its four corners or on one corner.
 TEST(SvgPicture, StartUpTesseractIsItsSquareFace) {
     ScratchFolder folder;
-    const RenderRun run = RunRender({"--vertices", SourceFile("Figures/Figure2.txt"), "--matrix",
-                                     SourceFile("Figures/Figure2m.txt"), "-o", "start.svg"},
-                                    folder.Path());
+    const RenderRun run = RunRender(TesseractArgs({"-o", "start.svg"}), folder.Path());
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::string svg = ReadText(folder / "start.svg");
     EXPECT_NE(svg.find("width=\"640\" height=\"480\""), std::string::npos);
@@ -130,6 +131,44 @@ TEST(SvgPicture, StartUpTesseractIsItsSquareFace) {
     for (const PixelLine& line : lines) {
         EXPECT_TRUE(corners.count({line.x1, line.y1}) && corners.count({line.x2, line.y2}))
             << line.x1 << "," << line.y1 << " " << line.x2 << "," << line.y2;
+    }
+}
+
+// What keys do to the orthographic picture, from geometry rather than the code: a move shifts
+// every line by the move step, X mirrors the picture about the centre (300, 200), half a turn of
+// S (36 steps of 5 degrees in the plane of y and q) turns it upside down about the centre, a whole
+// turn and a stretch undone bring it back. Each line keeps its place in the drawing order; a turn
+// or a stretch may move an end by one pixel (the doubles are rounded at every step).
+TEST(SvgPicture, KeysActOnThePictureAsTheirGeometrySays) {
+    const int step = static_cast<int>(kMoveStep);
+    // x becomes xScale * x + xShift and y becomes yScale * y + yShift, within `tolerance`.
+    struct Case {
+        const char* keys;
+        int xScale, xShift, yScale, yShift;
+        int tolerance;
+    };
+    const Case cases[] = {
+        {"Left", 1, -step, 1, 0, 0}, {"Down*2", 1, 0, 1, 2 * step, 0}, {"x", -1, 600, 1, 0, 0},
+        {"s*36", 1, 0, -1, 400, 1},  {"s*72", 1, 0, 1, 0, 1},          {"PgUp PgDn", 1, 0, 1, 0, 1},
+    };
+    const std::vector<PixelLine> start = RenderedLines({"-o", "picture.svg"});
+    ASSERT_EQ(start.size(), 64u);
+    for (const Case& c : cases) {
+        const std::vector<PixelLine> lines = RenderedLines({"--keys", c.keys, "-o", "picture.svg"});
+        ASSERT_EQ(lines.size(), start.size()) << c.keys;
+        const auto near = [&](int got, int from, int scale, int shift) {
+            return std::abs(got - (scale * from + shift)) <= c.tolerance;
+        };
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const PixelLine& got = lines[i];
+            const PixelLine& was = start[i];
+            EXPECT_TRUE(near(got.x1, was.x1, c.xScale, c.xShift) &&
+                        near(got.y1, was.y1, c.yScale, c.yShift) &&
+                        near(got.x2, was.x2, c.xScale, c.xShift) &&
+                        near(got.y2, was.y2, c.yScale, c.yShift))
+                << c.keys << ", line " << i << ": " << got.x1 << "," << got.y1 << " " << got.x2
+                << "," << got.y2;
+        }
     }
 }
 
