@@ -186,6 +186,24 @@ bool ApplyKey(CFigure& figure, int virtualKey) {
     return true;
 }
 
+KeyDescription Describe(const KeyAction& key) {
+    CFigure probe;
+    probe.AllocateArrays(1);
+    probe.m_vertexCount = 1;
+    key.apply(probe, key.args);
+    const int action = probe.m_lastAction;
+    if (action >= kActionRotateXY && action <= kActionRotateZQ) {
+        return {action, key.args[action - kActionRotateXY]};
+    }
+    if (action == kActionStretch || action == kActionShrink) {
+        return {action, key.args[0]};
+    }
+    if (action >= kActionMoveX && action <= kActionMoveQ) {
+        return {action, key.args[action - kActionMoveX]};
+    }
+    return {action, 0};
+}
+
 std::span<const PhysicalKey> PhysicalKeys() {
     return kPhysicalKeys;
 }

@@ -63,6 +63,15 @@ const KeyAction* FindKeyByName(const char* name);
 // Applies the key's one step to the figure; false (and nothing done) for a key outside the table.
 bool ApplyKey(CFigure& figure, int virtualKey);
 
+// What one key's step does, as the documents and the page's buttons describe it: the action code
+// it records and how far it goes (a turn's angle in radians, a scale's factor, a move's offset;
+// 0 for a reflection), found by applying the key to a figure of one vertex.
+struct KeyDescription {
+    int action;
+    double amount;
+};
+KeyDescription Describe(const KeyAction& key);
+
 // One band of the scenario: ticks [firstTick, endTick) turn by the scenario step in one plane,
 // the index of Rotate's argument.
 struct ScenarioBand {

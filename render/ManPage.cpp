@@ -170,15 +170,6 @@ std::string Label(int virtualKey) {
     return std::string(1, static_cast<char>(virtualKey));
 }
 
-// The action code that the key records on a figure of one vertex.
-int ActionOf(const KeyAction& key) {
-    CFigure probe;
-    probe.AllocateArrays(1);
-    probe.m_vertexCount = 1;
-    key.apply(probe, key.args);
-    return probe.m_lastAction;
-}
-
 // A number in troff, with its sign when `sign` says so, then its unit (troff already).
 std::string Number(double value, bool sign, const char* unit) {
     char text[32];
@@ -187,16 +178,16 @@ std::string Number(double value, bool sign, const char* unit) {
 }
 
 // How far the key goes: the turn's angle, the factor, the move.
-std::string Amount(int action, const KeyAction& key) {
-    if (action >= kActionRotateXY && action <= kActionRotateZQ) {
-        const double angle = key.args[action - kActionRotateXY] * 180 / std::numbers::pi;
+std::string Amount(const KeyDescription& step) {
+    if (step.action >= kActionRotateXY && step.action <= kActionRotateZQ) {
+        const double angle = step.amount * 180 / std::numbers::pi;
         return " by " + Number(std::round(angle * 1e6) / 1e6, true, "\\(de");
     }
-    if (action == kActionStretch || action == kActionShrink) {
-        return " by " + Number(std::round(std::abs(key.args[0] - 1) * 1e6) / 1e4, false, "%");
+    if (step.action == kActionStretch || step.action == kActionShrink) {
+        return " by " + Number(std::round(std::abs(step.amount - 1) * 1e6) / 1e4, false, "%");
     }
-    if (action >= kActionMoveX && action <= kActionMoveQ) {
-        return " by " + Number(key.args[action - kActionMoveX], true, "");
+    if (step.action >= kActionMoveX && step.action <= kActionMoveQ) {
+        return " by " + Number(step.amount, true, "");
     }
     return "";
 }
@@ -205,15 +196,15 @@ std::string Keys() {
     std::string section = ".TP 14\n";
     bool first = true;
     for (const KeyAction& key : KeyTable()) {
-        const int action = ActionOf(key);
+        const KeyDescription step = Describe(key);
         std::string words = "?";
         for (const ActionWords& row : kActionWords) {
-            if (row.action == action) {
+            if (row.action == step.action) {
                 words = row.words;
             }
         }
         section += (first ? "" : ".TQ\n") + (".B \"" + Label(key.virtualKey) + "\"\n") + words +
-                   Amount(action, key) + "\n";
+                   Amount(step) + "\n";
         first = false;
     }
     return section;

@@ -1,10 +1,12 @@
 #include "web/PageTables.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
+#include "figure/Figure.h"
 #include "figure/FigureFiles.h"
 #include "model/Controls.h"
 #include "model/StatusTexts.h"
@@ -29,54 +31,45 @@ constexpr FigureChoice kFigureChoices[] = {
     {"24-cell", "Figures/polytopes/24-cell.txt", "Figures/polytopes/24-cellm.txt", "24-cell"},
 };
 
-// What an on-screen key says: what it does, and the key itself in small print.
+// What an on-screen key says it does, by the action its step records; how far it goes comes
+// from the key table's own arguments.
 enum class KeyDoes { kTurn, kScale, kReflect, kMove };
 
-struct KeyLabelRow {
-    const char* name;  // as in the key table
-    const char* cap;   // the key as the keyboard shows it
+struct ActionLabel {
+    int action;
     KeyDoes does;
     const char* what;  // the plane, the axis, or nothing for a scale
-    double amount;     // the turn's sign, the factor or the offset
 };
 
-constexpr KeyLabelRow kKeyLabels[] = {
-    {"a", "A", KeyDoes::kTurn, "XY", 1},
-    {"d", "D", KeyDoes::kTurn, "XY", -1},
-    {"s", "S", KeyDoes::kTurn, "XZ", 1},
-    {"w", "W", KeyDoes::kTurn, "XZ", -1},
-    {"q", "Q", KeyDoes::kTurn, "XQ", 1},
-    {"e", "E", KeyDoes::kTurn, "XQ", -1},
-    {"num7", "num7", KeyDoes::kTurn, "YZ", 1},
-    {"num9", "num9", KeyDoes::kTurn, "YZ", -1},
-    {"num4", "num4", KeyDoes::kTurn, "YQ", 1},
-    {"num6", "num6", KeyDoes::kTurn, "YQ", -1},
-    {"num8", "num8", KeyDoes::kTurn, "ZQ", 1},
-    {"num5", "num5", KeyDoes::kTurn, "ZQ", -1},
-    {"PgUp", "PgUp", KeyDoes::kScale, "", kStretchFactor},
-    {"PgDn", "PgDn", KeyDoes::kScale, "", kShrinkFactor},
-    {"x", "X", KeyDoes::kReflect, "X", 0},
-    {"y", "Y", KeyDoes::kReflect, "Y", 0},
-    {"z", "Z", KeyDoes::kReflect, "Z", 0},
-    {"p", "P", KeyDoes::kReflect, "Q", 0},
-    {"Left", "←", KeyDoes::kMove, "OX", -kMoveStep},
-    {"Right", "→", KeyDoes::kMove, "OX", kMoveStep},
-    {"Up", "↑", KeyDoes::kMove, "OY", -kMoveStep},
-    {"Down", "↓", KeyDoes::kMove, "OY", kMoveStep},
-    {"k", "K", KeyDoes::kMove, "OZ", -kMoveStep},
-    {"l", "L", KeyDoes::kMove, "OZ", kMoveStep},
-    {"comma", ",", KeyDoes::kMove, "OQ", -kMoveStep},
-    {"period", ".", KeyDoes::kMove, "OQ", kMoveStep},
+constexpr ActionLabel kActionLabels[] = {
+    {kActionRotateXY, KeyDoes::kTurn, "XY"},     {kActionRotateXZ, KeyDoes::kTurn, "XZ"},
+    {kActionRotateXQ, KeyDoes::kTurn, "XQ"},     {kActionRotateYZ, KeyDoes::kTurn, "YZ"},
+    {kActionRotateYQ, KeyDoes::kTurn, "YQ"},     {kActionRotateZQ, KeyDoes::kTurn, "ZQ"},
+    {kActionStretch, KeyDoes::kScale, ""},       {kActionShrink, KeyDoes::kScale, ""},
+    {kActionReflectYZQ, KeyDoes::kReflect, "X"}, {kActionReflectXZQ, KeyDoes::kReflect, "Y"},
+    {kActionReflectXYQ, KeyDoes::kReflect, "Z"}, {kActionReflectXYZ, KeyDoes::kReflect, "Q"},
+    {kActionMoveX, KeyDoes::kMove, "OX"},        {kActionMoveY, KeyDoes::kMove, "OY"},
+    {kActionMoveZ, KeyDoes::kMove, "OZ"},        {kActionMoveQ, KeyDoes::kMove, "OQ"},
 };
 
-const KeyLabelRow* KeyLabelOf(const char* name) {
-    for (const KeyLabelRow& row : kKeyLabels) {
-        if (std::strcmp(row.name, name) == 0) {
+const ActionLabel* ActionLabelOf(int action) {
+    for (const ActionLabel& row : kActionLabels) {
+        if (row.action == action) {
             return &row;
         }
     }
     return nullptr;
 }
+
+// The keys whose cap is neither their letter nor their key-table name.
+struct KeyCapRow {
+    const char* name;
+    const char* cap;
+};
+
+constexpr KeyCapRow kKeyCaps[] = {
+    {"Left", "←"}, {"Right", "→"}, {"Up", "↑"}, {"Down", "↓"}, {"comma", ","}, {"period", "."},
+};
 
 // A number as the page's Russian text writes it: a decimal comma, no trailing zeros.
 std::string RussianNumber(double value) {
@@ -89,18 +82,17 @@ std::string RussianNumber(double value) {
 
 constexpr const char* kMinus = "−";
 
-std::string LabelText(const KeyLabelRow& key) {
-    const std::string what = key.what;
-    switch (key.does) {
+std::string LabelText(const ActionLabel& label, double amount) {
+    const std::string what = label.what;
+    switch (label.does) {
         case KeyDoes::kTurn:
-            return what + (key.amount > 0 ? " +" : std::string(" ") + kMinus);
+            return what + (amount > 0 ? " +" : std::string(" ") + kMinus);
         case KeyDoes::kScale:
-            return "масштаб ×" + RussianNumber(key.amount);
+            return "масштаб ×" + RussianNumber(amount);
         case KeyDoes::kReflect:
             return "отражение " + what;
         case KeyDoes::kMove:
-            return what + " " + (key.amount > 0 ? "+" : kMinus) +
-                   RussianNumber(std::abs(key.amount));
+            return what + " " + (amount > 0 ? "+" : kMinus) + RussianNumber(std::abs(amount));
     }
     return "";
 }
@@ -125,11 +117,24 @@ std::span<const FigureChoice> FigureChoices() {
 }
 
 std::string KeyLabel(const char* keyName) {
-    const KeyLabelRow* row = KeyLabelOf(keyName);
-    return row != nullptr ? LabelText(*row) : "";
+    const KeyAction* key = FindKeyByName(keyName);
+    if (key == nullptr) {
+        return "";
+    }
+    const KeyDescription step = Describe(*key);
+    const ActionLabel* label = ActionLabelOf(step.action);
+    return label != nullptr ? LabelText(*label, step.amount) : "";
 }
 
-const char* KeyCap(const char* keyName) {
-    const KeyLabelRow* row = KeyLabelOf(keyName);
-    return row != nullptr ? row->cap : "";
+std::string KeyCap(const char* keyName) {
+    if (FindKeyByName(keyName) == nullptr) {
+        return "";
+    }
+    for (const KeyCapRow& row : kKeyCaps) {
+        if (std::strcmp(row.name, keyName) == 0) {
+            return row.cap;
+        }
+    }
+    const bool letter = std::strlen(keyName) == 1;
+    return letter ? std::string(1, static_cast<char>(std::toupper(keyName[0]))) : keyName;
 }

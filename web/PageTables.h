@@ -41,4 +41,4 @@ inline constexpr char kOwnFilesName[] = "свои файлы";
 // "отражение X"), the numbers those of the model's steps; "" for a name without a key.
 std::string KeyLabel(const char* keyName);
 // The key itself as the keyboard shows it ("A", "num7", "←"), in small print on the button.
-const char* KeyCap(const char* keyName);
+std::string KeyCap(const char* keyName);

@@ -473,8 +473,10 @@ QD_EXPORT const char* qd_key_label(int row) {
 }
 
 QD_EXPORT const char* qd_key_cap(int row) {
+    static std::string cap;
     const KeyAction* key = RowAt(KeyTable(), row);
-    return key != nullptr ? KeyCap(key->name) : "";
+    cap = key != nullptr ? KeyCap(key->name) : "";
+    return cap.c_str();
 }
 
 QD_EXPORT const char* qd_help_caption(void) {

@@ -111,6 +111,29 @@ TEST(KeyTable, KeyOutsideTheTableDoesNothing) {
     }
 }
 
+// What a key's step is described as: the action it records and how far it goes, read from the
+// key table's arguments.
+TEST(KeyTable, DescribesEachKindOfStep) {
+    const struct {
+        int virtualKey;
+        int action;
+        double amount;
+    } cases[] = {
+        {'A', kActionRotateXY, kKeyRotationStep},
+        {104, kActionRotateZQ, kKeyRotationStep},
+        {'W', kActionRotateXZ, -kKeyRotationStep},
+        {34, kActionShrink, kShrinkFactor},
+        {'P', kActionReflectXYZ, 0},
+        {38, kActionMoveY, -kMoveStep},
+        {190, kActionMoveQ, kMoveStep},
+    };
+    for (const auto& c : cases) {
+        const KeyDescription step = Describe(*FindKeyByCode(c.virtualKey));
+        EXPECT_EQ(step.action, c.action) << c.virtualKey;
+        EXPECT_EQ(step.amount, c.amount) << c.virtualKey;
+    }
+}
+
 // A key's place gives the virtual-key code of the key there on a US keyboard; the keypad's with
 // Num Lock on, or its arrow, Home, Page Up and so on with Num Lock off.
 TEST(PhysicalKeys, PlaceGivesTheVirtualKey) {
