@@ -10,6 +10,7 @@ const http = require('http');
 const os = require('os');
 const path = require('path');
 const {pathToFileURL} = require('url');
+const zlib = require('zlib');
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -124,8 +125,13 @@ function serve(folder) {
             response.end();
             return;
         }
-        response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-        fs.createReadStream(file).pipe(response);
+        // Text compressed, as any static host serves it.
+        const type = types[path.extname(file)] || 'application/octet-stream';
+        const compress = /^text|javascript|svg|json/.test(type) &&
+            /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+        response.writeHead(200, {'Content-Type': type, ...(compress ? {'Content-Encoding': 'gzip'} : {})});
+        const body = fs.createReadStream(file);
+        (compress ? body.pipe(zlib.createGzip()) : body).pipe(response);
     });
     return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
