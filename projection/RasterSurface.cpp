@@ -69,18 +69,18 @@ Run RunAlong(std::int64_t a1, std::int64_t b1, std::int64_t a2, std::int64_t b2)
     return {a, end, b, step};
 }
 
-// Cuts the run to the pixels inside 0..majorSize-1 by 0..minorSize-1. The minor coordinate
-// moves by at most one pixel a step and always the same way, so once the run's ends outside are
-// cut, every pixel left is inside.
-void CutToPicture(Run& run, int majorSize, int minorSize) {
-    if (run.a < 0) {
-        run.b += run.step * -run.a;
-        run.a = 0;
+// Cuts the run to the pixels inside majorFirst..majorEnd-1 by minorFirst..minorEnd-1. The minor
+// coordinate moves by at most one pixel a step and always the same way, so once the run's ends
+// outside are cut, every pixel left is inside.
+void CutToBox(Run& run, int majorFirst, int majorEnd, int minorFirst, int minorEnd) {
+    if (run.a < majorFirst) {
+        run.b += run.step * (majorFirst - run.a);
+        run.a = majorFirst;
     }
-    run.end = std::min<std::int64_t>(run.end, majorSize);
-    const auto outside = [minorSize](std::int64_t b) {
+    run.end = std::min<std::int64_t>(run.end, majorEnd);
+    const auto outside = [minorFirst, minorEnd](std::int64_t b) {
         const std::int64_t minor = b >> 16;
-        return minor < 0 || minor >= minorSize;
+        return minor < minorFirst || minor >= minorEnd;
     };
     while (run.a < run.end && outside(run.b)) {
         run.b += run.step;
@@ -101,6 +101,7 @@ RasterSurface::RasterSurface(std::uint32_t* pixels, int width, int height, int s
       m_stride(stride),
       m_order(order),
       m_colour(PackPixel(order, 0, 0, 0)),
+      m_clip{0, 0, width, height},
       m_lit{width, height, 0, 0} {}
 
 void RasterSurface::SelectPen(const Pen& pen) {
@@ -112,16 +113,23 @@ void RasterSurface::MoveTo(int x, int y) {
     m_y = y;
 }
 
+void RasterSurface::SetOrigin(int x, int y) {
+    m_originX = x;
+    m_originY = y;
+}
+
 void RasterSurface::LineTo(int x, int y) {
     const int x1 = m_x;
     const int y1 = m_y;
     MoveTo(x, y);
     if (x1 == x && y1 == y) {
-        Plot(x, y);  // a line of no length is one pixel
+        // A line of no length is one pixel.
+        Plot(std::int64_t{x} + m_originX, std::int64_t{y} + m_originY);
         return;
     }
     // First clipped to a pixel beyond the picture's edges, in x, then in y.
-    Line line{double(x1), double(y1), double(x), double(y)};
+    Line line{double(x1) + m_originX, double(y1) + m_originY, double(x) + m_originX,
+              double(y) + m_originY};
     if (!ClipAxis(line, true, -1, m_width + 1) || !ClipAxis(line, false, -1, m_height + 1)) {
         return;
     }
@@ -138,7 +146,11 @@ void RasterSurface::LineTo(int x, int y) {
 }
 
 void RasterSurface::DrawRun(Run run, bool alongX) {
-    CutToPicture(run, alongX ? m_width : m_height, alongX ? m_height : m_width);
+    if (alongX) {
+        CutToBox(run, m_clip.left, m_clip.right, m_clip.top, m_clip.bottom);
+    } else {
+        CutToBox(run, m_clip.top, m_clip.bottom, m_clip.left, m_clip.right);
+    }
     if (run.a >= run.end) {
         return;
     }
@@ -165,10 +177,12 @@ void RasterSurface::DrawRun(Run run, bool alongX) {
                  : LitBox{minorLow, first, minorHigh + 1, last + 1});
 }
 
-void RasterSurface::Plot(int x, int y) {
-    if (x >= 0 && y >= 0 && x < m_width && y < m_height) {
-        m_pixels[static_cast<std::ptrdiff_t>(y) * m_stride + x] = m_colour;
-        Widen(LitBox{x, y, x + 1, y + 1});
+void RasterSurface::Plot(std::int64_t x, std::int64_t y) {
+    if (x >= m_clip.left && y >= m_clip.top && x < m_clip.right && y < m_clip.bottom) {
+        const int column = static_cast<int>(x);
+        const int row = static_cast<int>(y);
+        m_pixels[static_cast<std::ptrdiff_t>(row) * m_stride + column] = m_colour;
+        Widen(LitBox{column, row, column + 1, row + 1});
     }
 }
 

@@ -38,6 +38,14 @@ public:
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
 
+    // Draws the points given afterwards moved by (x, y), as a painter's translation moves them:
+    // the sum is exact, so that a point far outside (a vertex at infinity) keeps its direction.
+    void SetOrigin(int x, int y);
+    // Lights no pixel outside `box` (within the picture), as a painter's clip rectangle: a line
+    // is still clipped at the picture's edges first, so it lights the same pixels inside the box
+    // as it would without it.
+    void SetClip(const LitBox& box) { m_clip = box; }
+
     // The box of the pixels lit since the surface was made.
     LitBox Lit() const { return m_lit; }
 
@@ -51,7 +59,7 @@ public:
 
 private:
     void DrawRun(Run run, bool alongX);
-    void Plot(int x, int y);
+    void Plot(std::int64_t x, std::int64_t y);
     void Widen(const LitBox& box);
 
     std::uint32_t* m_pixels;
@@ -62,5 +70,8 @@ private:
     std::uint32_t m_colour;
     int m_x = 0;
     int m_y = 0;
+    int m_originX = 0;
+    int m_originY = 0;
+    LitBox m_clip;
     LitBox m_lit;
 };

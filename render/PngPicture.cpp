@@ -6,17 +6,23 @@
 #include <QPainter>
 #include <QString>
 
+#include "projection/RasterSurface.h"
 #include "qtpaint/PainterSurface.h"
 
 namespace {
 
-void PaintCell(QPainter& painter, const ContactSheet& sheet, const SheetCell& cell) {
-    painter.save();
-    painter.setClipRect(cell.left, cell.top, sheet.cellWidth, sheet.cellHeight);
-    painter.translate(cell.left + cell.shiftX, cell.top + cell.shiftY);
-    PainterSurface surface(painter);
+// The cell's lines lit on the sheet, moved so that the figure's centre lands on the cell's
+// centre, no pixel outside the cell. Clipped first at the sheet's edges, not the cell's: a line
+// crossing into a neighbour steps as on the whole sheet, as it always has.
+void DrawCell(QImage& canvas, const ContactSheet& sheet, const SheetCell& cell) {
+    RasterSurface surface = ImageSurface(canvas);
+    surface.SetClip(
+        LitBox{cell.left, cell.top, cell.left + sheet.cellWidth, cell.top + sheet.cellHeight});
+    surface.SetOrigin(cell.left + cell.shiftX, cell.top + cell.shiftY);
     cell.drawing.Replay(surface);
-    painter.restore();
+}
+
+void WriteCaption(QPainter& painter, const ContactSheet& sheet, const SheetCell& cell) {
     painter.save();
     painter.setClipRect(cell.left, cell.top + sheet.cellHeight, sheet.cellWidth, kCaptionHeight);
     painter.setPen(Qt::black);
@@ -32,12 +38,16 @@ void PaintCell(QPainter& painter, const ContactSheet& sheet, const SheetCell& ce
 
 QImage PaintContactSheet(const ContactSheet& sheet) {
     QImage canvas = WhiteCanvas(sheet.width, sheet.height);
+    for (const SheetCell& cell : sheet.cells) {
+        DrawCell(canvas, sheet, cell);
+    }
+    // The lines are lit before a painter holds the pixels.
     QPainter painter(&canvas);
     QFont font("DejaVu Sans");
     font.setPixelSize(kCaptionFontPixels);
     painter.setFont(font);
     for (const SheetCell& cell : sheet.cells) {
-        PaintCell(painter, sheet, cell);
+        WriteCaption(painter, sheet, cell);
     }
     return canvas;
 }

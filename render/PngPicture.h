@@ -1,9 +1,9 @@
 #pragma once
 
 // Pictures as Qt images, painted the way the viewer paints its canvas: an RGB32 image filled
-// white, the edges lit with the window's line rule (PaintPicture for one figure; the contact
-// sheet's cells, clipped and shifted by a painter, through PainterSurface, whose pixels are
-// the same).
+// white, the edges lit with the window's line rule, RasterSurface (PaintPicture for one figure;
+// each cell of the contact sheet in its own block of the sheet, its captions written by a
+// painter).
 #include <QImage>
 
 #include "qtpaint/PainterSurface.h"

@@ -159,7 +159,8 @@ std::string Figures() {
 }
 
 // The start-up picture as the module draws it, for the page to show before the module is ready:
-// its black pixels as runs [y, left, right) row by row, its segments and its status texts.
+// its black pixels as runs [y, left, right) row by row, its segments, its status texts and what
+// the chooser's note says of it.
 std::string StartUp() {
     qd_start();
     const int count = qd_paint();
@@ -191,11 +192,12 @@ std::string StartUp() {
     for (int pane = 0; pane < kStatusTextCount; ++pane) {
         status.push_back(Quoted(qd_status(pane)));
     }
-    return Lines('{',
-                 {Field("runs", Lines('[', runs, ']', "    ")),
-                  Field("segments", Lines('[', segments, ']', "    ")),
-                  Field("status", Lines('[', status, ']', "    "))},
-                 '}', "  ");
+    return Lines(
+        '{',
+        {Field("runs", Lines('[', runs, ']', "    ")),
+         Field("segments", Lines('[', segments, ']', "    ")),
+         Field("status", Lines('[', status, ']', "    ")), Field("note", Quoted(qd_load_note()))},
+        '}', "  ");
 }
 
 std::string Contract() {

@@ -3,7 +3,9 @@
 // page shows it as soon as its viewer's block is read, in the viewer's own layout, whose space
 // is then taken for good. Meanwhile the keys, the on-screen keys, the menu's commands and the
 // clicks on the picture are kept, to be applied in order once the module is ready.
+import {buildChooser} from './chooser.js';
 import contract from './contract.js';
+import {makeFullScreenButton} from './fullscreen.js';
 import {buildKeyPad} from './keys.js';
 import {buildMenu} from './menus.js';
 import {makeScaledPicture} from './scaled.js';
@@ -40,6 +42,15 @@ function keepActions(view, pending) {
     buildKeyPad(view.keyPad, contract.keys, (virtualKey) => keep({virtualKey}));
 }
 
+// Until the module is ready the chooser shows the start-up figure, with what was read of it, and
+// takes no choice; it stands where the bound one will, so nothing below it moves.
+const kChooserStandIn = {
+    load: () => 0,
+    loadNote: () => kStartUp.note,
+    shownFigure: () => 0,
+    files: {makeFolder() {}, remove() {}, write() {}},
+};
+
 // Shows the start-up picture in the viewer's layout (layout(root)); returns the actions kept.
 export function showEarly(root, layout) {
     const view = layout(root);
@@ -54,6 +65,8 @@ export function showEarly(root, layout) {
     view.describe(kStartUp.status);
     const pending = [];
     keepActions(view, pending);
+    buildChooser(view.chooser, kChooserStandIn, contract.figures, () => {});
+    view.chooser.appendChild(makeFullScreenButton(root));
     root.hidden = false;
     view.canvas.focus({preventScroll: true});
     performance.mark('quadrel-first-picture');

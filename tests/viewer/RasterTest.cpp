@@ -1,5 +1,6 @@
 // The raster surface against Qt's own drawing: on thousands of random segments, each drawn alone
-// with a one-pixel aliased QPainter pen and with the raster surface, and on the viewer's own
+// with a one-pixel aliased QPainter pen and with the raster surface (on the whole picture, and
+// moved and clipped to a rectangle as the contact sheet draws a cell), and on the viewer's own
 // pictures (every pair of projections through the scenario, the polytopes), the same pixels. A
 // Qt whose raster engine lights other pixels fails here first.
 #include <QDir>
@@ -50,9 +51,14 @@ private:
     std::mt19937 m_random{20241225};
 };
 
-QImage ByQt(const Segment& s) {
+// A segment drawn alone, moved by `origin` and, unless `clip` is null, no pixel outside it.
+QImage ByQt(const Segment& s, const QRect& clip, const QPoint& origin) {
     QImage image = WhiteCanvas(kWidth, kHeight);
     QPainter painter(&image);
+    if (!clip.isNull()) {
+        painter.setClipRect(clip);
+    }
+    painter.translate(origin);
     PainterSurface surface(painter);
     surface.SelectPen(Pen{PenStyle::kSolid, 1, 0, 0, 0});
     surface.MoveTo(s.x1, s.y1);
@@ -60,9 +66,13 @@ QImage ByQt(const Segment& s) {
     return image;
 }
 
-QImage ByRaster(const Segment& s) {
+QImage ByRaster(const Segment& s, const QRect& clip, const QPoint& origin) {
     QImage image = WhiteCanvas(kWidth, kHeight);
     RasterSurface surface = ImageSurface(image);
+    if (!clip.isNull()) {
+        surface.SetClip(LitBox{clip.left(), clip.top(), clip.right() + 1, clip.bottom() + 1});
+    }
+    surface.SetOrigin(origin.x(), origin.y());
     surface.SelectPen(Pen{PenStyle::kSolid, 1, 0, 0, 0});
     surface.MoveTo(s.x1, s.y1);
     surface.LineTo(s.x2, s.y2);
@@ -100,14 +110,23 @@ class RasterTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void randomSegmentsHaveQtsPixels_data() {
+        QTest::addColumn<QRect>("clip");
+        QTest::addColumn<QPoint>("origin");
+        QTest::newRow("the whole picture") << QRect() << QPoint();
+        QTest::newRow("a sheet's cell") << QRect(30, 20, 90, 60) << QPoint(-17, 9);
+    }
+
     void randomSegmentsHaveQtsPixels() {
+        QFETCH(QRect, clip);
+        QFETCH(QPoint, origin);
         SegmentSource source;
         int different = 0;
         int lit = 0;
         for (int i = 0; i < kSegments; ++i) {
             const Segment s = source.Next();
-            const QImage expected = ByQt(s);
-            const QImage drawn = ByRaster(s);
+            const QImage expected = ByQt(s, clip, origin);
+            const QImage drawn = ByRaster(s, clip, origin);
             lit += expected != WhiteCanvas(kWidth, kHeight);
             if (drawn != expected && different++ < 10) {
                 qWarning("segment %d: (%d, %d) to (%d, %d) lit other pixels than Qt's", i, s.x1,
@@ -115,7 +134,7 @@ private slots:
             }
         }
         QCOMPARE(different, 0);
-        QVERIFY2(lit > kSegments / 2, "most segments cross the picture");
+        QVERIFY2(lit > kSegments / 4, "many segments cross what is drawn");
     }
 
     // The tesseract in every pair of the menus at every 100th scenario tick of a whole cycle, and
