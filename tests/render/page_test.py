@@ -121,8 +121,16 @@ def outside_requests(events, folder_url):
     return [u for u in urls if not (u.startswith(folder_url) or u.startswith("data:"))]
 
 
-IMAGES = """JSON.stringify(Array.from(document.images).map(
-    i => ({src: i.getAttribute('src'), complete: i.complete, width: i.naturalWidth})))"""
+# The text's pictures load as they come into view (loading="lazy"): each is asked for at once and
+# waited for, so that every one is checked, whatever the window shows.
+IMAGES = """Promise.all(Array.from(document.images).map((i) => {
+    i.loading = 'eager';
+    return i.complete ? null : new Promise((loaded) => {
+        i.addEventListener('load', loaded, {once: true});
+        i.addEventListener('error', loaded, {once: true});
+    });
+})).then(() => JSON.stringify(Array.from(document.images).map(
+    i => ({src: i.getAttribute('src'), complete: i.complete, width: i.naturalWidth}))))"""
 
 
 # The text renders as it comes into view (content-visibility: auto), and what is not rendered is
@@ -188,7 +196,8 @@ def check_page(chromium, page, screenshot):
             browser.call("Page.navigate", {"url": page_url}, session=session)
             browser.wait_for("Page.loadEventFired")
             images = json.loads(browser.call("Runtime.evaluate",
-                                             {"expression": IMAGES, "returnByValue": True},
+                                             {"expression": IMAGES, "awaitPromise": True,
+                                              "returnByValue": True},
                                              session=session)["result"]["value"])
             layout = json.loads(browser.call("Runtime.evaluate",
                                              {"expression": LAYOUT, "returnByValue": True},
