@@ -23,13 +23,76 @@ function fileSystem(FS) {
     };
 }
 
+// The module's pixels as one view, made again only when its memory has moved (it grows) or the
+// pixels have; a frame's marked area read from the module's memory.
+function frameReader(Module) {
+    let pixels = null;
+    return (width, height) => {
+        const start = Module._qd_pixels();
+        const length = 4 * width * height;
+        if (!pixels || pixels.buffer !== Module.HEAPU8.buffer || pixels.byteOffset !== start ||
+            pixels.length !== length)
+            pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, start, length);
+        const rect = Module._qd_frame_rect() >> 2;
+        const heap = Module.HEAP32;
+        return {pixels, rect: [heap[rect], heap[rect + 1], heap[rect + 2], heap[rect + 3]]};
+    };
+}
+
+// status(pane): a status text, decoded again only when its bytes have changed, since a step
+// changes one pane or none.
+function statusReader(Module) {
+    const kept = [];
+    const same = (heap, start, bytes) => {
+        for (let i = 0; i < bytes.length; ++i) {
+            if (heap[start + i] !== bytes[i])
+                return false;
+        }
+        return heap[start + bytes.length] === 0;
+    };
+    return (pane) => {
+        const start = Module._qd_status(pane);
+        const heap = Module.HEAPU8;
+        const last = kept[pane];
+        if (last && same(heap, start, last.bytes))
+            return last.text;
+        const end = heap.indexOf(0, start);
+        const bytes = heap.slice(start, end);
+        kept[pane] = {bytes, text: Module.UTF8ToString(start)};
+        return kept[pane].text;
+    };
+}
+
+// keyAt(code, numLock): the module's qd_key_at, each place's name (ASCII, as KeyboardEvent.code
+// is) written once into the module's memory and kept there, since the same few keys are pressed
+// again and again; a name of any other characters goes through ccall.
+function keyAtPlace(Module) {
+    const places = new Map();
+    const place = (code) => {
+        let pointer = places.get(code);
+        if (pointer === undefined) {
+            pointer = Module._malloc(code.length + 1);
+            for (let i = 0; i < code.length; ++i)
+                Module.HEAPU8[pointer + i] = code.charCodeAt(i);
+            Module.HEAPU8[pointer + code.length] = 0;
+            places.set(code, pointer);
+        }
+        return pointer;
+    };
+    const ascii = (code) => Array.from(code).every((c) => c.charCodeAt(0) < 0x80);
+    return (code, numLock) => {
+        if (!places.has(code) && !ascii(code))
+            return Module.ccall('qd_key_at', 'number', ['string', 'number'], [code, numLock ? 1 : 0]);
+        return Module._qd_key_at(place(code), numLock ? 1 : 0);
+    };
+}
+
 export function bindModule(Module) {
     return {
         start: Module._qd_start,
         key: Module._qd_key,
         // A key-down by its place (KeyboardEvent.code) and the state of Num Lock.
-        keyAt: (code, numLock) =>
-            Module.ccall('qd_key_at', 'number', ['string', 'number'], [code, numLock ? 1 : 0]),
+        keyAt: keyAtPlace(Module),
         command: Module._qd_command,
         click: Module._qd_click,
         tick: Module._qd_tick,
@@ -40,20 +103,13 @@ export function bindModule(Module) {
         framePending: () => Module._qd_frame_pending() !== 0,
         // The last paint's pixels (RGBA, width x height, a view of the module's memory) and the
         // area that it marked, [left, top, right, bottom).
-        frame(width, height) {
-            const pixels = Module._qd_pixels();
-            const rect = Module._qd_frame_rect() >> 2;
-            return {
-                pixels: new Uint8ClampedArray(Module.HEAPU8.buffer, pixels, 4 * width * height),
-                rect: Array.from(Module.HEAP32.subarray(rect, rect + 4)),
-            };
-        },
+        frame: frameReader(Module),
         // The last paint's segments, x1 y1 x2 y2 each, as a view of the module's memory.
         segments(count) {
             const first = Module._qd_segments() >> 2;
             return Module.HEAP32.subarray(first, first + 4 * count);
         },
-        status: (pane) => Module.UTF8ToString(Module._qd_status(pane)),
+        status: statusReader(Module),
         proj3d: Module._qd_proj3d,
         proj2d: Module._qd_proj2d,
         load: (vertices, matrix) =>

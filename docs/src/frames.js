@@ -6,27 +6,39 @@ import {rows} from './dom.js';
 
 const {picture: kPicture} = contract;
 
-// describe(texts) is told the status texts whenever one of them changes.
+// Returns write(read): the status texts read(pane) onto their panes, the page written only where one
+// changed; describe(texts) is told them whenever one of them changes.
+function paneWriter(panes, describe) {
+    const shown = [];
+    return (read) => {
+        let changed = false;
+        for (let i = 0; i < panes.length; ++i) {
+            const text = read(i);
+            if (text !== shown[i]) {
+                shown[i] = text;
+                panes[i].textContent = text;
+                changed = true;
+            }
+        }
+        if (changed)
+            describe(shown);
+    };
+}
+
 export function makeFrames(q, drawPicture, panes, describe) {
     let count = 0;
     let frameAsked = false;
     let shownOnce = false;
     const statusTexts = () => rows(panes.length, q.status);
+    const writePanes = paneWriter(panes, describe);
 
     // One paint in the module, on screen: its marked area, and the status texts that changed.
     function show() {
         count = q.paint();
-        drawPicture({...q.frame(kPicture.width, kPicture.height), segments: q.segments(count)});
-        const texts = statusTexts();
-        let changed = false;
-        texts.forEach((pane, i) => {
-            if (panes[i].textContent !== pane) {
-                panes[i].textContent = pane;
-                changed = true;
-            }
-        });
-        if (changed)
-            describe(texts);
+        const frame = q.frame(kPicture.width, kPicture.height);
+        frame.segments = q.segments(count);
+        drawPicture(frame);
+        writePanes(q.status);
         if (!shownOnce) {
             shownOnce = true;
             if (!performance.getEntriesByName('quadrel-first-picture').length)

@@ -10,9 +10,11 @@ export function makePicture(canvas) {
     // compositor, which halves the main thread's work while the scenario runs.
     const context = canvas.getContext('2d', {alpha: false, desynchronized: true});
 
+    let image = null;  // over the pixels, no copy; made again only for other pixels
     return function draw({pixels, rect: [left, top, right, bottom]}) {
         if (right > left && bottom > top) {
-            const image = new ImageData(pixels, width, height);  // over the pixels, no copy
+            if (!image || image.data !== pixels)
+                image = new ImageData(pixels, width, height);
             context.putImageData(image, 0, 0, left, top, right - left, bottom - top);
         }
     };

@@ -58,6 +58,17 @@ function devicePixels(canvas) {
     return [Math.round(canvas.clientWidth * ratio), Math.round(canvas.clientHeight * ratio)];
 }
 
+// Returns keep(segments): a copy of the segments in a buffer of its own, reused from frame to frame.
+function segmentKeeper() {
+    let buffer = new Int32Array(0);
+    return (segments) => {
+        if (buffer.length < segments.length)
+            buffer = new Int32Array(segments.length);
+        buffer.set(segments);
+        return buffer.subarray(0, segments.length);
+    };
+}
+
 // Returns draw(frame) as makePicture's, for a canvas whose shown size may change; the frame's
 // `segments` are what is stroked at other sizes.
 export function makeScaledPicture(canvas) {
@@ -95,8 +106,9 @@ export function makeScaledPicture(canvas) {
             }, {once: true});
     };
     followRatio();
+    const keep = segmentKeeper();
     return function draw(frame) {
-        last = {pixels: frame.pixels, segments: Int32Array.from(frame.segments)};
+        last = {pixels: frame.pixels, segments: keep(frame.segments)};
         show(frame.rect);
     };
 }
