@@ -6,11 +6,11 @@
 'use strict';
 const childProcess = require('child_process');
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
 const {pathToFileURL} = require('url');
-const zlib = require('zlib');
+// The page served as a host serves it, by the browser tests' server.
+const {serve} = require(path.join(__dirname, '..', '..', 'tests', 'web', 'serve.js'));
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -113,28 +113,6 @@ async function measureStart(browser, pageFile, loads) {
 
 // ---- Lighthouse over a local server ---------------------------------------------------------
 
-function serve(folder) {
-    const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-                   '.png': 'image/png', '.gif': 'image/gif', '.svg': 'image/svg+xml',
-                   '.webmanifest': 'application/manifest+json'};
-    const server = http.createServer((request, response) => {
-        const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-        const file = path.join(folder, path.normalize(name === '/' ? '/index.html' : name));
-        if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-            response.writeHead(404);
-            response.end();
-            return;
-        }
-        // Text compressed, as any static host serves it.
-        const type = types[path.extname(file)] || 'application/octet-stream';
-        const compress = /^text|javascript|svg|json/.test(type) &&
-            /\bgzip\b/.test(request.headers['accept-encoding'] || '');
-        response.writeHead(200, {'Content-Type': type, ...(compress ? {'Content-Encoding': 'gzip'} : {})});
-        const body = fs.createReadStream(file);
-        (compress ? body.pipe(zlib.createGzip()) : body).pipe(response);
-    });
-    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 // Lighthouse, pinned by this folder's package-lock.json, installed into `tools` by npm ci; null
 // with the reason when it does not install.

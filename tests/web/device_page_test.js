@@ -10,8 +10,8 @@
 // Usage: device_page_test.js --page INDEX_HTML --work DIR
 'use strict';
 const fs = require('fs');
-const http = require('http');
 const path = require('path');
+const {serve} = require('./serve.js');
 const {pathToFileURL} = require('url');
 const puppeteer = require('puppeteer-core');
 
@@ -31,17 +31,7 @@ function parseArguments(argv) {
     return options;
 }
 
-const failures = [];
-function check(ok, what) {
-    if (!ok) {
-        failures.push(what);
-        console.log(`FAIL: ${what}`);
-    }
-    return ok;
-}
-const same = (got, want, what) =>
-    check(JSON.stringify(got) === JSON.stringify(want),
-          `${what}: got ${JSON.stringify(got).slice(0, 300)}, want ${JSON.stringify(want).slice(0, 300)}`);
+const {check, same, run} = require('./checks.js');
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function launch(work) {
@@ -337,23 +327,6 @@ async function fullScreen(page, size) {
 
 // ---- served over http: installable, and offline after one visit -----------------------------
 
-function serve(folder) {
-    const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-                   '.png': 'image/png', '.gif': 'image/gif', '.svg': 'image/svg+xml',
-                   '.webmanifest': 'application/manifest+json'};
-    const server = http.createServer((request, response) => {
-        const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-        const file = path.join(folder, path.normalize(name === '/' ? '/index.html' : name));
-        if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-            response.writeHead(404);
-            response.end();
-            return;
-        }
-        response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-        fs.createReadStream(file).pipe(response);
-    });
-    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 // Keys, an on-screen key and a click pressed while the module is still on its way are kept and
 // applied in order once it is ready: the same picture as the same presses after it.
@@ -473,14 +446,6 @@ async function main() {
     await offline(browser, path.dirname(pageFile));
     await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});
-    if (failures.length) {
-        console.log(`${failures.length} failed checks`);
-        process.exit(1);
-    }
-    console.log('all checks passed');
 }
 
-main().catch((error) => {
-    console.log(error.stack || String(error));
-    process.exit(1);
-});
+run(main);

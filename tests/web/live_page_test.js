@@ -28,18 +28,7 @@ function parseArguments(argv) {
     return options;
 }
 
-const failures = [];
-function check(ok, what) {
-    if (!ok) {
-        failures.push(what);
-        console.log(`FAIL: ${what}`);
-    }
-    return ok;
-}
-const text = (value) => JSON.stringify(value).slice(0, 400);
-const same = (got, want, what) => check(
-    text(got) === text(want) && JSON.stringify(got) === JSON.stringify(want),
-    `${what}: got ${text(got)}, want ${text(want)}`);
+const {check, same, text, run} = require('./checks.js');
 
 // ---- quadrel-render: the desktop program's lines and pixels for a state it can name ----------
 
@@ -893,14 +882,6 @@ async function main() {
     fs.rmSync(profile, {recursive: true, force: true});
     console.log(`${comparedPictures} pictures compared with quadrel-render's, ${
         exactPixels} identical to the pixel`);
-    if (failures.length) {
-        console.log(`${failures.length} failed checks`);
-        process.exit(1);
-    }
-    console.log('all checks passed');
 }
 
-main().catch((error) => {
-    console.log(error.stack || String(error));
-    process.exit(1);
-});
+run(main);

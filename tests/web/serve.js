@@ -1,0 +1,38 @@
+// A static server of one folder on 127.0.0.1 at a free port, as a host serves the page: text
+// compressed when the browser asks for it, nothing outside the folder.
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const zlib = require('zlib');
+
+const kTypes = {
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript',
+    '.css': 'text/css',
+    '.png': 'image/png',
+    '.gif': 'image/gif',
+    '.svg': 'image/svg+xml',
+    '.webmanifest': 'application/manifest+json',
+};
+
+function serve(folder) {
+    const server = http.createServer((request, response) => {
+        const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+        const file = path.join(folder, path.normalize(name === '/' ? '/index.html' : name));
+        if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+            response.writeHead(404);
+            response.end();
+            return;
+        }
+        const type = kTypes[path.extname(file)] || 'application/octet-stream';
+        const compress = /^text|javascript|svg|json/.test(type) &&
+            /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+        response.writeHead(200, {'Content-Type': type, ...(compress ? {'Content-Encoding': 'gzip'} : {})});
+        const body = fs.createReadStream(file);
+        (compress ? body.pipe(zlib.createGzip()) : body).pipe(response);
+    });
+    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+module.exports = {serve};
