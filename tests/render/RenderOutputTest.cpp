@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Outcome::kUntouched,
                    4,
                    "cannot write the output file: a.png: file too large",
-                   1024},
+                   256},  // the picture's file is some 900 bytes
         OutputCase{"SheetPngOverTheSizeLimit",
                    {"--sheet", "-o", "a.png"},
                    "a.png",
