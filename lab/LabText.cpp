@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "model/Controls.h"
+#include "model/Texts.h"
 #include "model/resources/Menu102.h"
 
 namespace {
@@ -19,7 +20,7 @@ std::vector<ProjectionItem> ItemsOf(ProjectionStage stage) {
     std::vector<std::string> path;
     for (const MenuRow& row : Menu102()) {
         path.resize(static_cast<std::size_t>(row.depth));
-        path.emplace_back(row.text);
+        path.emplace_back(Text(row.text));
         if (row.stage == stage) {
             items.push_back({row.kindCode, Join(std::span(path).subspan(1), " › ")});
         }

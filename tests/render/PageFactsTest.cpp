@@ -430,7 +430,7 @@ TEST(PageFacts, AxonometricNamesCountEqualAndDistinctLengths) {
         const std::string key = "names-3d-" + std::to_string(code);
         facts[key + "-equal"] = std::to_string(largestGroup);
         facts[key + "-distinct"] = std::to_string(distinct.size());
-        const std::string item = FindProjectionRow(ProjectionStage::k3D, code)->text;
+        const std::string item = Text(FindProjectionRow(ProjectionStage::k3D, code)->text);
         if (item == named(kByEqual, largestGroup) && item == named(kByDistinct, distinct.size())) {
             rightByBoth +=
                 (rightByBoth.empty() ? "«" : ", «") + item + "» (" + std::to_string(code) + ")";
