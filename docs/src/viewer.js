@@ -157,11 +157,11 @@ export function start(Module, root, pending = []) {
     focusCanvas();
     replay(pending, q, runCommand, followScenario);
     frames.repaint();
-    return outside(q, frames, runCommand);
+    return outside(q, frames, runCommand, followScenario);
 }
 
 // What the viewer offers the rest of the page (its exercises) and the tests.
-function outside(q, frames, runCommand) {
+function outside(q, frames, runCommand, followScenario) {
     return Object.freeze({
         segments: frames.segments,
         status: frames.statusTexts,
@@ -173,6 +173,13 @@ function outside(q, frames, runCommand) {
         press(virtualKey) {
             q.key(virtualKey);
             frames.repaint();
+        },
+        // The scenario stopped as a second click stops it; nothing when it is not running.
+        stopScenario() {
+            if (!q.running())
+                return;
+            q.click();
+            followScenario();
         },
     });
 }
