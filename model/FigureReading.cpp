@@ -8,6 +8,7 @@
 
 #include "figure/FigureFile.h"
 #include "figure/FigureForm.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -27,22 +28,25 @@ constexpr char kNoDigit = '-';
 
 // A count with its noun in the form Russian gives it: 1 вершина, 2 вершины, 5 вершин.
 struct NounForms {
-    const char* one;
-    const char* few;
-    const char* many;
+    TextId one;
+    TextId few;
+    TextId many;
 };
-constexpr NounForms kVertexNoun{"вершина", "вершины", "вершин"};
-constexpr NounForms kEdgeNoun{"ребро", "ребра", "рёбер"};
-constexpr NounForms kWarningNoun{"предупреждение", "предупреждения", "предупреждений"};
+constexpr NounForms kVertexNoun{TextId::page_vertices_one, TextId::page_vertices_few,
+                                TextId::page_vertices_many};
+constexpr NounForms kEdgeNoun{TextId::page_edges_one, TextId::page_edges_few,
+                              TextId::page_edges_many};
+constexpr NounForms kWarningNoun{TextId::page_warnings_one, TextId::page_warnings_few,
+                                 TextId::page_warnings_many};
 
 std::string CountedNoun(int count, const NounForms& noun) {
     const int lastTwo = count % 100;
     const int last = count % 10;
     const bool teen = lastTwo >= 11 && lastTwo <= 14;
-    const char* form = !teen && last == 1                ? noun.one
-                       : !teen && last >= 2 && last <= 4 ? noun.few
-                                                         : noun.many;
-    return std::to_string(count) + " " + form;
+    const TextId form = !teen && last == 1                ? noun.one
+                        : !teen && last >= 2 && last <= 4 ? noun.few
+                                                          : noun.many;
+    return std::to_string(count) + " " + Text(form);
 }
 
 bool StartsWithByteOrderMark(const std::string& bytes) {
@@ -370,21 +374,18 @@ namespace {
 struct WarningName {
     WarningKind kind;
     const char* name;  // in the JSON
-    const char* text;  // in the note, UTF-8
+    TextId text;       // in the note
 };
 
 constexpr WarningName kWarningNames[] = {
-    {WarningKind::kBom, "bom",
-     "в начале файла метка порядка байтов (BOM), её байты входят в первое число"},
-    {WarningKind::kLetter, "letter", "буква внутри числа (О вместо 0? l вместо 1?)"},
-    {WarningKind::kAsymmetric, "asymmetric", "матрица несимметрична: ребро только в одну сторону"},
-    {WarningKind::kCut, "cut",
-     "матрица обрезана: в первых 1000 байтах цифр 0 и 1 меньше, чем вершин в квадрате"},
-    {WarningKind::kTooMany, "too-many",
-     "вершин больше, чем вмещает матрица в 1000 байтах (31, а с цифрами через пробел 22)"},
-    {WarningKind::kSwapped, "swapped", "похоже, файлы вершин и матрицы перепутаны местами"},
-    {WarningKind::kUnreadable, "unreadable", "файл не читается"},
-    {WarningKind::kMalformed, "malformed", "не пять целых чисел через пробел"},
+    {WarningKind::kBom, "bom", TextId::page_warning_bom},
+    {WarningKind::kLetter, "letter", TextId::page_warning_letter},
+    {WarningKind::kAsymmetric, "asymmetric", TextId::page_warning_asymmetric},
+    {WarningKind::kCut, "cut", TextId::page_warning_cut},
+    {WarningKind::kTooMany, "too-many", TextId::page_warning_too_many},
+    {WarningKind::kSwapped, "swapped", TextId::page_warning_swapped},
+    {WarningKind::kUnreadable, "unreadable", TextId::page_warning_unreadable},
+    {WarningKind::kMalformed, "malformed", TextId::page_warning_malformed},
 };
 
 const WarningName& NameOf(WarningKind kind) {
@@ -398,42 +399,41 @@ const WarningName& NameOf(WarningKind kind) {
 
 struct RefusalText {
     Refusal refusal;
-    const char* text;  // UTF-8
+    TextId text;
 };
 
 constexpr RefusalText kRefusalTexts[] = {
-    {Refusal::kVertexFileUnread, "файл вершин не выбран или не читается"},
-    {Refusal::kVertexFileFailed, "файл вершин выбран, но браузер не смог его прочитать"},
-    {Refusal::kMatrixFileUnread, "файл матрицы не выбран или не читается"},
-    {Refusal::kMatrixFileFailed, "файл матрицы выбран, но браузер не смог его прочитать"},
-    {Refusal::kNoDataEnd,
-     "в первых 1000 байтах файла вершин нет буквы x, которой кончаются данные"},
-    {Refusal::kNotFiveFields, "в файле вершин не по пять целых чисел в строке"},
-    {Refusal::kLastLineOpen,
-     "в файле вершин последняя строка не кончается переводом строки перед буквой x"},
-    {Refusal::kNoVertex, "в файле вершин нет ни одной строки до буквы x"},
-    {Refusal::kNoEdge, "в матрице нет ни одного ребра: ни одной 1 между двумя разными вершинами"},
+    {Refusal::kVertexFileUnread, TextId::page_refusal_vertex_file},
+    {Refusal::kVertexFileFailed, TextId::page_refusal_vertex_failed},
+    {Refusal::kMatrixFileUnread, TextId::page_refusal_matrix_file},
+    {Refusal::kMatrixFileFailed, TextId::page_refusal_matrix_failed},
+    {Refusal::kNoDataEnd, TextId::page_refusal_no_end},
+    {Refusal::kNotFiveFields, TextId::page_refusal_not_five},
+    {Refusal::kLastLineOpen, TextId::page_refusal_last_line_open},
+    {Refusal::kNoVertex, TextId::page_refusal_no_vertex},
+    {Refusal::kNoEdge, TextId::page_refusal_no_edge},
 };
 
 const char* RefusalTextOf(Refusal refusal) {
     for (const RefusalText& row : kRefusalTexts) {
         if (row.refusal == refusal) {
-            return row.text;
+            return Text(row.text);
         }
     }
     return "";
 }
 
-constexpr const char* kFileNames[] = {"файл вершин", "файл матрицы"};  // by ReadingFile
+constexpr TextId kFileNames[] = {TextId::page_warning_vertices,
+                                 TextId::page_warning_matrix};  // by ReadingFile
 constexpr const char* kFileKeys[] = {"vertices", "matrix"};
 constexpr std::size_t kNoteWarnings = 4;  // the note names this many; the reading holds them all
 
 std::string WarningText(const ReadingWarning& w) {
-    std::string where = kFileNames[static_cast<int>(w.file)];
+    std::string where = Text(kFileNames[static_cast<int>(w.file)]);
     if (w.line) {
-        where += ", строка " + std::to_string(*w.line);
+        where += Text(TextId::page_warning_line) + std::to_string(*w.line);
     }
-    return where + ": " + NameOf(w.kind).text;
+    return where + ": " + Text(NameOf(w.kind).text);
 }
 
 // Whether the note's first words already say this warning.
@@ -470,16 +470,17 @@ const char* WarningKindName(WarningKind kind) {
 }
 
 std::string CountsNote(int vertices, int edges) {
-    return "прочитано: " + CountedNoun(vertices, kVertexNoun) + ", " +
+    return Text(TextId::page_read) + CountedNoun(vertices, kVertexNoun) + ", " +
            CountedNoun(edges, kEdgeNoun);
 }
 
 std::string ReadingNote(const FigureReading& reading) {
-    std::string note = reading.Read()
-                           ? CountsNote(reading.vertices, reading.edges)
-                           : std::string("не загружено: ") + RefusalTextOf(reading.refusal);
+    std::string note = reading.Read() ? CountsNote(reading.vertices, reading.edges)
+                                      : Text(TextId::page_not_loaded) +
+                                            std::string(RefusalTextOf(reading.refusal));
     if (!reading.Read() && reading.refusalLine) {
-        note += " (строка " + std::to_string(*reading.refusalLine) + ")";
+        note += Text(TextId::page_refusal_line) + std::to_string(*reading.refusalLine) +
+                Text(TextId::page_refusal_line_end);
     }
     std::size_t named = 0;
     std::size_t left = 0;
@@ -495,7 +496,8 @@ std::string ReadingNote(const FigureReading& reading) {
         ++named;
     }
     if (left > 0) {
-        note += "; и ещё " + CountedNoun(static_cast<int>(left), kWarningNoun);
+        note += "; " + (Text(TextId::page_warning_more) +
+                        CountedNoun(static_cast<int>(left), kWarningNoun));
     }
     return note;
 }

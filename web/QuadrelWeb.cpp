@@ -173,7 +173,7 @@ int ChoiceOf(const char* vertexPath, const char* matrixPath) {
 
 const char* ShownName(int choice) {
     const FigureChoice* row = RowAt(FigureChoices(), choice);
-    return row != nullptr ? row->shownName : kOwnFilesName;
+    return Text(row != nullptr ? row->shownName : kOwnFilesName);
 }
 
 // The hypercube as the start-up scene and the menu's "гиперкуб" load it.
@@ -294,7 +294,7 @@ QD_EXPORT int qd_paint(void) {
         viewer.segments.insert(viewer.segments.end(), {line.x1, line.y1, line.x2, line.y2});
     }
     viewer.status = frame.texts;
-    viewer.status[0] = std::string(kFigurePrefix) + ShownName(viewer.shownChoice);
+    viewer.status[0] = FigurePaneText(ShownName(viewer.shownChoice));
     viewer.picture.Draw(frame.drawing);
     return static_cast<int>(viewer.segments.size() / 4);
 }
@@ -392,7 +392,7 @@ QD_EXPORT int qd_menu_depth(int row) {
 
 QD_EXPORT const char* qd_menu_text(int row) {
     const MenuRow* entry = RowAt(Menu102(), row);
-    return entry != nullptr ? entry->text : "";
+    return entry != nullptr ? Text(entry->text) : "";
 }
 
 QD_EXPORT int qd_menu_id(int row) {
@@ -438,7 +438,7 @@ QD_EXPORT const char* qd_key_cap(int row) {
 }
 
 QD_EXPORT const char* qd_help_caption(void) {
-    return Dialog103().caption;
+    return Text(Dialog103().caption);
 }
 
 QD_EXPORT const int* qd_help_size(void) {
@@ -454,7 +454,7 @@ QD_EXPORT int qd_help_count(void) {
 
 QD_EXPORT const char* qd_help_text(int control) {
     const DialogControl* entry = RowAt(HelpControls(), control);
-    return entry != nullptr ? entry->text : "";
+    return entry != nullptr ? Text(entry->text) : "";
 }
 
 QD_EXPORT int qd_help_kind(int control) {
@@ -478,7 +478,7 @@ QD_EXPORT int qd_figure_count(void) {
 
 QD_EXPORT const char* qd_figure_label(int row) {
     const FigureChoice* choice = RowAt(FigureChoices(), row);
-    return choice != nullptr ? choice->label : "";
+    return choice != nullptr ? Text(choice->label) : "";
 }
 
 QD_EXPORT const char* qd_figure_vertices(int row) {

@@ -2,6 +2,7 @@
 // written into the module's file system and read by the same loader.
 import contract from './contract.js';
 import {element} from './dom.js';
+import {pageText} from './texts.js';
 
 const {files: kFiles} = contract;
 
@@ -19,7 +20,7 @@ function fileInput(className, caption) {
 }
 
 function figureSelect(q, figures, loaded) {
-    const label = element('label', '', 'фигура: ');
+    const label = element('label', '', pageText('page.chooser.figure'));
     const select = element('select');
     for (const figure of figures)
         select.appendChild(element('option', '', figure.label));
@@ -69,10 +70,10 @@ export function loadPickedPair(q, [vertices, matrix]) {
 
 // q.loadPicked(pair) takes a promise of the picked pair and resolves once it is loaded (or kept).
 function ownFiles(q, loaded) {
-    const own = element('span', 'live-own', 'свои файлы: ');
-    const vertices = fileInput('live-vertices', 'вершины');
-    const matrix = fileInput('live-matrix', 'матрица');
-    const load = element('button', 'live-load', 'загрузить');
+    const own = element('span', 'live-own', pageText('page.chooser.own'));
+    const vertices = fileInput('live-vertices', pageText('page.chooser.vertices'));
+    const matrix = fileInput('live-matrix', pageText('page.chooser.matrix'));
+    const load = element('button', 'live-load', pageText('page.chooser.load'));
     load.type = 'button';
     own.append(vertices.label, matrix.label, load);
     // The button rests while the files are read.

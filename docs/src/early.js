@@ -9,7 +9,7 @@ import {makeFullScreenButton} from './fullscreen.js';
 import {buildKeyPad} from './keys.js';
 import {buildMenu} from './menus.js';
 import {makeScaledPicture} from './scaled.js';
-import texts from './texts.js';
+import {pageText} from './texts.js';
 
 const {picture: kPicture, startUp: kStartUp} = contract;
 
@@ -62,7 +62,7 @@ function chooserStandIn(pending) {
             shown = -1;
             return pair;
         },
-        loadNote: () => (kept ? texts.loadKept : kStartUp.note),
+        loadNote: () => (kept ? pageText('page.load_kept') : kStartUp.note),
         shownFigure: () => shown,
     };
 }

@@ -3,12 +3,12 @@
 // files, line by line, with the matrix as the loader filled it. Every number comes from the
 // module (qd_vertices, qd_reading); the page computes none of them.
 import {element} from './dom.js';
-import texts from './texts.js';
+import {pageText} from './texts.js';
 
 // A number as the panel writes it: up to ten significant digits, a decimal comma.
 function shown(value) {
     if (value === null)
-        return texts.noValue;
+        return pageText('page.numbers.none');
     return String(Number(value.toPrecision(10))).replace('.', ',');
 }
 
@@ -38,7 +38,7 @@ function fill(body, rows) {
 function vertexRows(vertices) {
     return vertices.map((v, k) => [
         String(k), shown(v.x), shown(v.y), shown(v.z), shown(v.q), shown(v.w),
-        v.pixel ? `(${v.pixel[0]}, ${v.pixel[1]})` : texts.noValue
+        v.pixel ? `(${v.pixel[0]}, ${v.pixel[1]})` : pageText('page.numbers.none')
     ]);
 }
 
@@ -52,7 +52,9 @@ function matrixText(reading) {
     const rows = reading.matrix.join('\n');
     if (!reading.matrix.some((row) => row.includes('-')))
         return rows;
-    return `${rows}\n${reading.cut === null ? texts.matrixCut : texts.matrixCutAt(reading.cut)}`;
+    const cut = reading.cut === null ? pageText('page.numbers.cut') :
+                                       `${pageText('page.numbers.cut_at')}${reading.cut}`;
+    return `${rows}\n${cut}`;
 }
 
 // numbers: {vertices(), readingText()}: the rows, and the last reading as the module's JSON. follow() writes the panel again while it is
@@ -60,12 +62,12 @@ function matrixText(reading) {
 export function buildNumbersPanel(numbers) {
     const panel = element('details', 'live-numbers');
     panel.dataset.panel = 'numbers';
-    panel.appendChild(element('summary', '', texts.numbersTitle));
-    const vertices = table(texts.verticesCaption,
-                           [texts.vertexNumber, 'x', 'y', 'z', 'q', 'W′', 'пиксель']);
-    const read = table(texts.readingCaption, [texts.readingLine, texts.readingNumbers]);
+    panel.appendChild(element('summary', '', pageText('page.numbers.title')));
+    const vertices = table(pageText('page.numbers.vertices'),
+                           [pageText('page.numbers.vertex'), 'x', 'y', 'z', 'q', 'W′', pageText('page.numbers.pixel')]);
+    const read = table(pageText('page.numbers.reading'), [pageText('page.numbers.line'), pageText('page.numbers.numbers')]);
     const matrix = element('figure', 'live-matrix');
-    matrix.appendChild(element('figcaption', '', texts.matrixCaption));
+    matrix.appendChild(element('figcaption', '', pageText('page.numbers.matrix')));
     const matrixRows = matrix.appendChild(element('pre'));
     panel.append(vertices.node, read.node, matrix);
     let readingShown = null;

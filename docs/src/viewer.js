@@ -12,6 +12,7 @@ import {makeFullScreenButton} from './fullscreen.js';
 import {makeScaledPicture} from './scaled.js';
 import {buildNumbersPanel} from './numbers.js';
 import {makeScenario} from './scenario.js';
+import {pageText} from './texts.js';
 
 const {effects: kEffect, picture: kPicture, timer: kTimer} = contract;
 // The window's timer never runs faster than its floor, whatever period it is asked for.
@@ -42,7 +43,7 @@ export function layout(root) {
     root.textContent = '';
     const menuBar = element('ul', 'live-menubar');
     menuBar.setAttribute('role', 'menubar');
-    menuBar.setAttribute('aria-label', 'меню Quadrel');
+    menuBar.setAttribute('aria-label', pageText('page.menubar'));
     const stage = element('div', 'live-stage');
     const {canvas, describe} = pictureCanvas();
     stage.appendChild(canvas);

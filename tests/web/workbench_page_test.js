@@ -48,6 +48,10 @@ async function openPage(browser, url, {beforeReady} = {}) {
     return page;
 }
 
+// Two animation frames: the picture that the last step asked for has been shown.
+const nextFrames = (page) => page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+
 async function settle(page) {
     await page.evaluate(() => window.quadrelReady);
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
@@ -77,6 +81,7 @@ async function loadPicked(page, vertices, matrix) {
     await pick(page, vertices, matrix);
     await page.click('.live-load');
     await page.waitForFunction(() => !document.querySelector('.live-load').disabled);
+    await nextFrames(page);
     return page.evaluate(() => ({
         reading: window.quadrel.reading(),
         note: document.querySelector('.live-note').textContent,
@@ -252,7 +257,7 @@ async function numbers(browser, url, options, contract) {
     for (const name of keys)
         await page.keyboard.press(contract.keys.find((k) => k.name === name).code);
     await page.evaluate((ids) => ids.forEach((id) => window.quadrel.command(id)), [command('3D', 10), command('2D', 9)]);
-    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    await nextFrames(page);
     const rows = await page.evaluate(() => window.quadrel.vertices());
     const args = ['--vertices', path.join(options.figures, 'Figure2.txt'), '--matrix',
                   path.join(options.figures, 'Figure2m.txt'), '--proj3d', '10', '--proj2d', '9', '--keys', keys.join(' ')];
