@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "model/Controls.h"
+#include "model/Texts.h"
 #include "model/resources/Menu102.h"
 
 namespace {

@@ -179,12 +179,12 @@ export function start(Module, root, pending = []) {
     focusCanvas();
     const replayed = replay(pending, q, runCommand, page).then(frames.repaint);
     frames.repaint();
-    return outside(q, frames, runCommand, replayed);
+    return outside(q, frames, runCommand, followScenario, replayed);
 }
 
 // What the viewer offers the rest of the page (its exercises) and the tests; `replayed` resolves
 // once what was done before the module was ready has been applied.
-function outside(q, frames, runCommand, replayed) {
+function outside(q, frames, runCommand, followScenario, replayed) {
     return Object.freeze({
         segments: frames.segments,
         status: frames.statusTexts,
@@ -200,6 +200,13 @@ function outside(q, frames, runCommand, replayed) {
         press(virtualKey) {
             q.key(virtualKey);
             frames.repaint();
+        },
+        // The scenario stopped as a second click stops it; nothing when it is not running.
+        stopScenario() {
+            if (!q.running())
+                return;
+            q.click();
+            followScenario();
         },
     });
 }

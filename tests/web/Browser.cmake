@@ -14,8 +14,8 @@ endif()
 
 # The test's files and its node_modules live in the build tree; the sources stay clean.
 set(browser_dir ${CMAKE_CURRENT_BINARY_DIR}/browser)
-foreach(file package.json package-lock.json live_page_test.js device_page_test.js png.js checks.js
-             serve.js workbench_page_test.js)
+foreach(file package.json package-lock.json live_page_test.js device_page_test.js lab_page_test.js
+             png.js checks.js serve.js workbench_page_test.js)
     configure_file(${file} ${browser_dir}/${file} COPYONLY)
 endforeach()
 
@@ -39,6 +39,11 @@ add_test(NAME web.page_devices
          COMMAND ${QUADREL_NODE} ${browser_dir}/device_page_test.js
                  --work ${CMAKE_CURRENT_BINARY_DIR}/page-devices
                  --page ${CMAKE_BINARY_DIR}/docs/index.html)
+# The exercises docked by the viewer, on a desktop and a phone, by the keyboard alone.
+add_test(NAME web.page_lab
+         COMMAND ${QUADREL_NODE} ${browser_dir}/lab_page_test.js
+                 --work ${CMAKE_CURRENT_BINARY_DIR}/page-lab
+                 --page ${CMAKE_BINARY_DIR}/docs/index.html)
 # The page as a student's workbench: the files' reading, the numbers, saving and the address.
 add_test(NAME web.page_workbench
          COMMAND ${QUADREL_NODE} ${browser_dir}/workbench_page_test.js
@@ -46,7 +51,8 @@ add_test(NAME web.page_workbench
                  --page ${CMAKE_BINARY_DIR}/docs/index.html
                  --render $<TARGET_FILE:quadrel-render> --figures ${PROJECT_SOURCE_DIR}/Figures
                  --contract ${QUADREL_PAGE_TOOLS}/contract.json)
-set(page_tests web.page_build_tree web.page_installed web.page_devices web.page_workbench)
+set(page_tests web.page_build_tree web.page_installed web.page_devices web.page_lab
+               web.page_workbench)
 # The package as tests/packaging makes and unpacks it.
 if(DEFINED QUADREL_APP_ID)
     add_test(NAME web.page_deb
@@ -56,5 +62,6 @@ if(DEFINED QUADREL_APP_ID)
     list(APPEND page_tests web.page_deb)
 endif()
 set_tests_properties(${page_tests} PROPERTIES LABELS web TIMEOUT 300)
-set_tests_properties(web.page_build_tree web.page_installed web.page_devices web.page_workbench
+set_tests_properties(web.page_build_tree web.page_installed web.page_devices web.page_lab
+                     web.page_workbench
                      PROPERTIES FIXTURES_REQUIRED quadrel_web_npm)
