@@ -179,6 +179,7 @@ export function start(Module, root, pending = []) {
     focusCanvas();
     const replayed = replay(pending, q, runCommand, page).then(frames.repaint);
     frames.repaint();
+    performance.mark('quadrel-keys');  // from here on a key is a step, not kept for later
     return outside(q, frames, runCommand, followScenario, replayed);
 }
 
