@@ -8,6 +8,11 @@ constexpr ExerciseKind kExerciseKinds[] = {
     {1, "Какая пара проекций нарисовала картинку?", AnswerForm::kPair, MakePairTask, CheckPairTask},
     {2, "Куда попадёт вершина 0?", AnswerForm::kNumbers, MakeVertexTask, CheckVertexTask},
     {3, "Найдите α и β", AnswerForm::kNumbers, MakeAnglesTask, CheckAnglesTask},
+    {4, "Матрица шага вокруг центра", AnswerForm::kNumbers, MakeTransformTask, CheckTransformTask},
+    {5, "Какая это стандартная аксонометрия?", AnswerForm::kChoice, MakeStandardTask,
+     CheckStandardTask},
+    {6, "Отсечение у плоскости W′ = ε", AnswerForm::kNumbers, MakeClipTask, CheckClipTask},
+    {7, "Напишите файлы фигуры", AnswerForm::kFigureFiles, MakeFigureTask, CheckFigureTask},
 };
 
 }  // namespace
@@ -26,12 +31,17 @@ const ExerciseKind* FindExercise(int number) {
 }
 
 std::optional<Task> MakeTask(const VariantCode& code, const FigureFileNames& files) {
+    return MakeTask(code, files.vertexFile, files.matrixFile);
+}
+
+std::optional<Task> MakeTask(const VariantCode& code, const std::string& vertexFile,
+                             const std::string& matrixFile) {
     const ExerciseKind* kind = FindExercise(code.exercise);
     if (kind == nullptr || code.number < 0 || code.number >= kVariantNumberLimit) {
         return std::nullopt;
     }
     CFigure figure;
-    if (figure.LoadFigure(files.vertexFile, files.matrixFile) != 0) {
+    if (figure.LoadFigure(vertexFile.c_str(), matrixFile.c_str()) != 0) {
         return std::nullopt;
     }
     MoveIntoView(figure);
