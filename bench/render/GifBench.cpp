@@ -51,7 +51,8 @@ double WriteAnimations(benchmark::State& state, const SceneDescription& scene, i
 void BM_ScenarioGif(benchmark::State& state) {
     const int every = static_cast<int>(state.range(0));
     state.counters["bytes"] = WriteAnimations(state, Scenario(2200), 640, 480, every);
-    state.counters["frames"] = 1 + 2200 / every;
+    const int frames = 1 + 2200 / every;
+    state.counters["frames"] = frames;
 }
 BENCHMARK(BM_ScenarioGif)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -61,7 +62,8 @@ void BM_GifCanvasSize(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     state.counters["bytes"] = WriteAnimations(state, Scenario(kTicks), width, height, kEvery);
-    const double pixelFrames = double(width) * height * (1 + kTicks / kEvery);
+    constexpr int kFrames = 1 + kTicks / kEvery;
+    const double pixelFrames = double(width) * height * kFrames;
     // Seconds per pixel of a frame.
     state.counters["per_pixel_frame"] = benchmark::Counter(
         pixelFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
