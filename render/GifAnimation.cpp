@@ -115,7 +115,9 @@ bool GifAnimation::PutImage(const std::vector<std::uint8_t>& pixels, const Rect&
 }
 
 bool GifAnimation::AddFrame(const std::vector<std::uint8_t>& pixels, int delay) {
-    if (m_file == nullptr || m_failed) {
+    if (m_file == nullptr || m_failed ||
+        pixels.size() != static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)) {
+        m_failed = true;
         return false;
     }
     m_failed = !PutImage(pixels, ChangedRect(pixels), delay);

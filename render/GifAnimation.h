@@ -22,7 +22,8 @@ public:
     // Starts the animation in `output`, open and outliving this object, for frames of width x
     // height pixels. False when giflib cannot start it.
     bool Open(OutputFile& output, int width, int height);
-    // One frame: width x height indices, row by row; `delay` in hundredths of a second.
+    // One frame: width x height indices, row by row; `delay` in hundredths of a second. A frame
+    // of another size is refused, and the animation fails.
     bool AddFrame(const std::vector<std::uint8_t>& pixels, int delay);
     // Ends the animation; false when any write failed. The output is not committed here.
     bool Close();

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "render/FramePlan.h"
@@ -13,7 +14,11 @@
 namespace {
 
 // The canvas's pixels as the animation's two indices: white, and black for every other colour.
+// A canvas that could not be had is a want of memory.
 std::vector<std::uint8_t> TwoColourPixels(const QImage& canvas) {
+    if (canvas.isNull()) {
+        throw std::bad_alloc();
+    }
     const int width = canvas.width();
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * canvas.height());
     for (int y = 0; y < canvas.height(); ++y) {
