@@ -1,9 +1,10 @@
 // The full-screen button, for the lecture hall: the viewer alone on the screen, its picture as
 // large as the screen lets it be at 4:3 (live.css), drawn at the screen's resolution.
 import {element} from './dom.js';
+import {pageText} from './texts.js';
 
-const kEnter = 'во весь экран';
-const kLeave = 'выйти из полноэкранного режима';
+const kEnter = pageText('page.fullscreen.enter');
+const kLeave = pageText('page.fullscreen.leave');
 
 export function makeFullScreenButton(viewer) {
     const button = element('button', 'live-fullscreen', kEnter);

@@ -11,6 +11,7 @@ import {buildMenu} from './menus.js';
 import {makeFullScreenButton} from './fullscreen.js';
 import {makeScaledPicture} from './scaled.js';
 import {makeScenario} from './scenario.js';
+import {pageText} from './texts.js';
 
 const {effects: kEffect, picture: kPicture, timer: kTimer} = contract;
 // The window's timer never runs faster than its floor, whatever period it is asked for.
@@ -41,7 +42,7 @@ export function layout(root) {
     root.textContent = '';
     const menuBar = element('ul', 'live-menubar');
     menuBar.setAttribute('role', 'menubar');
-    menuBar.setAttribute('aria-label', 'меню Quadrel');
+    menuBar.setAttribute('aria-label', pageText('page.menubar'));
     const stage = element('div', 'live-stage');
     const {canvas, describe} = pictureCanvas();
     stage.appendChild(canvas);
@@ -156,11 +157,11 @@ export function start(Module, root, pending = []) {
     focusCanvas();
     replay(pending, q, runCommand, followScenario);
     frames.repaint();
-    return outside(q, frames, runCommand);
+    return outside(q, frames, runCommand, followScenario);
 }
 
 // What the viewer offers the rest of the page (its exercises) and the tests.
-function outside(q, frames, runCommand) {
+function outside(q, frames, runCommand, followScenario) {
     return Object.freeze({
         segments: frames.segments,
         status: frames.statusTexts,
@@ -172,6 +173,13 @@ function outside(q, frames, runCommand) {
         press(virtualKey) {
             q.key(virtualKey);
             frames.repaint();
+        },
+        // The scenario stopped as a second click stops it; nothing when it is not running.
+        stopScenario() {
+            if (!q.running())
+                return;
+            q.click();
+            followScenario();
         },
     });
 }
