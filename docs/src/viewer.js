@@ -157,6 +157,7 @@ export function start(Module, root, pending = []) {
     focusCanvas();
     replay(pending, q, runCommand, followScenario);
     frames.repaint();
+    performance.mark('quadrel-keys');  // from here on a key is a step, not kept for later
     return outside(q, frames, runCommand, followScenario);
 }
 
