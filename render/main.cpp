@@ -24,6 +24,7 @@
 #include "render/RenderOptions.h"
 #include "render/RenderScene.h"
 #include "render/SvgPicture.h"
+#include "render/TaskKey.h"
 #include "render/Trace.h"
 
 namespace {
@@ -290,6 +291,25 @@ int Print(const std::string& text) {
     return failed.exitStatus;
 }
 
+// --task: the task of a variant code and its key on the standard output, and with -o its picture.
+int RunTask(const RenderOptions& options) {
+    const std::optional<Task> task = MakeTask(*ParseVariantCode(options.task),
+                                              options.scene.vertexFile, options.scene.matrixFile);
+    if (!task) {
+        return Fail(RenderError::kVertexFile, options.scene.vertexFile);
+    }
+    OutputFile output;
+    if (!options.output.empty() &&
+        (!output.Open(options.output) || !WriteTaskPicture(*task, ResolveFormat(options), output) ||
+         !output.Commit())) {
+        return FailWrite(options.output, output.Error() != 0 ? output.Error() : kEncoderFailed);
+    }
+    if (options.output != kStandardOutputName) {
+        return Print(TaskKeyText(*task));
+    }
+    return 0;
+}
+
 // The steps and frames that the figure at hand can afford, told before any of them is taken.
 int CheckFigureWork(const RenderOptions& options, const CFigure& figure) {
     const FigureWork work = EstimateFigureWork(options, figure.m_vertexCount);
@@ -307,6 +327,9 @@ int Render(RenderOptions& options) {
     if (!options.output.empty() && options.output != kStandardOutputName &&
         fs::is_directory(options.output, ignored)) {
         return Fail(RenderError::kOutputIsFolder, options.output);
+    }
+    if (!options.task.empty()) {
+        return RunTask(options);
     }
     CViewerModel model;
     ScenePlayer player(options.scene, model);
