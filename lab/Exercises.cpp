@@ -8,6 +8,11 @@ constexpr ExerciseKind kExerciseKinds[] = {
     {1, "Какая пара проекций нарисовала картинку?", AnswerForm::kPair, MakePairTask, CheckPairTask},
     {2, "Куда попадёт вершина 0?", AnswerForm::kNumbers, MakeVertexTask, CheckVertexTask},
     {3, "Найдите α и β", AnswerForm::kNumbers, MakeAnglesTask, CheckAnglesTask},
+    {4, "Матрица шага вокруг центра", AnswerForm::kNumbers, MakeTransformTask, CheckTransformTask},
+    {5, "Какая это стандартная аксонометрия?", AnswerForm::kChoice, MakeStandardTask,
+     CheckStandardTask},
+    {6, "Отсечение у плоскости W′ = ε", AnswerForm::kNumbers, MakeClipTask, CheckClipTask},
+    {7, "Напишите файлы фигуры", AnswerForm::kFigureFiles, MakeFigureTask, CheckFigureTask},
 };
 
 }  // namespace

@@ -135,7 +135,7 @@ std::string FirstWrongField(const Task& task, const FieldGroup& group,
         }
     }
     return (wrong.size() == 1 ? "неверно значение " : "неверны значения ") + Join(wrong, ", ") +
-           (group.name.empty() ? "" : " (" + group.name + ")");
+           (group.name.empty() || group.count == 1 ? "" : " (" + group.name + ")");
 }
 
 Verdict CheckFields(const Task& task, std::span<const std::string> answers, GroupHint hint) {

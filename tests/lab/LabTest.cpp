@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
+#include "docs/clip/VanishingPlaneClip.h"
 #include "lab/Lab.h"
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
+#include "projection/ProjectionKinds.h"
 
 namespace {
 
@@ -27,7 +32,7 @@ Verdict Check(const Task& task, const std::vector<std::string>& answers) {
 // The keys a statement names after «клавиши», by the key table's names.
 std::vector<int> KeysOf(const std::string& statement) {
     const std::size_t from = statement.find("клавиши ") + std::string("клавиши ").size();
-    const std::string list = statement.substr(from, statement.find('.', from) - from);
+    const std::string list = statement.substr(from, statement.find_first_of(".;", from) - from);
     std::vector<int> keys;
     std::size_t start = 0;
     while (start < list.size()) {
@@ -281,4 +286,226 @@ TEST(AnglesExercise, HintsRecogniseSwappedAnglesAndDegrees) {
     const Verdict wrong = Check(task, {"0,462", "1,1"});
     EXPECT_NE(wrong.hint.find("β"), std::string::npos) << wrong.hint;
     EXPECT_EQ(wrong.hint.find("α"), std::string::npos) << wrong.hint;
+}
+
+namespace {
+
+// The centre «c = (...)» and the key «клавиша NAME» of an exercise 4 statement.
+struct StepOfTask {
+    int key;
+    Point4D centre;
+};
+
+StepOfTask StepOf(const std::string& statement) {
+    std::smatch match;
+    EXPECT_TRUE(std::regex_search(statement, match, std::regex("клавиша ([^ ]+) ")));
+    const KeyAction* key = FindKeyByName(match.str(1).c_str());
+    EXPECT_NE(key, nullptr);
+    EXPECT_TRUE(std::regex_search(statement, match,
+                                  std::regex("c = \\(([^;]+); ([^;]+); ([^;]+); ([^)]+)\\)")));
+    const auto number = [&](int i) { return ParseStudentNumber(match.str(i)).value_or(NAN); };
+    return {key == nullptr ? 0 : key->virtualKey, {number(1), number(2), number(3), number(4), 1}};
+}
+
+}  // namespace
+
+// Exercise 4: the task's matrix, applied to every vertex of the hypercube standing at the
+// task's centre, gives what the key does to the whole figure in the window's own slot.
+TEST(TransformExercise, MatrixMapsEveryVertexAsTheKeyDoes) {
+    int matrices = 0;
+    for (int n = 0; n < 40; ++n) {
+        const std::optional<Task> task = MakeTask({4, n});
+        ASSERT_TRUE(task);
+        if (task->fields.size() != 20) {
+            continue;
+        }
+        ++matrices;
+        const StepOfTask step = StepOf(task->statement);
+        CViewerModel window;
+        window.StartUp();
+        CFigure& figure = window.Current();
+        figure.Move(step.centre.x - figure.m_center.x, step.centre.y - figure.m_center.y,
+                    step.centre.z - figure.m_center.z, step.centre.q - figure.m_center.q);
+        std::vector<Point4D> before(figure.m_vertices, figure.m_vertices + figure.m_vertexCount);
+        window.PressKey(step.key);
+        for (int k = 0; k < figure.m_vertexCount; ++k) {
+            const double v[5] = {before[k].x, before[k].y, before[k].z, before[k].q, 1};
+            const double image[4] = {figure.m_vertices[k].x, figure.m_vertices[k].y,
+                                     figure.m_vertices[k].z, figure.m_vertices[k].q};
+            for (int row = 0; row < 4; ++row) {
+                double sum = 0;
+                for (int column = 0; column < 5; ++column) {
+                    sum += task->fields
+                               .at(static_cast<std::size_t>(row) * 5 +
+                                   static_cast<std::size_t>(column))
+                               .value *
+                           v[column];
+                }
+                EXPECT_NEAR(sum, image[row], 1e-6) << n << " vertex " << k << " row " << row;
+            }
+        }
+    }
+    EXPECT_GT(matrices, 5);
+}
+
+TEST(TransformExercise, HintsNameTheShiftThatIsMissingOrNegated) {
+    // A rotation's matrix about a centre off the origin.
+    for (int n = 0;; ++n) {
+        const std::optional<Task> task = MakeTask({4, n});
+        ASSERT_TRUE(task);
+        if (task->fields.size() != 20 || std::fabs(task->fields[4].value) < 1 ||
+            std::fabs(task->fields[9].value) < 1) {
+            continue;
+        }
+        std::vector<std::string> right;
+        std::vector<std::string> negated;
+        std::vector<std::string> missing;
+        for (std::size_t i = 0; i < 20; ++i) {
+            const double value = task->fields[i].value;
+            const bool shift = i % 5 == 4;
+            right.push_back(std::to_string(value));
+            negated.push_back(std::to_string(shift ? -value : value));
+            missing.push_back(std::to_string(shift ? 0 : value));
+        }
+        EXPECT_EQ(Check(*task, right).outcome, Outcome::kRight);
+        EXPECT_NE(Check(*task, negated).hint.find("переставлены"), std::string::npos);
+        EXPECT_NE(Check(*task, missing).hint.find("начала координат"), std::string::npos);
+        break;
+    }
+}
+
+// Exercise 5: every standard row comes up; a wrong choice is told whether its angles or its
+// coefficients are the ones that differ.
+TEST(StandardExercise, EveryRowAndHintsByWhatDiffers) {
+    std::set<int> rows;
+    for (int n = 0; n < 100; ++n) {
+        const std::optional<Task> task = MakeTask({5, n});
+        ASSERT_TRUE(task);
+        ASSERT_EQ(task->choices.size(), 5u);
+        rows.insert(task->rightChoices.at(0));
+        EXPECT_EQ(Check(*task, {std::to_string(task->rightChoices[0] + 1)}).outcome,
+                  Outcome::kRight);
+    }
+    EXPECT_EQ(rows.size(), 5u);
+    for (int n = 0;; ++n) {
+        const Task task = *MakeTask({5, n});
+        if (task.rightChoices[0] != 3) {  // the frontal dimetry
+            continue;
+        }
+        // The frontal isometry: the same axes, another coefficient of y.
+        EXPECT_NE(Check(task, {"3"}).hint.find("углы между осями подходят"), std::string::npos);
+        EXPECT_NE(Check(task, {"1"}).hint.find("ни углы"), std::string::npos);
+        EXPECT_EQ(Check(task, {"6"}).outcome, Outcome::kIncomplete);
+        break;
+    }
+}
+
+// Exercise 6 against the page's picture of the clipping, its own code: the clipped drawing has a
+// line from the front end's pixel to the task's point.
+TEST(ClipExercise, PointIsWhereThePageClipsTheEdge) {
+    for (int n = 0; n < 30; ++n) {
+        const Task task = *MakeTask({6, n});
+        std::smatch match;
+        ASSERT_TRUE(
+            std::regex_search(task.statement, match, std::regex("коды ([0-9]+) и ([0-9]+)")));
+        const int first = std::stoi(match.str(1));
+        const int second = std::stoi(match.str(2));
+        ASSERT_TRUE(std::regex_search(task.statement, match, std::regex("W′ = ([0-9],[0-9]+)")));
+        const double epsilon = *ParseStudentNumber(match.str(1));
+        CViewerModel window;
+        window.StartUp();
+        if (task.statement.find("клавиши ") != std::string::npos) {
+            for (const int key : KeysOf(task.statement)) {
+                window.PressKey(key);
+            }
+        }
+        const ClippedDrawing clipped =
+            ClipAtVanishingPlane(window.Current(), first, second, epsilon);
+        const PixelPoint kept{static_cast<int>(task.fields[3].value),
+                              static_cast<int>(task.fields[4].value)};
+        const bool found =
+            std::any_of(clipped.lines.begin(), clipped.lines.end(), [&](const PixelLine& line) {
+                return (line.x1 == kept.x && line.y1 == kept.y) ||
+                       (line.x2 == kept.x && line.y2 == kept.y);
+            });
+        EXPECT_TRUE(found) << n << ": " << task.statement;
+        EXPECT_GT(task.fields[2].value, 0);
+        EXPECT_LE(task.fields[2].value, 1);
+        EXPECT_TRUE((task.fields[0].value < epsilon) != (task.fields[1].value < epsilon));
+    }
+}
+
+namespace {
+
+std::string MatrixText(int n, const std::vector<std::pair<int, int>>& edges) {
+    std::vector<std::vector<int>> m(static_cast<std::size_t>(n), std::vector<int>(n, 0));
+    for (const auto& [a, b] : edges) {
+        m[a][b] = m[b][a] = 1;
+    }
+    std::string text;
+    for (const auto& row : m) {
+        for (const int v : row) {
+            text += std::to_string(v) + " ";
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+std::string VertexText(const std::vector<Point4D>& vertices) {
+    std::string text;
+    for (const Point4D& p : vertices) {
+        for (const double v : {p.x, p.y, p.z, p.q}) {
+            text += std::to_string(static_cast<int>(v)) + " ";
+        }
+        text += "1\n";
+    }
+    return text + "x";
+}
+
+}  // namespace
+
+// Exercise 7: files read by the core's loader, checked by vertex set and edge set.
+TEST(FigureExercise, FilesCheckedByVertexAndEdgeSets) {
+    const ScratchFolder folder;
+    const std::string vertices = (folder / "v.txt").string();
+    const std::string matrix = (folder / "m.txt").string();
+    for (int n = 0; n < 8; ++n) {
+        const Task task = *MakeTask({7, n});
+        const int count = static_cast<int>(task.vertices.size());
+        const auto check = [&](const std::string& v, const std::string& m) {
+            folder.Write("v.txt", v);
+            folder.Write("m.txt", m);
+            return Check(task, {vertices, matrix});
+        };
+        EXPECT_EQ(check(VertexText(task.vertices), MatrixText(count, task.edges)).outcome,
+                  Outcome::kRight);
+        // The key's own vertex file reads back as the figure.
+        const std::string key = task.answer.substr(task.answer.find(": ") + 2);
+        EXPECT_EQ(check(key.substr(0, key.find('x') + 1), MatrixText(count, task.edges)).outcome,
+                  Outcome::kRight);
+        // Another order of the vertices, the matrix renumbered with them.
+        std::vector<Point4D> reversed(task.vertices.rbegin(), task.vertices.rend());
+        std::vector<std::pair<int, int>> renumbered;
+        for (const auto& [a, b] : task.edges) {
+            renumbered.emplace_back(count - 1 - a, count - 1 - b);
+        }
+        EXPECT_EQ(check(VertexText(reversed), MatrixText(count, renumbered)).outcome,
+                  Outcome::kRight);
+        // An edge left out, a vertex moved, a byte-order mark.
+        std::vector<std::pair<int, int>> fewer(task.edges.begin() + 1, task.edges.end());
+        const Verdict missing = check(VertexText(task.vertices), MatrixText(count, fewer));
+        EXPECT_EQ(missing.outcome, Outcome::kWrong);
+        EXPECT_NE(missing.hint.find("нет ребра"), std::string::npos) << missing.hint;
+        std::vector<Point4D> moved = task.vertices;
+        moved[0].x += 10;
+        EXPECT_NE(check(VertexText(moved), MatrixText(count, task.edges)).hint.find("вершин"),
+                  std::string::npos);
+        EXPECT_EQ(check("\xef\xbb\xbf" + VertexText(task.vertices), MatrixText(count, task.edges))
+                      .outcome,
+                  Outcome::kWrong);
+    }
+    EXPECT_EQ(
+        CheckAnswer(*MakeTask({7, 0}), std::vector<std::string>{"/nonexistent", matrix}).outcome,
+        Outcome::kIncomplete);
 }
