@@ -40,6 +40,15 @@ function textField(parent, caption, name) {
     return input;
 }
 
+// An element of a matrix: its name stands in the field until a number is typed.
+function matrixField(parent, caption, name) {
+    const input = textField(parent, caption, name);
+    input.placeholder = caption;
+    input.setAttribute('aria-label', caption);
+    input.parentNode.replaceWith(input);
+    return input;
+}
+
 // Numbers in fields, group by group, each group with its own verdict.
 function numberAnswer(lab) {
     const node = element('div', 'lab-fields');
@@ -47,10 +56,13 @@ function numberAnswer(lab) {
     const inputs = [];
     const verdicts = [];
     for (const group of lab.groups()) {
-        const set = element('fieldset', 'lab-group');
+        // A matrix's elements (m11 … m45) stand in its rows and columns.
+        const matrix = labels.slice(group.first, group.first + group.size)
+                           .every((label) => /^m\d\d$/.test(label));
+        const set = element('fieldset', matrix ? 'lab-group lab-matrix' : 'lab-group');
         set.appendChild(element('legend', '', group.name));
         for (let i = group.first; i < group.first + group.size; ++i)
-            inputs[i] = textField(set, labels[i], `f${i}`);
+            inputs[i] = matrix ? matrixField(set, labels[i], `f${i}`) : textField(set, labels[i], `f${i}`);
         verdicts.push(set.appendChild(element('span', 'lab-group-verdict')));
         node.appendChild(set);
     }

@@ -56,10 +56,12 @@ function awayLine(goThere) {
 function focusInText(box) {
     if (!box)
         return;
-    box.scrollIntoView({block: 'nearest'});
-    const next = box.querySelector('.lab-next');
-    if (next)
-        next.focus({preventScroll: true});
+    const next = box.querySelector('.lab-next') || box;
+    next.focus({preventScroll: true});
+    // The text renders its sections as they come into view, which can move the button: it is
+    // brought into view again once the section has its real height.
+    next.scrollIntoView({block: 'center'});
+    requestAnimationFrame(() => next.scrollIntoView({block: 'center'}));
 }
 
 // The dock inside the viewer's block `root`, right after its picture; null without a viewer.
