@@ -283,5 +283,9 @@ export function startExercises(lab, viewer) {
     const exercise = addressed ? Number(addressed.split('-')[0]) : 0;
     if (opens[exercise])
         opens[exercise](addressed);
-    return Object.freeze({open: (code) => opens[Number(code.split('-')[0])](code)});
+    return Object.freeze({
+        open: (code) => opens[Number(code.split('-')[0])](code),
+        // The segments of a task's picture, as the core draws it.
+        picture: (code) => (lab.open(code) ? Array.from(lab.picture().segments) : []),
+    });
 }

@@ -228,6 +228,11 @@ async function answers(page, device, work) {
             return {kind: v.className, text: `${v.textContent} ${b.querySelector('.lab-hint').textContent}`};
         });
         check(verdict.kind.includes(kind), `${device[0]}: ${code}, ${what}: «${verdict.text}» (${verdict.kind})`);
+        if (code.startsWith('1-') && kind === 'lab-right') {
+            // The viewer stands in the task's state: with the right pair it draws the task's picture.
+            const [shown, asked] = await page.evaluate((c) => [window.quadrel.segments().flat(), window.quadrelLab.picture(c)], code);
+            same(shown, asked, `${device[0]}: ${code}: the viewer's picture with the right pair`);
+        }
         if (said)
             check(verdict.text.includes(said), `${device[0]}: ${code}, ${what}: «${verdict.text}» says nothing of ${said}`);
     }
