@@ -11,6 +11,7 @@
 
 #include "figure/FigureForm.h"
 #include "model/Controls.h"
+#include "model/FrontEnd.h"
 #include "model/StatusTexts.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Dialog103.h"
@@ -86,9 +87,7 @@ const char* StageName(ProjectionStage stage) {
 
 // A page cannot end the program: beside the items that the window greys, it greys the end.
 bool GreyedOnThePage(const MenuRow& row) {
-    return row.commandId != 0 &&
-           (!CViewerModel::HasCommandHandler(row.commandId) ||
-            CViewerModel::FrontEndEffect(row.commandId) == CommandEffect::kExit);
+    return MenuRowGreyed(row, false);
 }
 
 std::string MenuRows() {
