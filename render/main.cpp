@@ -8,9 +8,11 @@
 #include <string>
 
 #include "figure/FigureFiles.h"
+#include "render/Assessment.h"
 #include "render/ContactSheet.h"
 #include "render/FramePlan.h"
 #include "render/GifPicture.h"
+#include "render/LecturerOutputs.h"
 #include "render/OutputFile.h"
 #include "render/PdfPicture.h"
 #include "render/PngPicture.h"
@@ -171,6 +173,24 @@ int RunTask(const RenderOptions& options) {
     return 0;
 }
 
+// --worksheet and --moodle: the lecturer's files of the lab's variants.
+int RunLecturerOutput(const RenderOptions& options) {
+    std::error_code ignored;
+    if (options.worksheet && fs::is_directory(GradebookName(options.output), ignored)) {
+        return Fail(RenderError::kOutputIsFolder, GradebookName(options.output));
+    }
+    std::unique_ptr<QGuiApplication> fonts;
+    if (options.worksheet) {
+        fonts = FontApplication();
+    }
+    const LecturerOutcome outcome =
+        options.worksheet ? WriteWorksheets(options) : WriteMoodleQuiz(options);
+    if (!outcome.figureRead) {
+        return Fail(RenderError::kVertexFile, options.scene.vertexFile);
+    }
+    return outcome.written ? 0 : FailWrite(outcome.failedOutput, outcome.cause);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -195,6 +215,9 @@ int main(int argc, char** argv) {
     }
     if (!options.task.empty()) {
         return RunTask(options);
+    }
+    if (options.worksheet || options.moodle) {
+        return RunLecturerOutput(options);
     }
     CViewerModel model;
     ScenePlayer player(options.scene, model);
