@@ -318,8 +318,7 @@ int RunLecturerOutput(const RenderOptions& options) {
     if (options.worksheet && fs::is_directory(GradebookName(options.output), ignored)) {
         return Fail(RenderError::kOutputIsFolder, GradebookName(options.output));
     }
-    const std::unique_ptr<QGuiApplication> fonts =
-        options.worksheet ? FontApplication() : nullptr;
+    const std::unique_ptr<QGuiApplication> fonts = options.worksheet ? FontApplication() : nullptr;
     const LecturerOutcome outcome =
         options.worksheet ? WriteWorksheets(options) : WriteMoodleQuiz(options);
     if (!outcome.figureRead) {
