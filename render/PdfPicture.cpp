@@ -9,7 +9,10 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
 
+#include "model/Texts.h"
 #include "projection/ProjectionKinds.h"
 #include "render/KindCaptions.h"
 
@@ -43,14 +46,22 @@ QByteArray PdfDocument(const QPageLayout& layout, const Paint& paint) {
     }
     bool painted = false;
     {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(72);  // one unit of the painter is one point
-        writer.setCreator("quadrel-render");
-        writer.setPageLayout(layout);
-        QPainter painter;
-        if (painter.begin(&writer)) {
-            paint(writer, painter);
-            painted = painter.end();
+        auto writer = std::make_unique<QPdfWriter>(&buffer);
+        writer->setResolution(72);  // one unit of the painter is one point
+        writer->setCreator("quadrel-render");
+        writer->setPageLayout(layout);
+        auto painter = std::make_unique<QPainter>();
+        if (painter->begin(writer.get())) {
+            try {
+                paint(*writer, *painter);
+                painted = painter->end();
+            } catch (const std::bad_alloc&) {
+                // Ending the painter would write the pages again and want memory again: the
+                // painter and its writer are left to the program's end, which follows.
+                (void)painter.release();
+                (void)writer.release();
+                throw;
+            }
         }
     }
     buffer.close();
@@ -125,7 +136,7 @@ void PaintHandoutPage(QPainter& painter, const ContactSheet& sheet, int row,
     const SheetCell& first = sheet.cells[static_cast<std::size_t>(row) * sheet.columns];
     painter.drawText(
         QPointF(grid.left, page.top() + kTitlePoints),
-        QString::fromStdString("проекция на 3D: " +
+        QString::fromStdString(Text(TextId::menu_proj3d) + std::string(": ") +
                                KindMenuCaption(ProjectionStage::k3D, first.proj3DKind)));
     for (int column = 0; column < sheet.columns; ++column) {
         const SheetCell& cell = sheet.cells[static_cast<std::size_t>(row) * sheet.columns + column];

@@ -35,6 +35,7 @@ export function makeFrames(q, drawPicture, strip) {
     let shownOnce = false;
     const statusTexts = () => rows(kPanes, q.status);
     const writePanes = paneWriter(strip);
+    const followers = [];
 
     // One paint in the module, on screen: its marked area, and the status texts that changed.
     function show() {
@@ -43,6 +44,7 @@ export function makeFrames(q, drawPicture, strip) {
         frame.segments = q.segments(count);
         drawPicture(frame);
         writePanes(q.status);
+        followers.forEach((follow) => follow());
         if (!shownOnce) {
             shownOnce = true;
             if (!performance.getEntriesByName('quadrel-first-picture').length)
@@ -67,5 +69,8 @@ export function makeFrames(q, drawPicture, strip) {
         return rows(count, (i) => Array.from(view.subarray(4 * i, 4 * i + 4)));
     }
 
-    return {show, repaint, segments, statusTexts};
+    // follow() after each picture shown.
+    const afterShow = (follow) => followers.push(follow);
+
+    return {show, repaint, segments, statusTexts, afterShow};
 }

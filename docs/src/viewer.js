@@ -1,7 +1,7 @@
 // The live viewer: page elements that stand for the window's menu bar, picture, status bar and
 // keys dialog, bound to the module as the window binds Qt's events to the model.
 import {bindModule} from './binding.js';
-import {buildChooser} from './chooser.js';
+import {buildChooser, loadPickedPair} from './chooser.js';
 import contract from './contract.js';
 import {makeKeysDialog} from './dialog.js';
 import {element} from './dom.js';
@@ -10,6 +10,7 @@ import {bindKeyboard, buildKeyPad, pressKey} from './keys.js';
 import {buildMenu} from './menus.js';
 import {makeFullScreenButton} from './fullscreen.js';
 import {makeScaledPicture} from './scaled.js';
+import {buildNumbersPanel} from './numbers.js';
 import {makeScenario} from './scenario.js';
 import {makeStatusStrip} from './strip.js';
 import {pageText} from './texts.js';
@@ -94,6 +95,16 @@ function openText(root) {
     below.focus({preventScroll: true});
 }
 
+// The chooser's loads in the module: a figure of its own, or a student's picked pair.
+function chooserLoads(q) {
+    return {
+        load: q.load,
+        loadPicked: async (pair) => loadPickedPair(q, await pair),
+        loadNote: q.loadNote,
+        shownFigure: q.shownFigure,
+    };
+}
+
 // The on-screen keys, the chooser and the full-screen button; afterStep() follows each of their
 // steps. Returns the chooser's follow().
 function buildControls(root, view, q, afterStep) {
@@ -101,13 +112,14 @@ function buildControls(root, view, q, afterStep) {
         q.key(virtualKey);
         afterStep();
     });
-    const chooser = buildChooser(view.chooser, q, contract.figures, afterStep);
+    const chooser = buildChooser(view.chooser, chooserLoads(q), contract.figures, afterStep);
     view.chooser.appendChild(makeFullScreenButton(root));
     return chooser.follow;
 }
 
-// What the user did before the module was ready (early.js), applied in order.
-function replay(pending, q, run, followScenario) {
+// What the user did before the module was ready (early.js), applied in order; a picked pair is
+// waited for where it stands, before anything after it.
+async function replay(pending, q, run, page) {
     for (const action of pending) {
         if (action.key)
             pressKey(q, action.key);
@@ -117,7 +129,13 @@ function replay(pending, q, run, followScenario) {
             run(action.command);
         else if (action.click) {
             q.click();
-            followScenario();
+            page.followScenario();
+        } else if (action.load) {
+            q.load(...action.load);
+            page.followFigure();
+        } else if (action.picked) {
+            loadPickedPair(q, await action.picked);
+            page.followFigure();
         }
     }
 }
@@ -148,18 +166,23 @@ export function start(Module, root, pending = []) {
         focusCanvas();
     });
 
+    const numbers = buildNumbersPanel({vertices: q.vertices, readingText: q.readingText});
+    root.appendChild(numbers.panel);
+    frames.afterShow(numbers.follow);
+
     q.start();
     root.hidden = false;
     frames.show();  // the first picture at once, in the page's first frame
     focusCanvas();
-    replay(pending, q, runCommand, followScenario);
+    const replayed = replay(pending, q, runCommand, page).then(frames.repaint);
     frames.repaint();
     performance.mark('quadrel-keys');  // from here on a key is a step, not kept for later
-    return outside(q, frames, runCommand, followScenario, view.strip);
+    return outside(q, frames, runCommand, followScenario, {replayed, strip: view.strip});
 }
 
-// What the viewer offers the rest of the page (its exercises) and the tests.
-function outside(q, frames, runCommand, followScenario, strip) {
+// What the viewer offers the rest of the page (its exercises) and the tests; `replayed` resolves
+// once what was done before the module was ready has been applied; `strip`, the status strip.
+function outside(q, frames, runCommand, followScenario, {replayed, strip}) {
     return Object.freeze({
         segments: frames.segments,
         status: frames.statusTexts,
@@ -168,6 +191,10 @@ function outside(q, frames, runCommand, followScenario, strip) {
         kinds: () => ({proj3d: q.proj3d(), proj2d: q.proj2d()}),
         ticks: () => q.ticks(),
         figure: q.figure,
+        // The figure's numbers as last drawn, and the last load's reading of its files.
+        vertices: q.vertices,
+        reading: () => JSON.parse(q.readingText()),
+        replayed,
         // A menu command and a key as the menu and the on-screen keys run them.
         command: runCommand,
         press(virtualKey) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -22,6 +23,7 @@
 #include "ScratchFolder.h"
 #include "docs/clip/VanishingPlaneClip.h"
 #include "figure/FigureFiles.h"
+#include "lab/Lab.h"
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
@@ -277,8 +279,8 @@ TEST(PageFacts, ContactSheetNotesFollowTheSmallestDenominator) {
     std::map<std::string, int> notes;
     for (const SheetCell& cell : sheet.cells) {
         const double smallest = SmallestDenominatorOf(kTesseract, cell.proj3DKind, cell.proj2DKind);
-        const std::string expected = smallest == 0  ? kOnSingularPlaneNote
-                                     : smallest < 0 ? kBehindSingularPlaneNote
+        const std::string expected = smallest == 0  ? Text(kOnSingularPlaneNote)
+                                     : smallest < 0 ? Text(kBehindSingularPlaneNote)
                                                     : "";
         const std::string note = cell.caption.size() == 3 ? cell.caption[2] : "";
         EXPECT_EQ(note, expected) << cell.proj3DKind << " " << cell.proj2DKind;
@@ -286,14 +288,14 @@ TEST(PageFacts, ContactSheetNotesFollowTheSmallestDenominator) {
         ++notes[note];
     }
     const std::string page = Page();
-    for (const char* note : {kOnSingularPlaneNote, kBehindSingularPlaneNote}) {
+    for (const char* note : {Text(kOnSingularPlaneNote), Text(kBehindSingularPlaneNote)}) {
         const std::string quoted =
             std::regex_replace("«" + std::string(note) + "»", std::regex("<"), "&lt;");
         EXPECT_NE(page.find(quoted), std::string::npos) << quoted;
     }
     const RenderOptions defaults;
-    ExpectPageShows({{"sheet-on", std::to_string(notes[kOnSingularPlaneNote])},
-                     {"sheet-behind", std::to_string(notes[kBehindSingularPlaneNote])},
+    ExpectPageShows({{"sheet-on", std::to_string(notes[Text(kOnSingularPlaneNote)])},
+                     {"sheet-behind", std::to_string(notes[Text(kBehindSingularPlaneNote)])},
                      {"sheet-cell", std::to_string(defaults.cellWidth) + "&nbsp;×&nbsp;" +
                                         std::to_string(defaults.cellHeight)},
                      {"sheet-caption", std::to_string(kCaptionHeight)}},
@@ -1535,12 +1537,37 @@ TEST(PageText, UnitsStayWithTheirNumbersAndTheMisspellingIsQuoted) {
     EXPECT_GT(quoted, 0);
 }
 
+// The tolerances that the exercises' statements give are the ones the lab checks with.
+TEST(PageFacts, ExerciseTolerancesAreTheLabs) {
+    // The lab reads the hypercube's files from the working directory, as the window does.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(QUADREL_SOURCE_DIR);
+    Facts facts;
+    const auto tolerance = [](int exercise, const std::string& label) {
+        const std::optional<Task> task = MakeTask(VariantCode{exercise, 0});
+        EXPECT_TRUE(task.has_value()) << exercise;
+        for (const AnswerField& field : task->fields) {
+            if (field.label == label) {
+                return Short(field.tolerance, 6);
+            }
+        }
+        ADD_FAILURE() << "exercise " << exercise << " has no field " << label;
+        return std::string();
+    };
+    facts["lab-tolerance-coordinate"] = tolerance(2, "x");
+    facts["lab-tolerance-denominator"] = tolerance(2, "W′");
+    facts["lab-tolerance-pixel"] = tolerance(2, "x пикселя");
+    facts["lab-tolerance-angle"] = tolerance(3, "α");
+    std::filesystem::current_path(before);
+    ExpectPageShows(facts, "lab-");
+}
+
 // Every fact on the page belongs to one of the tests above.
 TEST(PageFacts, EveryFactOnThePageIsChecked) {
     const std::vector<std::string> prefixes{"small-", "axis-",     "pair-",  "gost-",  "eye-",
                                             "pic-",   "twice-",    "fixed-", "sheet-", "scenario-",
                                             "timer-", "polytope-", "keys-",  "names-", "cell5-",
-                                            "file-",  "clip-"};
+                                            "file-",  "clip-",     "lab-"};
     for (const auto& fact : PageFacts(Page())) {
         const std::string& key = fact.first;
         EXPECT_TRUE(std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) {
