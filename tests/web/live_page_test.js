@@ -550,12 +550,14 @@ async function main() {
     }
     state = await verify('keys in a row');
     same(await page.evaluate(() => window.quadrelChanges), [], 'keys in a row: elements changed');
-    await new Promise((resolve) => setTimeout(resolve, 700));
-    const told = await page.evaluate(() => ({
+    const told = () => page.evaluate(() => ({
         said: [...document.querySelectorAll('[role=status].live-said > *')].map((e) => e.textContent),
         described: document.querySelector('.live-canvas').getAttribute('aria-label'),
     }));
-    same(told, {said: state.status, described: `Quadrel: ${state.status.slice(0, 3).join(', ')}`},
+    await page.waitForFunction((texts) => [...document.querySelectorAll('.live-said > *')]
+        .map((e) => e.textContent).join('\n') === texts.join('\n'), {timeout: 10000}, state.status)
+        .catch(() => {});
+    same(await told(), {said: state.status, described: `Quadrel: ${state.status.slice(0, 3).join(', ')}`},
          'keys paused: the texts told to assistive technology');
 
     // The on-screen keys.
