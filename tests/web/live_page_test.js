@@ -487,11 +487,13 @@ async function main() {
     same(state.status[3], 'перемещение по OY', 'start-up: the last action');
     const menu = await page.evaluate(
         () => [...document.querySelectorAll('.live-menubar button')].map(
-            (b) => ({text: b.textContent, disabled: b.disabled})));
+            (b) => ({text: b.textContent, disabled: b.getAttribute('aria-disabled') === 'true',
+                     focusable: !b.disabled})));
     same(menu.map((m) => m.text), model.menuRows().map((r) => r.text), 'menu texts in order');
     same(
         menu.filter((m) => m.disabled).map((m) => m.text), ['тетраэдр', 'ещё', 'выход'],
         'greyed menu items');
+    check(menu.every((m) => m.focusable), 'greyed menu items stay focusable');
     const count = (name) => model.M[`_qd_${name}_count`]();
     const texts = (selector) =>
         page.evaluate((s) => [...document.querySelectorAll(s)].map((e) => e.textContent), selector);
