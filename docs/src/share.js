@@ -3,6 +3,7 @@
 // kept in the page's address, with the link to it and quadrel-render's command line for it.
 import contract from './contract.js';
 import {element} from './dom.js';
+import {whenPaused} from './strip.js';
 import {pageText} from './texts.js';
 
 const {picture: kPicture, address: kAddress} = contract;
@@ -110,13 +111,8 @@ export function buildShare(box, q, picture, openingNote) {
                command, note, bound);
     let written = null;
     let kept = true;
-    function follow() {
-        const text = q.viewAddress();
-        if (text === written)
-            return;
-        written = text;
-        const address = text ? `#${text}` : '';
-        history.replaceState(history.state, '', `${location.pathname}${location.search}${address}`);
+    // The link, the command line and the note change no element while the keys go on.
+    const tell = whenPaused((text) => {
         link.href = location.href;
         const args = q.viewCommand();
         command.textContent = args.length ?
@@ -128,6 +124,16 @@ export function buildShare(box, q, picture, openingNote) {
         else if (text && !kept)
             note.textContent = '';
         kept = Boolean(text);
+    });
+    // The address follows every picture at once, so that a reload keeps the view.
+    function follow() {
+        const text = q.viewAddress();
+        if (text === written)
+            return;
+        written = text;
+        const address = text ? `#${text}` : '';
+        history.replaceState(history.state, '', `${location.pathname}${location.search}${address}`);
+        tell(text);
     }
     // An address changed by hand opens its view, as a link does.
     window.addEventListener('hashchange', () => {

@@ -373,7 +373,7 @@ async function earlyPresses(browser, folder) {
     await early.goto(url, {waitUntil: 'domcontentloaded'});
     await early.waitForFunction(() => performance.getEntriesByName('quadrel-first-picture').length);
     check(await early.evaluate(() => window.quadrel === undefined && document.querySelectorAll(
-        '#live canvas').length === 1), 'early: the start-up picture before the module');
+        '#live .live-canvas').length === 1), 'early: the start-up picture before the module');
     await press(early);
     await early.waitForFunction(() => true);
     held.continue();
