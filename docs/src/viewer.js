@@ -4,7 +4,7 @@ import {bindModule} from './binding.js';
 import {buildChooser, loadPickedPair} from './chooser.js';
 import contract from './contract.js';
 import {makeKeysDialog} from './dialog.js';
-import {element, rows} from './dom.js';
+import {element} from './dom.js';
 import {makeFrames} from './frames.js';
 import {bindKeyboard, buildKeyPad, pressKey} from './keys.js';
 import {buildMenu} from './menus.js';
@@ -12,14 +12,15 @@ import {makeFullScreenButton} from './fullscreen.js';
 import {makeScaledPicture} from './scaled.js';
 import {buildNumbersPanel} from './numbers.js';
 import {makeScenario} from './scenario.js';
+import {makeStatusStrip} from './strip.js';
 import {pageText} from './texts.js';
 
 const {effects: kEffect, picture: kPicture, timer: kTimer} = contract;
 // The window's timer never runs faster than its floor, whatever period it is asked for.
 const kTickMs = Math.max(kTimer.periodMs, kTimer.floorMs);
 
-// The picture, named for assistive technology; describe(texts) tells, as its text alternative,
-// what the status strip tells: the figure and the two projections.
+// The picture, named for assistive technology; describe(texts) gives it, as its text
+// alternative, what the status strip tells: the figure and the two projections.
 function pictureCanvas() {
     const canvas = element('canvas', 'live-canvas');
     canvas.width = kPicture.width;
@@ -47,15 +48,11 @@ export function layout(root) {
     const stage = element('div', 'live-stage');
     const {canvas, describe} = pictureCanvas();
     stage.appendChild(canvas);
-    // The status strip is announced politely, as its texts change.
-    const statusBar = element('div', 'live-status');
-    statusBar.setAttribute('role', 'status');
-    const pane = () => statusBar.appendChild(element('span', 'live-pane'));
-    const panes = rows(contract.statusPanes, pane);
+    const strip = makeStatusStrip(describe);
     const keyPad = element('div', 'live-keys');
     const chooser = element('div', 'live-chooser');
-    root.append(menuBar, stage, statusBar, keyPad, chooser);
-    return {menuBar, canvas, describe, panes, keyPad, chooser};
+    root.append(menuBar, stage, strip.statusBar, keyPad, chooser);
+    return {menuBar, canvas, strip, keyPad, chooser};
 }
 
 // run(id) for the menu: the command in the module, then what it asks of the page.
@@ -148,7 +145,7 @@ async function replay(pending, q, run, page) {
 export function start(Module, root, pending = []) {
     const q = bindModule(Module);
     const view = layout(root);
-    const frames = makeFrames(q, makeScaledPicture(view.canvas), view.panes, view.describe);
+    const frames = makeFrames(q, makeScaledPicture(view.canvas), view.strip);
     const focusCanvas = () => view.canvas.focus({preventScroll: true});
     const followScenario = makeScenario(q, frames.repaint, kTickMs);
     const keys = makeKeysDialog(contract.dialog, focusCanvas);
@@ -180,15 +177,17 @@ export function start(Module, root, pending = []) {
     const replayed = replay(pending, q, runCommand, page).then(frames.repaint);
     frames.repaint();
     performance.mark('quadrel-keys');  // from here on a key is a step, not kept for later
-    return outside(q, frames, runCommand, followScenario, replayed);
+    return outside(q, frames, runCommand, followScenario, {replayed, strip: view.strip});
 }
 
 // What the viewer offers the rest of the page (its exercises) and the tests; `replayed` resolves
-// once what was done before the module was ready has been applied.
-function outside(q, frames, runCommand, followScenario, replayed) {
+// once what was done before the module was ready has been applied; `strip`, the status strip.
+function outside(q, frames, runCommand, followScenario, {replayed, strip}) {
     return Object.freeze({
         segments: frames.segments,
         status: frames.statusTexts,
+        // The texts the status strip's panes show.
+        strip: strip.shown,
         kinds: () => ({proj3d: q.proj3d(), proj2d: q.proj2d()}),
         ticks: () => q.ticks(),
         figure: q.figure,

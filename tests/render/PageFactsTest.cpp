@@ -1562,12 +1562,58 @@ TEST(PageFacts, ExerciseTolerancesAreTheLabs) {
     ExpectPageShows(facts, "lab-");
 }
 
+// Every quadrel-render command that the page's examples give is one that the program accepts.
+TEST(PageText, RenderCommandsOfTheExamplesParse) {
+    const std::string page = Page();
+    static const std::regex block(R"re(<pre[^>]*>([^<]*)</pre>)re");
+    int commands = 0;
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), block);
+         it != std::sregex_iterator(); ++it) {
+        std::istringstream lines(std::regex_replace((*it)[1].str(), std::regex("\\\\\n"), " "));
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t at = line.find("quadrel-render ");
+            if (at == std::string::npos || (at != 0 && line.rfind("$ ", 0) != 0)) {
+                continue;
+            }
+            // The words after the program's name, a quoted one as one word.
+            std::vector<std::string> words;
+            static const std::regex word(R"re("([^"]*)"|(\S+))re");
+            const std::string rest = line.substr(at + std::string("quadrel-render ").size());
+            for (auto w = std::sregex_iterator(rest.begin(), rest.end(), word);
+                 w != std::sregex_iterator(); ++w) {
+                words.push_back((*w)[1].matched ? (*w)[1].str() : (*w)[2].str());
+            }
+            std::vector<const char*> args;
+            for (const std::string& w : words) {
+                args.push_back(w.c_str());
+            }
+            EXPECT_EQ(ParseCommandLine(args).error, RenderError::kNone) << line;
+            ++commands;
+        }
+    }
+    EXPECT_GT(commands, 0);
+}
+
+// The bounds and defaults of the lecturer's options, as quadrel-render's option table has them.
+TEST(PageFacts, LecturerOptionsBoundsAreTheOptionTables) {
+    Facts facts;
+    for (const char* name : {"students", "variants", "seed"}) {
+        const OptionRow* row = FindOption(std::string("--") + name);
+        ASSERT_NE(row, nullptr) << name;
+        const std::string key = std::string("lecturer-") + name;
+        facts[key + "-low"] = std::to_string(row->low);
+        facts[key + "-high"] = std::to_string(row->high);
+        facts[key + "-default"] = FillFacts(row->defaultValue, row);
+    }
+    ExpectPageShows(facts, "lecturer-");
+}
+
 // Every fact on the page belongs to one of the tests above.
 TEST(PageFacts, EveryFactOnThePageIsChecked) {
-    const std::vector<std::string> prefixes{"small-", "axis-",     "pair-",  "gost-",  "eye-",
-                                            "pic-",   "twice-",    "fixed-", "sheet-", "scenario-",
-                                            "timer-", "polytope-", "keys-",  "names-", "cell5-",
-                                            "file-",  "clip-",     "lab-"};
+    const std::vector<std::string> prefixes{
+        "small-", "axis-",  "pair-",     "gost-",  "eye-",      "pic-",  "twice-",
+        "fixed-", "sheet-", "scenario-", "timer-", "polytope-", "keys-", "names-",
+        "cell5-", "file-",  "clip-",     "lab-",   "lecturer-"};
     for (const auto& fact : PageFacts(Page())) {
         const std::string& key = fact.first;
         EXPECT_TRUE(std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) {

@@ -270,6 +270,26 @@ async function keyboardWalk(page) {
     await page.keyboard.up('Shift');
     await keys(page, 'Home', 'ArrowDown');
     same(await openMenus(page), ['файл'], 'keyboard: Home, Down opens файл');
+    // A greyed item is reached and announced, and Enter on it does nothing; a letter goes to the
+    // next item that begins with it.
+    await keys(page, 'ArrowRight');
+    same(await focused(page), 'тетраэдр', 'keyboard: the greyed item is reached');
+    same(await page.evaluate(() => document.activeElement.getAttribute('aria-disabled')), 'true',
+        'keyboard: the greyed item is announced as unavailable');
+    await keys(page, 'Enter');
+    same(await openMenus(page), ['файл', 'загрузить'], 'keyboard: Enter on a greyed item');
+    const letter = async (text) => {
+        const cdp = await page.target().createCDPSession();
+        for (const type of ['keyDown', 'keyUp'])
+            await cdp.send('Input.dispatchKeyEvent', {type, key: text, text});
+        await cdp.detach();
+    };
+    await letter('г');
+    same(await focused(page), 'гиперкуб', 'keyboard: type-ahead');
+    await letter('Е');
+    same(await focused(page), 'ещё', 'keyboard: type-ahead takes either case');
+    await letter('я');
+    same(await focused(page), 'ещё', 'keyboard: a letter no item begins with');
     await keys(page, 'Escape');
     same(await openMenus(page), [], 'keyboard: Escape closes');
     same(await focused(page), 'picture', 'keyboard: Escape gives the focus to the picture');
@@ -353,7 +373,7 @@ async function earlyPresses(browser, folder) {
     await early.goto(url, {waitUntil: 'domcontentloaded'});
     await early.waitForFunction(() => performance.getEntriesByName('quadrel-first-picture').length);
     check(await early.evaluate(() => window.quadrel === undefined && document.querySelectorAll(
-        '#live canvas').length === 1), 'early: the start-up picture before the module');
+        '#live .live-canvas').length === 1), 'early: the start-up picture before the module');
     await press(early);
     await early.waitForFunction(() => true);
     held.continue();
