@@ -459,6 +459,10 @@ void OutputFile::Discard() {
     }
 }
 
+bool NamesStandardOutput(const std::string& path) {
+    return path == kStandardOutputName || NamedDescriptor(path) == STDOUT_FILENO;
+}
+
 FailureCause DescribeCause(int error) {
     for (const CauseRow& row : kCauses) {
         if (row.error == error) {

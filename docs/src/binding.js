@@ -164,6 +164,7 @@ export function labCalls(Module) {
         open: (code) => call('qd_task_open', 'number', [code]),
         after: (code) => call('qd_task_code_after', 'string', [code]),
         code: () => text(Module._qd_task_code()),
+        title: () => text(Module._qd_task_title()),
         statement: () => text(Module._qd_task_statement()),
         form: () => Module._qd_task_form(),
         key: () => text(Module._qd_task_key()),
