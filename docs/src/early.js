@@ -8,7 +8,9 @@ import contract from './contract.js';
 import {makeFullScreenButton} from './fullscreen.js';
 import {buildKeyPad} from './keys.js';
 import {buildMenu} from './menus.js';
+import {buildNumbersPanel} from './numbers.js';
 import {makeScaledPicture} from './scaled.js';
+import {buildShare} from './share.js';
 import {pageText} from './texts.js';
 
 const {picture: kPicture, startUp: kStartUp} = contract;
@@ -67,6 +69,9 @@ function chooserStandIn(pending) {
     };
 }
 
+const kShareStandIn = {viewAddress: () => '', viewCommand: () => []};
+const kNoReading = JSON.stringify({lines: [], matrix: []});
+
 // Shows the start-up picture in the viewer's layout (layout(root)); returns the actions kept.
 export function showEarly(root, layout) {
     const view = layout(root);
@@ -80,6 +85,9 @@ export function showEarly(root, layout) {
     const pending = [];
     keepActions(view, pending);
     buildChooser(view.chooser, chooserStandIn(pending), contract.figures, () => {});
+    // The share box and the numbers panel stand in their places, empty until the module is ready.
+    buildShare(view.share, kShareStandIn, () => null, '');
+    buildNumbersPanel(view.numbers, {vertices: () => [], readingText: () => kNoReading});
     view.chooser.appendChild(makeFullScreenButton(root));
     root.hidden = false;
     // The focus at the first frame, which lays the page out anyway: focus() now would lay out
