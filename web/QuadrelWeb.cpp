@@ -11,6 +11,7 @@
 #include "figure/FigureForm.h"
 #include "model/Controls.h"
 #include "model/FigureReading.h"
+#include "model/FrontEnd.h"
 #include "model/StatusTexts.h"
 #include "model/VertexNumbers.h"
 #include "model/ViewAddress.h"
@@ -464,10 +465,7 @@ QD_EXPORT int qd_menu_id(int row) {
 QD_EXPORT int qd_menu_enabled(int row) {
     // A submenu entry stays enabled; a command item is greyed when no handler serves its id.
     const MenuRow* entry = RowAt(Menu102(), row);
-    return entry != nullptr &&
-                   (entry->commandId == 0 || CViewerModel::HasCommandHandler(entry->commandId))
-               ? 1
-               : 0;
+    return entry != nullptr && !MenuRowGreyed(*entry, true) ? 1 : 0;
 }
 
 QD_EXPORT int qd_key_count(void) {
