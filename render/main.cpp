@@ -98,7 +98,7 @@ std::vector<std::string> InEach(const std::string& detail) {
 // Each of `texts` after `head`.
 std::vector<std::string> After(const std::string& head, std::vector<std::string> texts) {
     for (std::string& text : texts) {
-        text = head + text;
+        text.insert(0, head);
     }
     return texts;
 }
