@@ -63,10 +63,10 @@ function statusReader(Module) {
     };
 }
 
-// keyAt(code, numLock): the module's qd_key_at, each place's name (ASCII, as KeyboardEvent.code
-// is) written once into the module's memory and kept there, since the same few keys are pressed
-// again and again; a name of any other characters goes through ccall.
-function keyAtPlace(Module) {
+// The module's calls on a key's place (qd_key_at, qd_virtual_key_at): each place's name (ASCII,
+// as KeyboardEvent.code is) written once into the module's memory and kept there, since the same
+// few keys are pressed again and again; a name of any other characters goes through ccall.
+function placeCalls(Module) {
     const places = new Map();
     const place = (code) => {
         let pointer = places.get(code);
@@ -80,19 +80,23 @@ function keyAtPlace(Module) {
         return pointer;
     };
     const ascii = (code) => Array.from(code).every((c) => c.charCodeAt(0) < 0x80);
-    return (code, numLock) => {
+    const atPlace = (name) => (code, numLock) => {
         if (!places.has(code) && !ascii(code))
-            return Module.ccall('qd_key_at', 'number', ['string', 'number'], [code, numLock ? 1 : 0]);
-        return Module._qd_key_at(place(code), numLock ? 1 : 0);
+            return Module.ccall(name, 'number', ['string', 'number'], [code, numLock ? 1 : 0]);
+        return Module[`_${name}`](place(code), numLock ? 1 : 0);
     };
+    return {keyAt: atPlace('qd_key_at'), virtualKeyAt: atPlace('qd_virtual_key_at')};
 }
 
 export function bindModule(Module) {
+    const places = placeCalls(Module);
     return {
         start: Module._qd_start,
         key: Module._qd_key,
         // A key-down by its place (KeyboardEvent.code) and the state of Num Lock.
-        keyAt: keyAtPlace(Module),
+        keyAt: places.keyAt,
+        // The virtual-key code of a key-down at a place, 0 for none.
+        virtualKeyAt: places.virtualKeyAt,
         command: Module._qd_command,
         click: Module._qd_click,
         tick: Module._qd_tick,

@@ -5,7 +5,6 @@
 // clicks on the picture are kept, to be applied in order once the module is ready.
 import {buildChooser} from './chooser.js';
 import contract from './contract.js';
-import {makeFullScreenButton} from './fullscreen.js';
 import {buildKeyPad} from './keys.js';
 import {buildMenu} from './menus.js';
 import {makeScaledPicture} from './scaled.js';
@@ -66,7 +65,6 @@ export function showEarly(root, layout) {
     const pending = [];
     keepActions(view, pending);
     buildChooser(view.chooser, kChooserStandIn, contract.figures, () => {});
-    view.chooser.appendChild(makeFullScreenButton(root));
     root.hidden = false;
     view.canvas.focus({preventScroll: true});
     performance.mark('quadrel-first-picture');

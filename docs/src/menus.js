@@ -125,7 +125,15 @@ function bindOutsidePress(bar, state) {
     }
 }
 
-// rows: {depth, text, id, greyed}; run(id) carries out a chosen command; giveBack() returns the
+// Returns follow(on): the on/off items (the scenario's) say whether they are on.
+export function followToggles(bar) {
+    return (on) => {
+        for (const item of bar.querySelectorAll('[role=menuitemcheckbox]'))
+            item.setAttribute('aria-checked', String(on));
+    };
+}
+
+// rows: {depth, text, id, greyed, toggles}; run(id) carries out a chosen command; giveBack() returns the
 // focus to the picture.
 export function buildMenu(bar, rows, run, giveBack) {
     const lists = [bar];
@@ -147,6 +155,10 @@ export function buildMenu(bar, rows, run, giveBack) {
         }
         button.dataset.command = String(row.id);
         button.disabled = row.greyed;
+        if (row.toggles) {
+            button.setAttribute('role', 'menuitemcheckbox');
+            button.setAttribute('aria-checked', 'false');
+        }
         button.addEventListener('click', () => {
             state.closeAll();
             run(row.id);

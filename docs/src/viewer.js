@@ -6,11 +6,15 @@ import contract from './contract.js';
 import {makeKeysDialog} from './dialog.js';
 import {element, rows} from './dom.js';
 import {makeFrames} from './frames.js';
+import {bindDrag, dragMapping} from './drag.js';
+import {makeFullScreenControls} from './fullscreen.js';
 import {bindKeyboard, buildKeyPad, pressKey} from './keys.js';
-import {buildMenu} from './menus.js';
-import {makeFullScreenButton} from './fullscreen.js';
+import {buildMenu, followToggles} from './menus.js';
 import {makeScaledPicture} from './scaled.js';
 import {makeScenario} from './scenario.js';
+import {fitToScreen} from './screenfit.js';
+import {makeKeySteps} from './steps.js';
+import {kTexts} from './texts.js';
 
 const {effects: kEffect, picture: kPicture, timer: kTimer} = contract;
 // The window's timer never runs faster than its floor, whatever period it is asked for.
@@ -36,12 +40,21 @@ function pictureCanvas() {
     return {canvas, describe};
 }
 
-// The viewer's elements, in the order the page shows them.
+// The viewer's elements, in the order the page shows them: the bar (the menu bar, room for more
+// tools, the full-screen controls), a line on what to do first, the picture, the status strip,
+// and the controls that full screen folds away (the keys, how a drag turns, the chooser).
 export function layout(root) {
     root.textContent = '';
+    root.setAttribute('aria-label', kTexts.viewerName);
     const menuBar = element('ul', 'live-menubar');
     menuBar.setAttribute('role', 'menubar');
     menuBar.setAttribute('aria-label', 'меню Quadrel');
+    const tools = element('span', 'live-tools');
+    const bar = element('div', 'live-bar');
+    // The menu bar is shown first but comes last in the focus order, so that Shift+Tab from the
+    // picture reaches it, as it always has.
+    bar.append(tools, ...makeFullScreenControls(root), menuBar);
+    const hint = element('p', 'live-hint', kTexts.firstStep);
     const stage = element('div', 'live-stage');
     const {canvas, describe} = pictureCanvas();
     stage.appendChild(canvas);
@@ -52,8 +65,11 @@ export function layout(root) {
     const panes = rows(contract.statusPanes, pane);
     const keyPad = element('div', 'live-keys');
     const chooser = element('div', 'live-chooser');
-    root.append(menuBar, stage, statusBar, keyPad, chooser);
-    return {menuBar, canvas, describe, panes, keyPad, chooser};
+    const controls = element('div', 'live-controls');
+    controls.append(keyPad, dragMapping(), chooser);
+    root.append(bar, hint, stage, statusBar, controls);
+    fitToScreen(root, {above: [bar, hint], stage, statusBar});
+    return {menuBar, tools, canvas, describe, panes, keyPad, chooser};
 }
 
 // run(id) for the menu: the command in the module, then what it asks of the page.
@@ -96,25 +112,24 @@ function openText(root) {
     below.focus({preventScroll: true});
 }
 
-// The on-screen keys, the chooser and the full-screen button; afterStep() follows each of their
-// steps. Returns the chooser's follow().
-function buildControls(root, view, q, afterStep) {
+// The on-screen keys and the chooser; afterStep() follows each of their steps. Returns the
+// chooser's follow().
+function buildControls(view, q, steps, afterStep) {
     buildKeyPad(view.keyPad, contract.keys, (virtualKey) => {
-        q.key(virtualKey);
+        steps.apply(virtualKey);
         afterStep();
     });
     const chooser = buildChooser(view.chooser, q, contract.figures, afterStep);
-    view.chooser.appendChild(makeFullScreenButton(root));
     return chooser.follow;
 }
 
 // What the user did before the module was ready (early.js), applied in order.
-function replay(pending, q, run, followScenario) {
+function replay(pending, q, steps, run, followScenario) {
     for (const action of pending) {
         if (action.key)
-            pressKey(q, action.key);
+            pressKey(steps, action.key);
         else if (action.virtualKey)
-            q.key(action.virtualKey);
+            steps.apply(action.virtualKey);
         else if (action.command)
             run(action.command);
         else if (action.click) {
@@ -131,7 +146,13 @@ export function start(Module, root, pending = []) {
     const view = layout(root);
     const frames = makeFrames(q, makeScaledPicture(view.canvas), view.panes, view.describe);
     const focusCanvas = () => view.canvas.focus({preventScroll: true});
-    const followScenario = makeScenario(q, frames.repaint, kTickMs);
+    const steps = makeKeySteps(q, frames.repaint);
+    const followToggle = followToggles(view.menuBar);
+    const followTimer = makeScenario(q, frames.repaint, kTickMs);
+    const followScenario = () => {
+        followTimer();
+        followToggle(q.running());
+    };
     const keys = makeKeysDialog(contract.dialog, focusCanvas);
     root.appendChild(keys.dialog);
     const page = {
@@ -143,9 +164,10 @@ export function start(Module, root, pending = []) {
     };
     const runCommand = commandRunner(q, page);
     buildMenu(view.menuBar, contract.menu, runCommand, focusCanvas);
-    bindKeyboard(view.canvas, q, frames.repaint);
+    bindKeyboard(view.canvas, steps);
     bindClick(view.canvas, q, followScenario);
-    page.followFigure = buildControls(root, view, q, () => {
+    bindDrag(view.canvas, steps.apply);
+    page.followFigure = buildControls(view, q, steps, () => {
         frames.repaint();
         focusCanvas();
     });
@@ -154,24 +176,23 @@ export function start(Module, root, pending = []) {
     root.hidden = false;
     frames.show();  // the first picture at once, in the page's first frame
     focusCanvas();
-    replay(pending, q, runCommand, followScenario);
+    replay(pending, q, steps, runCommand, followScenario);
     frames.repaint();
-    return outside(q, frames, runCommand);
+    return outside(q, frames, steps, runCommand);
 }
 
 // What the viewer offers the rest of the page (its exercises) and the tests.
-function outside(q, frames, runCommand) {
+function outside(q, frames, steps, runCommand) {
     return Object.freeze({
         segments: frames.segments,
         status: frames.statusTexts,
         kinds: () => ({proj3d: q.proj3d(), proj2d: q.proj2d()}),
         ticks: () => q.ticks(),
+        // The key steps applied since the load: keys, on-screen keys and their repeats, drags.
+        keysApplied: steps.count,
         figure: q.figure,
         // A menu command and a key as the menu and the on-screen keys run them.
         command: runCommand,
-        press(virtualKey) {
-            q.key(virtualKey);
-            frames.repaint();
-        },
+        press: steps.apply,
     });
 }
