@@ -5,18 +5,22 @@
 #include <array>
 #include <string>
 
+#include "model/Texts.h"
+
 class CFigure;
 
 inline constexpr int kStatusTextCount = 4;
 using StatusTextRow = std::array<std::string, kStatusTextCount>;
-// The figure pane's prefix, and the name it gives the hypercube's slot.
-inline constexpr char kFigurePrefix[] = "фигура: ";
-inline constexpr char kHypercubeName[] = "тессеракт";
+// The name the figure pane gives the hypercube's slot.
+inline constexpr TextId kHypercubeName = TextId::status_hypercube;
 
 // The texts of slot `current` holding `figure`; the figure name depends on the slot index only.
 StatusTextRow StatusTextsOf(int current, const CFigure& figure);
 
-// The names by code, "" for a code without one.
+// The figure pane's text for a figure of this name (UTF-8, in the chosen language).
+std::string FigurePaneText(const char* name);
+
+// The names by code, in the chosen language, "" for a code without one.
 const char* Proj2DName(int code);
 const char* Proj3DName(int code);
 const char* ActionText(int code);

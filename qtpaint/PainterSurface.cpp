@@ -33,8 +33,13 @@ RasterSurface ImageSurface(QImage& image) {
 
 QImage PaintPicture(const CFigure& figure, int width, int height) {
     QImage canvas = WhiteCanvas(width, height);
+    DrawPicture(figure, canvas);
+    return canvas;
+}
+
+LitBox DrawPicture(const CFigure& figure, QImage& canvas) {
     RasterSurface surface = ImageSurface(canvas);
     const Projection drawn = figure.Projected(figure.m_proj3DKind, figure.m_proj2DKind);
     figure.DrawEdges(surface, drawn.proj2D.data());
-    return canvas;
+    return surface.Lit();
 }

@@ -32,3 +32,5 @@ RasterSurface ImageSurface(QImage& image);
 // paints its canvas at device pixel ratio 1. Drawn from a projection on copies: the figure does
 // not change.
 QImage PaintPicture(const CFigure& figure, int width, int height);
+// The same lines lit on `canvas` (RGB32) over what it holds; the box of the pixels lit.
+LitBox DrawPicture(const CFigure& figure, QImage& canvas);

@@ -53,7 +53,8 @@ bool GifAnimation::Open(OutputFile& output, int width, int height) {
     }
     m_width = width;
     m_height = height;
-    m_previous.clear();
+    m_first = true;
+    m_shown.assign(static_cast<std::size_t>(width) * height, kWhite);
     GifColorType colours[2] = {{255, 255, 255}, {0, 0, 0}};
     ColorMapObject* map = GifMakeMapObject(2, colours);
     EGifSetGifVersion(m_file, true);
@@ -64,18 +65,19 @@ bool GifAnimation::Open(OutputFile& output, int width, int height) {
     return true;
 }
 
-GifAnimation::Rect GifAnimation::ChangedRect(const std::vector<std::uint8_t>& pixels) const {
-    if (m_previous.empty()) {
+GifAnimation::Rect GifAnimation::ChangedRect(const Rect& region,
+                                             const std::vector<std::uint8_t>& pixels) const {
+    if (m_first) {
         return Rect{0, 0, m_width, m_height};
     }
     int top = m_height;
     int bottom = -1;
     int left = m_width;
     int right = -1;
-    for (int y = 0; y < m_height; ++y) {
-        const std::uint8_t* now = pixels.data() + static_cast<std::size_t>(y) * m_width;
-        const std::uint8_t* before = m_previous.data() + static_cast<std::size_t>(y) * m_width;
-        if (std::memcmp(now, before, m_width) == 0) {
+    for (int y = 0; y < region.height; ++y) {
+        const std::uint8_t* now = pixels.data() + static_cast<std::size_t>(y) * region.width;
+        const std::uint8_t* before = ShownRow(region.top + y) + region.left;
+        if (std::memcmp(now, before, region.width) == 0) {
             continue;
         }
         top = std::min(top, y);
@@ -84,7 +86,7 @@ GifAnimation::Rect GifAnimation::ChangedRect(const std::vector<std::uint8_t>& pi
         while (now[first] == before[first]) {
             ++first;
         }
-        int last = m_width - 1;
+        int last = region.width - 1;
         while (now[last] == before[last]) {
             --last;
         }
@@ -94,18 +96,24 @@ GifAnimation::Rect GifAnimation::ChangedRect(const std::vector<std::uint8_t>& pi
     if (bottom < 0) {
         return Rect{0, 0, 1, 1};  // nothing changed: a GIF image holds at least one pixel
     }
-    return Rect{left, top, right - left + 1, bottom - top + 1};
+    return Rect{region.left + left, region.top + top, right - left + 1, bottom - top + 1};
 }
 
-bool GifAnimation::PutImage(const std::vector<std::uint8_t>& pixels, const Rect& rect, int delay) {
+void GifAnimation::Show(const Rect& region, const std::vector<std::uint8_t>& pixels) {
+    for (int y = 0; y < region.height; ++y) {
+        const auto* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * region.width;
+        std::copy(row, row + region.width, ShownRow(region.top + y) + region.left);
+    }
+}
+
+bool GifAnimation::PutImage(const Rect& rect, int delay) {
     if (!PutDelay(m_file, delay) || EGifPutImageDesc(m_file, rect.left, rect.top, rect.width,
                                                      rect.height, false, nullptr) != GIF_OK) {
         return false;
     }
     std::vector<GifPixelType> row(rect.width);
     for (int y = rect.top; y < rect.top + rect.height; ++y) {
-        const std::uint8_t* start =
-            pixels.data() + static_cast<std::size_t>(y) * m_width + rect.left;
+        const std::uint8_t* start = ShownRow(y) + rect.left;
         std::copy(start, start + rect.width, row.begin());
         if (EGifPutLine(m_file, row.data(), rect.width) != GIF_OK) {
             return false;
@@ -114,12 +122,15 @@ bool GifAnimation::PutImage(const std::vector<std::uint8_t>& pixels, const Rect&
     return true;
 }
 
-bool GifAnimation::AddFrame(const std::vector<std::uint8_t>& pixels, int delay) {
+bool GifAnimation::AddFrame(const Rect& region, const std::vector<std::uint8_t>& pixels,
+                            int delay) {
     if (m_file == nullptr || m_failed) {
         return false;
     }
-    m_failed = !PutImage(pixels, ChangedRect(pixels), delay);
-    m_previous = pixels;
+    const Rect changed = ChangedRect(region, pixels);
+    Show(region, pixels);
+    m_first = false;
+    m_failed = !PutImage(changed, delay);
     return !m_failed;
 }
 

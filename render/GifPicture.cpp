@@ -5,38 +5,79 @@
 #include <cstdint>
 #include <vector>
 
+#include "projection/RasterSurface.h"
+#include "qtpaint/PainterSurface.h"
 #include "render/FramePlan.h"
 #include "render/GifAnimation.h"
 #include "render/OutputFile.h"
-#include "render/PngPicture.h"
 
 namespace {
 
-// The canvas's pixels as the animation's two indices: white, and black for every other colour.
-std::vector<std::uint8_t> TwoColourPixels(const QImage& canvas) {
-    const int width = canvas.width();
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * canvas.height());
-    for (int y = 0; y < canvas.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        std::transform(row, row + width, pixels.begin() + static_cast<std::ptrdiff_t>(y) * width,
-                       [](QRgb pixel) {
-                           return pixel == 0xFFFFFFFFu ? GifAnimation::kWhite
-                                                       : GifAnimation::kBlack;
-                       });
+LitBox Union(const LitBox& a, const LitBox& b) {
+    if (a.IsEmpty()) {
+        return b;
     }
-    return pixels;
+    if (b.IsEmpty()) {
+        return a;
+    }
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
 }
+
+// The canvas kept from frame to frame: white but for the lines of the last state drawn, which
+// are cleared before the next state is drawn, so that each frame touches only the boxes lit by
+// it and by the frame before, and the pixels outside them stay white.
+class FrameCanvas {
+public:
+    FrameCanvas(int width, int height) : m_canvas(WhiteCanvas(width, height)) {}
+
+    // Draws the figure's present state, as PaintPicture paints it; the box outside which the
+    // picture is as it was before (white), as the animation's indices.
+    GifAnimation::Rect Paint(const CFigure& figure, std::vector<std::uint8_t>& pixels) {
+        RasterSurface::Fill(reinterpret_cast<std::uint32_t*>(m_canvas.bits()),
+                            static_cast<int>(m_canvas.bytesPerLine() / 4), m_lit, 0xFFFFFFFFu);
+        const LitBox lit = DrawPicture(figure, m_canvas);
+        const LitBox changed = Union(m_lit, lit);
+        m_lit = lit;
+        return TwoColourPixels(changed, pixels);
+    }
+
+private:
+    // The pixels of `box` as the animation's two indices: white, and black for every other
+    // colour.
+    GifAnimation::Rect TwoColourPixels(const LitBox& box, std::vector<std::uint8_t>& pixels) const {
+        if (box.IsEmpty()) {
+            pixels.clear();
+            return {0, 0, 0, 0};
+        }
+        const int width = box.right - box.left;
+        pixels.resize(static_cast<std::size_t>(width) * (box.bottom - box.top));
+        auto out = pixels.begin();
+        for (int y = box.top; y < box.bottom; ++y, out += width) {
+            const auto* row = reinterpret_cast<const QRgb*>(m_canvas.constScanLine(y)) + box.left;
+            std::transform(row, row + width, out, [](QRgb pixel) {
+                return pixel == 0xFFFFFFFFu ? GifAnimation::kWhite : GifAnimation::kBlack;
+            });
+        }
+        return {box.left, box.top, width, box.bottom - box.top};
+    }
+
+    QImage m_canvas;
+    LitBox m_lit{0, 0, 0, 0};  // of the state drawn last
+};
 
 bool PlayFrames(ScenePlayer& player, int width, int height, int every, GifAnimation& gif,
                 const FrameDone& frameDone) {
     const int keys = player.KeyCount();
+    FrameCanvas canvas(width, height);
+    std::vector<std::uint8_t> pixels;
     std::int64_t done = 0;
     for (const PlannedFrame& frame : PlanFrames(keys, player.StepCount() - keys, every)) {
         while (player.StepsTaken() < frame.steps) {
             player.Step();
         }
-        if (!gif.AddFrame(TwoColourPixels(PaintPicture(player.Figure(), width, height)),
-                          frame.delay)) {
+        const GifAnimation::Rect region = canvas.Paint(player.Figure(), pixels);
+        if (!gif.AddFrame(region, pixels, frame.delay)) {
             return false;
         }
         frameDone(++done);

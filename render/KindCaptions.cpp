@@ -9,7 +9,7 @@ std::vector<std::string> MenuPath(int commandId) {
     std::vector<std::string> path;
     for (const MenuRow& row : Menu102()) {
         path.resize(row.depth);
-        path.emplace_back(row.text);
+        path.emplace_back(Text(row.text));
         if (row.commandId == commandId) {
             return path;
         }

@@ -1,13 +1,14 @@
 #include "render/PngPicture.h"
 
-#include <QBuffer>
 #include <QFont>
-#include <QImageWriter>
 #include <QPainter>
 #include <QString>
+#include <cstdint>
+#include <string>
 
 #include "projection/RasterSurface.h"
 #include "qtpaint/PainterSurface.h"
+#include "render/PngEncoder.h"
 
 namespace {
 
@@ -53,15 +54,9 @@ QImage PaintContactSheet(const ContactSheet& sheet) {
 }
 
 QByteArray EncodePng(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly)) {
-        return {};
-    }
-    QImageWriter writer(&buffer, "PNG");
-    if (!writer.write(picture)) {
-        return {};
-    }
-    buffer.close();
-    return bytes;
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    const std::string file = EncodePngFile(
+        PixelBlock{reinterpret_cast<const std::uint32_t*>(pixels.constBits()), pixels.width(),
+                   pixels.height(), static_cast<int>(pixels.bytesPerLine() / 4)});
+    return QByteArray(file.data(), static_cast<qsizetype>(file.size()));
 }

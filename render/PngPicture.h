@@ -11,5 +11,6 @@
 
 QImage PaintContactSheet(const ContactSheet& sheet);
 
-// The picture as a PNG file's bytes, through QImageWriter; none when the writer fails.
+// The picture as a PNG file's bytes (EncodePngFile: a palette of its colours while it has at
+// most 256); none when the encoder fails.
 QByteArray EncodePng(const QImage& picture);

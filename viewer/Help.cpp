@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kWebPage = "docs/index.html";
 
 QWidget* CreateControl(const DialogControl& control, QDialog& dialog) {
-    const QString text = QString::fromUtf8(control.text);
+    const QString text = QString::fromUtf8(Text(control.text));
     if (control.kind == ControlKind::kDefaultPushButton) {
         auto* button = new QPushButton(text, &dialog);
         button->setDefault(true);
@@ -64,7 +64,7 @@ std::unique_ptr<QDialog> CreateDialog(const DialogResource& resource, QWidget* o
     auto dialog =
         std::make_unique<QDialog>(owner, Qt::Dialog | Qt::CustomizeWindowHint |
                                              Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    dialog->setWindowTitle(QString::fromUtf8(resource.caption));
+    dialog->setWindowTitle(QString::fromUtf8(Text(resource.caption)));
     dialog->setFont(DialogFont(resource));
     const DialogUnits units = DialogUnitsOf(dialog->font());
     dialog->setFixedSize(ToPixels(units, 0, 0, resource.width, resource.height).size());

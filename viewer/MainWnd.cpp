@@ -97,7 +97,7 @@ void CMyMainWnd::BuildMenuBar() {
     std::vector<QMenu*> open;  // the submenu of each depth that rows are being added to
     for (const MenuRow& row : Menu102()) {
         open.resize(row.depth);
-        const QString text = QString::fromUtf8(row.text);
+        const QString text = QString::fromUtf8(Text(row.text));
         if (row.commandId == 0) {
             QMenu* submenu = row.depth == 0 ? m_menu->addMenu(text) : open.back()->addMenu(text);
             connect(submenu, &QMenu::aboutToShow, this,

@@ -92,15 +92,14 @@ bool GreyedOnThePage(const MenuRow& row) {
 
 // The item that starts and stops the scenario, an on/off item for assistive technology.
 bool TogglesScenario(const MenuRow& row) {
-    return row.commandId != 0 &&
-           CViewerModel::FrontEndEffect(row.commandId) == CommandEffect::kScenarioToggled;
+    return row.commandId == kCmdScenario;
 }
 
 std::string MenuRows() {
     std::vector<std::string> rows;
     for (const MenuRow& row : Menu102()) {
         rows.push_back(Object(
-            {Field("depth", Number(row.depth)), Field("text", Quoted(row.text)),
+            {Field("depth", Number(row.depth)), Field("text", Quoted(Text(row.text))),
              Field("id", Number(row.commandId)), Field("stage", Quoted(StageName(row.stage))),
              Field("kind", Number(row.kindCode)), Field("greyed", Boolean(GreyedOnThePage(row))),
              Field("toggles", Boolean(TogglesScenario(row)))}));
@@ -134,10 +133,10 @@ std::string DialogControls(const DialogResource& dialog) {
     std::vector<std::string> rows;
     for (const DialogControl& c : dialog.controls) {
         const bool button = c.kind == ControlKind::kDefaultPushButton;
-        rows.push_back(
-            Object({Field("kind", Quoted(button ? "button" : "label")),
-                    Field("text", Quoted(c.text)), Field("x", Number(c.x)), Field("y", Number(c.y)),
-                    Field("width", Number(c.width)), Field("height", Number(c.height))}));
+        rows.push_back(Object({Field("kind", Quoted(button ? "button" : "label")),
+                               Field("text", Quoted(Text(c.text))), Field("x", Number(c.x)),
+                               Field("y", Number(c.y)), Field("width", Number(c.width)),
+                               Field("height", Number(c.height))}));
     }
     return Lines('[', rows, ']', "    ");
 }
@@ -149,20 +148,34 @@ std::string Dialog() {
                                       Field("perCharacter", Number(kDialogUnitsPerCharacter)),
                                       Field("perLine", Number(kDialogUnitsPerLine))});
     return Lines('{',
-                 {Field("caption", Quoted(dialog.caption)), Field("width", Number(dialog.width)),
-                  Field("height", Number(dialog.height)), Field("units", units),
-                  Field("controls", DialogControls(dialog))},
+                 {Field("caption", Quoted(Text(dialog.caption))),
+                  Field("width", Number(dialog.width)), Field("height", Number(dialog.height)),
+                  Field("units", units), Field("controls", DialogControls(dialog))},
                  '}', "  ");
 }
 
 std::string Figures() {
     std::vector<std::string> rows;
     for (const FigureChoice& figure : FigureChoices()) {
-        rows.push_back(Object({Field("label", Quoted(figure.label)),
+        rows.push_back(Object({Field("label", Quoted(Text(figure.label))),
                                Field("vertices", Quoted(figure.vertexFile)),
                                Field("matrix", Quoted(figure.matrixFile))}));
     }
     return Lines('[', rows, ']', "  ");
+}
+
+// The catalogue's texts of the page's own script (the ids under "page."), in the page's language,
+// Russian, by id.
+std::string PageTexts() {
+    std::vector<std::string> fields;
+    for (int index = 0; index < kTextCount; ++index) {
+        const auto id = static_cast<TextId>(index);
+        const std::string_view name = TextIdName(id);
+        if (name.starts_with(kPageTextPrefix)) {
+            fields.push_back(Field(std::string(name), Quoted(Text(id))));
+        }
+    }
+    return Lines('{', fields, '}', "  ");
 }
 
 // The start-up picture as the module draws it, for the page to show before the module is ready:
@@ -212,12 +225,13 @@ std::string Contract() {
         {Field("width", Number(kPagePictureWidth)), Field("height", Number(kPagePictureHeight))});
     const std::string timer = Object(
         {Field("periodMs", Number(kScenarioPeriodMs)), Field("floorMs", Number(kTimerFloorMs))});
-    return Lines('{',
-                 {Field("picture", picture), Field("statusPanes", Number(kStatusTextCount)),
-                  Field("timer", timer), Field("effects", EffectFields()),
-                  Field("menu", MenuRows()), Field("keys", KeyRows()), Field("dialog", Dialog()),
-                  Field("figures", Figures()), Field("startUp", StartUp())},
-                 '}', "") +
+    return Lines(
+               '{',
+               {Field("picture", picture), Field("statusPanes", Number(kStatusTextCount)),
+                Field("timer", timer), Field("effects", EffectFields()), Field("menu", MenuRows()),
+                Field("keys", KeyRows()), Field("dialog", Dialog()), Field("figures", Figures()),
+                Field("texts", PageTexts()), Field("startUp", StartUp())},
+               '}', "") +
            "\n";
 }
 

@@ -23,12 +23,16 @@ constexpr EffectCode kEffectCodes[] = {
 };
 
 constexpr FigureChoice kFigureChoices[] = {
-    {"гиперкуб", kFigureFiles[kHypercubeSlot].vertexFile, kFigureFiles[kHypercubeSlot].matrixFile,
-     kHypercubeName},
-    {"5-cell", "Figures/polytopes/5-cell.txt", "Figures/polytopes/5-cellm.txt", "5-cell"},
-    {"8-cell", "Figures/polytopes/8-cell.txt", "Figures/polytopes/8-cellm.txt", "8-cell"},
-    {"16-cell", "Figures/polytopes/16-cell.txt", "Figures/polytopes/16-cellm.txt", "16-cell"},
-    {"24-cell", "Figures/polytopes/24-cell.txt", "Figures/polytopes/24-cellm.txt", "24-cell"},
+    {TextId::menu_file_hypercube, kFigureFiles[kHypercubeSlot].vertexFile,
+     kFigureFiles[kHypercubeSlot].matrixFile, kHypercubeName},
+    {TextId::figure_cell_5, "Figures/polytopes/5-cell.txt", "Figures/polytopes/5-cellm.txt",
+     TextId::figure_cell_5},
+    {TextId::figure_cell_8, "Figures/polytopes/8-cell.txt", "Figures/polytopes/8-cellm.txt",
+     TextId::figure_cell_8},
+    {TextId::figure_cell_16, "Figures/polytopes/16-cell.txt", "Figures/polytopes/16-cellm.txt",
+     TextId::figure_cell_16},
+    {TextId::figure_cell_24, "Figures/polytopes/24-cell.txt", "Figures/polytopes/24-cellm.txt",
+     TextId::figure_cell_24},
 };
 
 // What an on-screen key says it does, by the action its step records; how far it goes comes
@@ -88,9 +92,9 @@ std::string LabelText(const ActionLabel& label, double amount) {
         case KeyDoes::kTurn:
             return what + (amount > 0 ? " +" : std::string(" ") + kMinus);
         case KeyDoes::kScale:
-            return "масштаб ×" + RussianNumber(amount);
+            return Text(TextId::key_label_scale) + RussianNumber(amount);
         case KeyDoes::kReflect:
-            return "отражение " + what;
+            return Text(TextId::key_label_reflect) + what;
         case KeyDoes::kMove:
             return what + " " + (amount > 0 ? "+" : kMinus) + RussianNumber(std::abs(amount));
     }

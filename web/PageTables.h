@@ -5,7 +5,9 @@
 // copy of them.
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "model/Texts.h"
 #include "model/ViewerModel.h"
 
 // The live page's picture, in CSS pixels and picture coordinates alike.
@@ -27,15 +29,17 @@ int CodeOf(CommandEffect effect);
 // The figures the page's chooser offers, as paths inside the script's file system, and the name
 // the figure pane gives each.
 struct FigureChoice {
-    const char* label;
+    TextId label;
     const char* vertexFile;
     const char* matrixFile;
-    const char* shownName;
+    TextId shownName;
 };
 
 std::span<const FigureChoice> FigureChoices();
+// The catalogue's ids of the texts that the page's script shows itself; the contract carries them.
+inline constexpr std::string_view kPageTextPrefix = "page.";
 // The name the figure pane gives a student's own pair of files.
-inline constexpr char kOwnFilesName[] = "свои файлы";
+inline constexpr TextId kOwnFilesName = TextId::page_own_files;
 
 // What the on-screen key of a key-table name says it does ("XY +", "масштаб ×1,02",
 // "отражение X"), the numbers those of the model's steps; "" for a name without a key.

@@ -150,23 +150,22 @@ enum class Refusal {
 
 struct RefusalText {
     Refusal refusal;
-    const char* text;  // UTF-8
+    TextId text;
 };
 
 constexpr RefusalText kRefusalTexts[] = {
-    {Refusal::kVertexFileUnread, "файл вершин не выбран или не читается"},
-    {Refusal::kMatrixFileUnread, "файл матрицы не выбран или не читается"},
-    {Refusal::kNoDataEnd,
-     "в первых 1000 байтах файла вершин нет буквы x, которой кончаются данные"},
-    {Refusal::kNotFiveFields, "в файле вершин не по пять целых чисел в строке"},
-    {Refusal::kNoVertex, "в файле вершин нет ни одной строки до буквы x"},
-    {Refusal::kNoEdge, "в матрице нет ни одного ребра: ни одной 1 между двумя разными вершинами"},
+    {Refusal::kVertexFileUnread, TextId::page_refusal_vertex_file},
+    {Refusal::kMatrixFileUnread, TextId::page_refusal_matrix_file},
+    {Refusal::kNoDataEnd, TextId::page_refusal_no_end},
+    {Refusal::kNotFiveFields, TextId::page_refusal_not_five},
+    {Refusal::kNoVertex, TextId::page_refusal_no_vertex},
+    {Refusal::kNoEdge, TextId::page_refusal_no_edge},
 };
 
 const char* RefusalTextOf(Refusal refusal) {
     for (const RefusalText& row : kRefusalTexts) {
         if (row.refusal == refusal) {
-            return row.text;
+            return Text(row.text);
         }
     }
     return "";
@@ -219,25 +218,27 @@ Refusal Examine(const char* vertexPath, const char* matrixPath) {
 
 // A count with its noun in the form Russian gives it: 1 вершина, 2 вершины, 5 вершин.
 struct NounForms {
-    const char* one;
-    const char* few;
-    const char* many;
+    TextId one;
+    TextId few;
+    TextId many;
 };
-constexpr NounForms kVertexNoun{"вершина", "вершины", "вершин"};
-constexpr NounForms kEdgeNoun{"ребро", "ребра", "рёбер"};
+constexpr NounForms kVertexNoun{TextId::page_vertices_one, TextId::page_vertices_few,
+                                TextId::page_vertices_many};
+constexpr NounForms kEdgeNoun{TextId::page_edges_one, TextId::page_edges_few,
+                              TextId::page_edges_many};
 
 std::string Counted(int count, const NounForms& noun) {
     const int lastTwo = count % 100;
     const int last = count % 10;
     const bool teen = lastTwo >= 11 && lastTwo <= 14;
-    const char* form = !teen && last == 1                ? noun.one
-                       : !teen && last >= 2 && last <= 4 ? noun.few
-                                                         : noun.many;
-    return std::to_string(count) + " " + form;
+    const TextId form = !teen && last == 1                ? noun.one
+                        : !teen && last >= 2 && last <= 4 ? noun.few
+                                                          : noun.many;
+    return std::to_string(count) + " " + Text(form);
 }
 
 std::string ReadNote(const CFigure& figure) {
-    return "прочитано: " + Counted(figure.m_vertexCount, kVertexNoun) + ", " +
+    return Text(TextId::page_read) + Counted(figure.m_vertexCount, kVertexNoun) + ", " +
            Counted(EdgeCount(figure), kEdgeNoun);
 }
 
@@ -255,7 +256,7 @@ int ChoiceOf(const char* vertexPath, const char* matrixPath) {
 
 const char* ShownName(int choice) {
     const FigureChoice* row = RowAt(FigureChoices(), choice);
-    return row != nullptr ? row->shownName : kOwnFilesName;
+    return Text(row != nullptr ? row->shownName : kOwnFilesName);
 }
 
 // The hypercube as the start-up scene and the menu's "гиперкуб" load it.
@@ -348,7 +349,7 @@ QD_EXPORT int qd_paint(void) {
         viewer.segments.insert(viewer.segments.end(), {line.x1, line.y1, line.x2, line.y2});
     }
     viewer.status = frame.texts;
-    viewer.status[0] = std::string(kFigurePrefix) + ShownName(viewer.shownChoice);
+    viewer.status[0] = FigurePaneText(ShownName(viewer.shownChoice));
     viewer.picture.Draw(frame.drawing);
     return static_cast<int>(viewer.segments.size() / 4);
 }
@@ -396,7 +397,7 @@ QD_EXPORT int qd_load(const char* vertexPath, const char* matrixPath) {
     const Refusal refusal = Examine(vertexPath, matrixPath);
     if (refusal != Refusal::kNone) {
         viewer.model.Current().m_lastAction = kActionLoadFailed;
-        viewer.loadNote = std::string("не загружено: ") + RefusalTextOf(refusal);
+        viewer.loadNote = std::string(Text(TextId::page_not_loaded)) + RefusalTextOf(refusal);
         return kLoadRefused;
     }
     const int loaded = viewer.model.LoadCurrent(vertexPath, matrixPath);
@@ -438,7 +439,7 @@ QD_EXPORT int qd_menu_depth(int row) {
 
 QD_EXPORT const char* qd_menu_text(int row) {
     const MenuRow* entry = RowAt(Menu102(), row);
-    return entry != nullptr ? entry->text : "";
+    return entry != nullptr ? Text(entry->text) : "";
 }
 
 QD_EXPORT int qd_menu_id(int row) {
@@ -484,7 +485,7 @@ QD_EXPORT const char* qd_key_cap(int row) {
 }
 
 QD_EXPORT const char* qd_help_caption(void) {
-    return Dialog103().caption;
+    return Text(Dialog103().caption);
 }
 
 QD_EXPORT const int* qd_help_size(void) {
@@ -500,7 +501,7 @@ QD_EXPORT int qd_help_count(void) {
 
 QD_EXPORT const char* qd_help_text(int control) {
     const DialogControl* entry = RowAt(HelpControls(), control);
-    return entry != nullptr ? entry->text : "";
+    return entry != nullptr ? Text(entry->text) : "";
 }
 
 QD_EXPORT int qd_help_kind(int control) {
@@ -524,7 +525,7 @@ QD_EXPORT int qd_figure_count(void) {
 
 QD_EXPORT const char* qd_figure_label(int row) {
     const FigureChoice* choice = RowAt(FigureChoices(), row);
-    return choice != nullptr ? choice->label : "";
+    return choice != nullptr ? Text(choice->label) : "";
 }
 
 QD_EXPORT const char* qd_figure_vertices(int row) {

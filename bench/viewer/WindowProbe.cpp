@@ -93,7 +93,7 @@ int ShowBareWindow(int argc, char** argv) {
     window.setWindowTitle(QStringLiteral("Quadrel"));
     for (const MenuRow& row : Menu102()) {
         if (row.depth == 0) {
-            window.menuBar()->addMenu(QString::fromUtf8(row.text));
+            window.menuBar()->addMenu(QString::fromUtf8(Text(row.text)));
         }
     }
     for (int id = 1; id <= kStatusPaneCount; ++id) {

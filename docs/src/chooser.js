@@ -1,6 +1,7 @@
 // The figures: the module's own (the hypercube, the polytopes) and a student's pair of files,
 // written into the module's file system and read by the same loader.
 import {element} from './dom.js';
+import {pageText} from './texts.js';
 
 // Where a student's picked files are written in the module's file system.
 const kUserFolder = '/user';
@@ -16,7 +17,7 @@ function fileInput(className, caption) {
 }
 
 function figureSelect(q, figures, loaded) {
-    const label = element('label', '', 'фигура: ');
+    const label = element('label', '', pageText('page.chooser.figure'));
     const select = element('select');
     for (const figure of figures)
         select.appendChild(element('option', '', figure.label));
@@ -38,10 +39,10 @@ async function write(files, input, path) {
 }
 
 function ownFiles(q, loaded) {
-    const own = element('span', 'live-own', 'свои файлы: ');
-    const vertices = fileInput('live-vertices', 'вершины');
-    const matrix = fileInput('live-matrix', 'матрица');
-    const load = element('button', 'live-load', 'загрузить');
+    const own = element('span', 'live-own', pageText('page.chooser.own'));
+    const vertices = fileInput('live-vertices', pageText('page.chooser.vertices'));
+    const matrix = fileInput('live-matrix', pageText('page.chooser.matrix'));
+    const load = element('button', 'live-load', pageText('page.chooser.load'));
     load.type = 'button';
     own.append(vertices.label, matrix.label, load);
     q.files.makeFolder(kUserFolder);

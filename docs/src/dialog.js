@@ -1,12 +1,13 @@
 // The keys dialog as the window lays it out: each control at its place in dialog units of the
 // page's font, texts wrapped at word boundaries in their boxes.
 import {element} from './dom.js';
+import {pageText} from './texts.js';
 
 function titleBar(caption) {
     const title = element('div', 'live-dialog-title');
     title.append(element('span', '', caption));
     const close = element('button', 'live-dialog-close', '×');
-    close.setAttribute('aria-label', 'закрыть');
+    close.setAttribute('aria-label', pageText('page.dialog.close'));
     title.appendChild(close);
     return title;
 }

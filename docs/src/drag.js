@@ -6,7 +6,7 @@
 // movement still toggles the scenario (the browser's mouse-down after a tap, as for a click).
 import contract from './contract.js';
 import {element} from './dom.js';
-import {kTexts} from './texts.js';
+import {pageText} from './texts.js';
 
 // CSS px of drag for one key step: a finger across a phone's picture is a half turn or so.
 const kStepPx = 8;
@@ -30,10 +30,10 @@ export function dragMapping() {
     const parts = [1, 2].map((fingers) => {
         const rows = kDragKeys.filter((row) => row.fingers === fingers).map((row) => {
             const [forward, back] = [keyNamed(row.forward), keyNamed(row.back)];
-            const along = row.axis === 'x' ? kTexts.dragAcross : kTexts.dragAlong;
+            const along = row.axis === 'x' ? pageText('page.drag.across') : pageText('page.drag.along');
             return `${along} — ${forward.cap}/${back.cap} (${forward.label.split(' ')[0]})`;
         });
-        return `${fingers === 1 ? kTexts.dragOne : kTexts.dragTwo}: ${rows.join(', ')}`;
+        return `${fingers === 1 ? pageText('page.drag.one') : pageText('page.drag.two')}: ${rows.join(', ')}`;
     });
     line.textContent = `${parts.join('; ')}.`;
     return line;

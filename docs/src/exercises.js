@@ -3,12 +3,13 @@
 // the statements around them read without the script.
 import contract from './contract.js';
 import {element, rows} from './dom.js';
-import {stroke} from './scaled.js';
+import {makeSharpPicture, makeTaskDock} from './taskdock.js';
 
-// A number as a student may type it (decimal comma or point, either minus sign), or NaN.
+// A number as a student writes it: a minus sign (hyphen or U+2212), digits with a decimal comma
+// or point, spaces anywhere; anything else (0x10, 0b11, 1e3, a second sign) is NaN.
 function parseNumber(text) {
-    const normal = String(text).trim().replace(/\u2212/g, '-').replace(',', '.');
-    return normal === '' ? NaN : Number(normal);
+    const compact = String(text).replace(/[\s\u00a0\u2009\u202f]/g, '').replace(/\u2212/g, '-');
+    return /^-?(\d+([.,]\d*)?|[.,]\d+)$/.test(compact) ? Number(compact.replace(',', '.')) : NaN;
 }
 // A number as the page writes it: decimal comma, the minus sign U+2212.
 const formatNumber = (value, digits) =>
@@ -44,17 +45,21 @@ function projectionItems() {
 }
 const randomPair = (items) => [pick(items.of3D), pick(items.of2D)];
 
-// A task's box: its statement, answer fields, buttons and verdict.
+// A task's box: its statement, answer fields, buttons and verdict, in a form that Enter in a
+// field checks.
 function taskBox(box) {
     box.textContent = '';
+    const form = element('form', 'lab-form');
+    form.noValidate = true;
     const statement = element('p', 'lab-statement');
     const fields = element('div', 'lab-fields');
     const buttons = element('div', 'lab-buttons');
     const verdict = element('p', 'lab-verdict');
     verdict.setAttribute('role', 'status');
-    box.append(statement, fields, buttons, verdict);
+    form.append(statement, fields, buttons, verdict);
+    box.appendChild(form);
     box.hidden = false;
-    return {statement, fields, buttons, verdict};
+    return {form, statement, fields, buttons, verdict};
 }
 
 function button(parent, text, action) {
@@ -62,6 +67,18 @@ function button(parent, text, action) {
     node.type = 'button';
     node.addEventListener('click', action);
     parent.appendChild(node);
+    return node;
+}
+
+// The check: the form's submit button, so that Enter in any field checks too.
+function checkButton(parts, check) {
+    const node = element('button', 'lab-check', 'проверить');
+    node.type = 'submit';
+    parts.form.addEventListener('submit', (event) => {
+        event.preventDefault();
+        check();
+    });
+    parts.buttons.appendChild(node);
     return node;
 }
 
@@ -105,20 +122,22 @@ function newPairTask(q, viewer, items) {
     }
 }
 
-function pairTask(box, q, viewer) {
+function pairTask(box, q, viewer, dock) {
     const parts = taskBox(box);
-    // The task's picture at half the viewer's size, its segments stroked as the scaled viewer
-    // strokes them.
+    // The task's picture, stroked at the size it is shown, as the scaled viewer strokes its own.
     const canvas = element('canvas', 'lab-canvas');
     canvas.width = contract.picture.width / 2;
     canvas.height = contract.picture.height / 2;
+    canvas.setAttribute('role', 'img');
     canvas.setAttribute('aria-label', 'картинка задачи');
     parts.statement.after(canvas);
-    const context = canvas.getContext('2d', {alpha: false});
-    const draw = (segments) => stroke(context, canvas, contract.picture, Int32Array.from(segments));
+    const draw = makeSharpPicture(canvas, contract.picture);
     const items = projectionItems();
     let task = null;
+    let checkNode = null;
     function next() {
+        // A running scenario would turn the task's state away before the student looks.
+        viewer.stopScenario();
         task = newPairTask(q, viewer, items);
         box.dataset.keys = task.keys.join(' ');
         const keys = task.keys.join(', ');
@@ -126,6 +145,8 @@ function pairTask(box, q, viewer) {
             'Какие пункты меню «проекция на 3D» и «проекция на 2D» рисуют эту картинку?';
         draw(task.segments);
         say(parts.verdict, null, '');
+        if (dock)
+            dock.open(box, checkNode);
     }
     function check() {
         if (!task) {
@@ -137,7 +158,7 @@ function pairTask(box, q, viewer) {
             right ? 'Верно: картинка просмотрщика совпала с этой отрезок в отрезок.' :
                     'Неверно: картинка просмотрщика другая. Выберите другую пару.');
     }
-    button(parts.buttons, 'проверить', check);
+    checkNode = checkButton(parts, check);
     button(parts.buttons, 'новая задача', next);
     // The viewer keeps its own state until a task is asked for.
     parts.statement.textContent =
@@ -196,7 +217,16 @@ function vertexAnswer(task, coordinates, pixel) {
     return null;
 }
 
-function vertexTask(box, q) {
+// The task's start (vertex 0 and the centre after loading), its keys and its pair.
+function vertexStatement(task) {
+    const start = task.steps[0];
+    return `В начале вершина 0 — ${formatPoint(start.vertex.slice(0, 4), 0)}, центр — ${
+        formatPoint(start.centre.slice(0, 4), 0)}. Клавиши: ${
+        task.keys.join(', ')}. Пара проекций: «${task.pair[0].path}» и «${
+        task.pair[1].path}». Где вершина 0?`;
+}
+
+function vertexTask(box, q, dock) {
     const parts = taskBox(box);
     const coordinates = ['x', 'y', 'z', 'q'].map((n) => numberField(parts.fields, n, n));
     const pixel = ['пиксель x', 'пиксель y'].map((n, i) => numberField(parts.fields, n, `p${i}`));
@@ -204,13 +234,12 @@ function vertexTask(box, q) {
     box.appendChild(solution);
     const items = projectionItems();
     let task = null;
-    function next() {
+    function fresh() {
         task = newVertexTask(q, items);
         Object.assign(
             box.dataset,
             {keys: task.keys.join(' '), pair: `${task.pair[0].kind} ${task.pair[1].kind}`});
-        parts.statement.textContent = `Клавиши: ${task.keys.join(', ')}. Пара проекций: «${
-            task.pair[0].path}» и «${task.pair[1].path}». Где вершина 0?`;
+        parts.statement.textContent = vertexStatement(task);
         [...coordinates, ...pixel].forEach((input) => {
             input.value = '';
         });
@@ -228,10 +257,14 @@ function vertexTask(box, q) {
         solution.textContent = '';
         solution.appendChild(vertexSteps(task));
     }
-    button(parts.buttons, 'проверить', check);
+    checkButton(parts, check);
     button(parts.buttons, 'решение', solve);
-    button(parts.buttons, 'новая задача', next);
-    next();
+    button(parts.buttons, 'новая задача', function next() {
+        fresh();
+        if (dock)
+            dock.open(box, coordinates[0]);
+    });
+    fresh();
 }
 
 // ---- 3. Derive α and β -----------------------------------------------------------------------
@@ -247,12 +280,12 @@ function newAnglesTask(q, items) {
     };
 }
 
-function anglesTask(box, q) {
+function anglesTask(box, q, dock) {
     const parts = taskBox(box);
     const fields = ['α', 'β'].map((n, i) => numberField(parts.fields, `${n} =`, `a${i}`));
     const items = projectionItems();
     let task = null;
-    function next() {
+    function fresh() {
         task = newAnglesTask(q, items);
         const lengths = task.lengths.map((l, i) => `|${'xyzq'[i]}| = ${formatNumber(l, 6)}`);
         Object.assign(box.dataset, {
@@ -276,20 +309,25 @@ function anglesTask(box, q) {
         const right = within(typed, task.angles, tolerance('angle'));
         say(parts.verdict, right, right ? 'Верно.' : 'Неверно: у программы углы другие.');
     }
-    button(parts.buttons, 'проверить', check);
-    button(parts.buttons, 'новая задача', next);
-    next();
+    checkButton(parts, check);
+    button(parts.buttons, 'новая задача', function next() {
+        fresh();
+        if (dock)
+            dock.open(box, fields[0]);
+    });
+    fresh();
 }
 
 // Fills the page's task boxes; `viewer` is the live viewer, whose state task 1 sets.
 export function startExercises(q, viewer) {
     const box = (name) => document.querySelector(`[data-lab="${name}"]`);
+    const dock = makeTaskDock(document.getElementById('live'));
     const lab = {};
     if (box('pair'))
-        lab.pairTarget = pairTask(box('pair'), q, viewer).target;
+        lab.pairTarget = pairTask(box('pair'), q, viewer, dock).target;
     if (box('vertex'))
-        vertexTask(box('vertex'), q);
+        vertexTask(box('vertex'), q, dock);
     if (box('angles'))
-        anglesTask(box('angles'), q);
+        anglesTask(box('angles'), q, dock);
     return Object.freeze(lab);
 }

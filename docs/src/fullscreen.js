@@ -4,7 +4,7 @@
 // away; the button with data-show-keys shows them over the picture again. Escape or the same
 // button leaves.
 import {element} from './dom.js';
-import {kTexts} from './texts.js';
+import {pageText} from './texts.js';
 
 const viewers = () => [...document.querySelectorAll('.live')];
 
@@ -14,7 +14,7 @@ function follow() {
         const full = document.fullscreenElement === viewer;
         const enter = viewer.querySelector('.live-fullscreen');
         if (enter)
-            enter.textContent = full ? kTexts.fullScreenLeave : kTexts.fullScreenEnter;
+            enter.textContent = full ? pageText('page.fullscreen.leave') : pageText('page.fullscreen.enter');
         showKeys(viewer, false);
         if (full)
             viewer.querySelector('.live-canvas').focus({preventScroll: true});
@@ -25,7 +25,7 @@ function showKeys(viewer, shown) {
     viewer.classList.toggle('live-keys-shown', shown);
     const button = viewer.querySelector('[data-show-keys]');
     if (button) {
-        button.textContent = shown ? kTexts.hideKeys : kTexts.showKeys;
+        button.textContent = shown ? pageText('page.fullscreen.hide_keys') : pageText('page.fullscreen.show_keys');
         button.setAttribute('aria-expanded', String(shown));
     }
 }
@@ -50,9 +50,9 @@ function bindDocument() {
 
 // The full-screen button and the one that shows the folded keys, for the viewer's bar.
 export function makeFullScreenControls(viewer) {
-    const enter = element('button', 'live-fullscreen', kTexts.fullScreenEnter);
+    const enter = element('button', 'live-fullscreen', pageText('page.fullscreen.enter'));
     enter.type = 'button';
-    const keys = element('button', 'live-show-keys', kTexts.showKeys);
+    const keys = element('button', 'live-show-keys', pageText('page.fullscreen.show_keys'));
     keys.type = 'button';
     keys.dataset.showKeys = '';
     keys.setAttribute('aria-expanded', 'false');

@@ -1,14 +1,11 @@
-// The viewer's own texts on the page, by id: the ones that no C++ table holds.
-export const kTexts = Object.freeze({
-    viewerName: 'Quadrel: живой просмотр',
-    firstStep: 'Поверните фигуру клавишами A, S, Q, кнопками ниже или пальцем по картинке; ' +
-        'щелчок по картинке — сценарий.',
-    fullScreenEnter: 'во весь экран',
-    fullScreenLeave: 'выйти из полноэкранного режима',
-    showKeys: 'клавиши',
-    hideKeys: 'скрыть клавиши',
-    dragOne: 'пальцем по картинке',
-    dragTwo: 'двумя пальцами',
-    dragAcross: 'влево-вправо',
-    dragAlong: 'вверх-вниз',
-});
+// The page viewer's own texts, by their id in the programs' catalogue (po/ru.po, the ids that
+// begin with "page."), as the contract carries them. A module asks for one with pageText('page.…');
+// an id the catalogue lacks is a fault of the build, not a text to show.
+import contract from './contract.js';
+
+export function pageText(id) {
+    const found = contract.texts[id];
+    if (found === undefined)
+        throw new Error(`the catalogue has no text ${id}`);
+    return found;
+}

@@ -14,7 +14,7 @@ import {makeScaledPicture} from './scaled.js';
 import {makeScenario} from './scenario.js';
 import {fitToScreen} from './screenfit.js';
 import {makeKeySteps} from './steps.js';
-import {kTexts} from './texts.js';
+import {pageText} from './texts.js';
 
 const {effects: kEffect, picture: kPicture, timer: kTimer} = contract;
 // The window's timer never runs faster than its floor, whatever period it is asked for.
@@ -45,16 +45,16 @@ function pictureCanvas() {
 // and the controls that full screen folds away (the keys, how a drag turns, the chooser).
 export function layout(root) {
     root.textContent = '';
-    root.setAttribute('aria-label', kTexts.viewerName);
+    root.setAttribute('aria-label', pageText('page.viewer_name'));
     const menuBar = element('ul', 'live-menubar');
     menuBar.setAttribute('role', 'menubar');
-    menuBar.setAttribute('aria-label', 'меню Quadrel');
+    menuBar.setAttribute('aria-label', pageText('page.menubar'));
     const tools = element('span', 'live-tools');
     const bar = element('div', 'live-bar');
     // The menu bar is shown first but comes last in the focus order, so that Shift+Tab from the
     // picture reaches it, as it always has.
     bar.append(tools, ...makeFullScreenControls(root), menuBar);
-    const hint = element('p', 'live-hint', kTexts.firstStep);
+    const hint = element('p', 'live-hint', pageText('page.first_step'));
     const stage = element('div', 'live-stage');
     const {canvas, describe} = pictureCanvas();
     stage.appendChild(canvas);
@@ -178,11 +178,11 @@ export function start(Module, root, pending = []) {
     focusCanvas();
     replay(pending, q, steps, runCommand, followScenario);
     frames.repaint();
-    return outside(q, frames, steps, runCommand);
+    return outside(q, frames, steps, runCommand, followScenario);
 }
 
 // What the viewer offers the rest of the page (its exercises) and the tests.
-function outside(q, frames, steps, runCommand) {
+function outside(q, frames, steps, runCommand, followScenario) {
     return Object.freeze({
         segments: frames.segments,
         status: frames.statusTexts,
@@ -194,5 +194,12 @@ function outside(q, frames, steps, runCommand) {
         // A menu command and a key as the menu and the on-screen keys run them.
         command: runCommand,
         press: steps.apply,
+        // The scenario stopped as a second click stops it; nothing when it is not running.
+        stopScenario() {
+            if (!q.running())
+                return;
+            q.click();
+            followScenario();
+        },
     });
 }

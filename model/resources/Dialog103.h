@@ -4,12 +4,14 @@
 // of creation. Positions and sizes are dialog units from the top left of the client area.
 #include <span>
 
+#include "model/Texts.h"
+
 enum class ControlKind { kDefaultPushButton, kStaticText };
 
 struct DialogControl {
     ControlKind kind;
-    int id;            // 1 is the OK command; -1 a label no code refers to
-    const char* text;  // UTF-8, trailing spaces as shipped
+    int id;  // 1 is the OK command; -1 a label no code refers to
+    TextId text;
     int x;
     int y;
     int width;
@@ -17,7 +19,7 @@ struct DialogControl {
 };
 
 struct DialogResource {
-    const char* caption;
+    TextId caption;
     const char* fontName;
     int fontPointSize;
     int width;

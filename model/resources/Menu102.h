@@ -7,12 +7,14 @@
 // item carries the stage and the kind code it selects.
 #include <span>
 
+#include "model/Texts.h"
+
 enum class ProjectionStage { kNone, k2D, k3D };
 
 struct MenuRow {
     int depth;
-    const char* text;  // UTF-8
-    int commandId;     // 0 for a submenu
+    TextId text;
+    int commandId;  // 0 for a submenu
     ProjectionStage stage = ProjectionStage::kNone;
     int kindCode = 0;  // for a projection item: the code it selects
     bool IsProjection() const { return stage != ProjectionStage::kNone; }

@@ -2,13 +2,10 @@
 
 namespace {
 
-// The trailing spaces give the panes their widths.
+// The trailing spaces of the texts give the panes their widths.
 constexpr StringEntry kStringTable[] = {
-    {1, " "},
-    {2, "фигура                       "},
-    {3, "проекция на 2D                    "},
-    {4, "проекция на 3D                    "},
-    {5, "последнее действие            "},
+    {1, TextId::pane_1}, {2, TextId::pane_2}, {3, TextId::pane_3},
+    {4, TextId::pane_4}, {5, TextId::pane_5},
 };
 
 }  // namespace
@@ -16,7 +13,7 @@ constexpr StringEntry kStringTable[] = {
 const char* LoadStringResource(int id) {
     for (const StringEntry& entry : kStringTable) {
         if (entry.id == id) {
-            return entry.text;
+            return Text(entry.text);
         }
     }
     return "";

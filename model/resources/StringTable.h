@@ -2,10 +2,12 @@
 
 // String table entries 1 to 5: the initial texts of the five status bar panes, whose widths are
 // measured from them.
+#include "model/Texts.h"
+
 struct StringEntry {
     int id;
-    const char* text;  // UTF-8
+    TextId text;
 };
 
-// The text of entry `id`, or an empty string for an id outside the table.
+// The text of entry `id` in the chosen language, or an empty string for an id outside the table.
 const char* LoadStringResource(int id);

@@ -96,15 +96,15 @@ TEST(Commands, EachMenuItemHasItsEffect) {
         const CommandEffect effect = model.RunCommand(row.commandId);
         const CFigure& figure = model.Current();
         if (row.IsProjection()) {
-            EXPECT_EQ(effect, CommandEffect::kRepaintWhole) << row.text;
+            EXPECT_EQ(effect, CommandEffect::kRepaintWhole) << Text(row.text);
             const bool is2D = row.stage == ProjectionStage::k2D;
-            EXPECT_EQ(figure.m_proj2DKind, is2D ? row.kindCode : 6) << row.text;
-            EXPECT_EQ(figure.m_proj3DKind, is2D ? 5 : row.kindCode) << row.text;
-            EXPECT_EQ(figure.m_lastAction, kActionMoveY) << row.text;
+            EXPECT_EQ(figure.m_proj2DKind, is2D ? row.kindCode : 6) << Text(row.text);
+            EXPECT_EQ(figure.m_proj3DKind, is2D ? 5 : row.kindCode) << Text(row.text);
+            EXPECT_EQ(figure.m_lastAction, kActionMoveY) << Text(row.text);
         }
         EXPECT_EQ(CViewerModel::HasCommandHandler(row.commandId),
                   row.commandId != kCmdTetrahedron && row.commandId != kCmdMore)
-            << row.text;
+            << Text(row.text);
     }
 }
 

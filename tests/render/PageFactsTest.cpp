@@ -24,6 +24,7 @@
 #include "figure/FigureFiles.h"
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
+#include "model/resources/Menu102.h"
 #include "projection/LineRecorder.h"
 #include "projection/ProjectionKinds.h"
 #include "render/ContactSheet.h"
@@ -214,8 +215,8 @@ double SignedStep(const KeyAction& key);
 // ---- The singular-plane table ----------------------------------------------------------------
 
 struct Cell {
-    std::string kind;  // front, on or behind
-    std::string text;  // the smallest W', two decimals, or −∞
+    std::string kind;  // front, on or behind; none where neither step divides
+    std::string text;  // the smallest W', two decimals, or −∞; — where there is none
 };
 
 std::vector<Cell> SingularTableCells(const std::string& page) {
@@ -231,7 +232,8 @@ std::vector<Cell> SingularTableCells(const std::string& page) {
 }
 
 // The shipped tesseract with every pair of the two menus, in menu order: the smallest W' of
-// each drawing decides whether the page calls the pair in front of, on or behind the plane.
+// each drawing decides whether the page calls the pair in front of, on or behind the plane; a
+// pair of two kinds that are not central has no W' at all, and its cell says so.
 TEST(PageFacts, SingularPlaneTableAndCountsAreTheCores) {
     const std::string page = Page();
     const std::vector<Cell> cells = SingularTableCells(page);
@@ -244,11 +246,17 @@ TEST(PageFacts, SingularPlaneTableAndCountsAreTheCores) {
     for (int code3D : codes3D) {
         for (int code2D : codes2D) {
             const double smallest = SmallestDenominatorOf(kTesseract, code3D, code2D);
-            const std::string kind = smallest > 0 ? "front" : smallest == 0 ? "on" : "behind";
+            const bool divides =
+                FamilyOf(true, code3D) == "central3d" || FamilyOf(false, code2D) == "central2d";
+            const std::string kind = !divides        ? "none"
+                                     : smallest > 0  ? "front"
+                                     : smallest == 0 ? "on"
+                                                     : "behind";
             on += kind == "on";
             behind += kind == "behind";
             EXPECT_EQ(cells[i].kind, kind) << code3D << " " << code2D;
-            EXPECT_EQ(cells[i].text, Russian(smallest, 2)) << code3D << " " << code2D;
+            EXPECT_EQ(cells[i].text, divides ? Russian(smallest, 2) : "—")
+                << code3D << " " << code2D;
             ++i;
         }
     }
@@ -389,9 +397,21 @@ TEST(PageFacts, AxisLengthsAndDirectionsAreTheCores) {
 }
 
 // How the page names the four axonometric kinds of the first step: the textbook counts the
-// lengths that are equal to each other, the page counts the distinct lengths.
+// lengths that are equal to each other, the page counts the distinct lengths; the page says
+// which menu items carry the name that both counts give.
 TEST(PageFacts, AxonometricNamesCountEqualAndDistinctLengths) {
+    // A name by the largest group of equal lengths, and one by the number of distinct lengths;
+    // an empty name where the count has none.
+    static const std::map<std::size_t, std::string> kByEqual{
+        {4, "изометрия"}, {2, "диметрия"}, {1, "триметрия"}};
+    static const std::map<std::size_t, std::string> kByDistinct{
+        {1, "изометрия"}, {2, "диметрия"}, {3, "триметрия"}};
+    const auto named = [](const std::map<std::size_t, std::string>& names, std::size_t count) {
+        const auto name = names.find(count);
+        return name == names.end() ? std::string() : name->second;
+    };
     Facts facts;
+    std::string rightByBoth;
     for (int code : {3, 20, 2, 4}) {
         std::vector<double> lengths;
         for (const std::vector<double>& image : AxisImages(ProjectionStage::k3D, code)) {
@@ -410,7 +430,13 @@ TEST(PageFacts, AxonometricNamesCountEqualAndDistinctLengths) {
         const std::string key = "names-3d-" + std::to_string(code);
         facts[key + "-equal"] = std::to_string(largestGroup);
         facts[key + "-distinct"] = std::to_string(distinct.size());
+        const std::string item = Text(FindProjectionRow(ProjectionStage::k3D, code)->text);
+        if (item == named(kByEqual, largestGroup) && item == named(kByDistinct, distinct.size())) {
+            rightByBoth +=
+                (rightByBoth.empty() ? "«" : ", «") + item + "» (" + std::to_string(code) + ")";
+        }
     }
+    facts["names-both"] = rightByBoth;
     ExpectPageShows(facts, "names-");
 }
 
@@ -446,11 +472,12 @@ TEST(PageFacts, AngleExerciseLengthFormulasAreTheCores) {
 }
 
 // The rotation pictures use a pair that tells the four axes apart; the oblique pair that the
-// polytopes use draws x and q almost alike.
+// polytopes use draws x and q almost alike, and the isometry of the first step with the dimetry
+// of the second draws x and z on one line.
 TEST(PageFacts, RotationPicturesPairTellsTheFourAxesApart) {
     Facts facts;
     for (const auto& [name, code3D, code2D] :
-         {std::tuple{"apart", 4, 2}, std::tuple{"oblique", 5, 3}}) {
+         {std::tuple{"apart", 4, 2}, std::tuple{"oblique", 5, 3}, std::tuple{"flat", 2, 3}}) {
         std::vector<Point4D> points;
         for (int axis = 0; axis < 4; ++axis) {
             points.push_back(Along(axis, 1000));
@@ -542,7 +569,11 @@ TEST(PageFacts, StandardAxonometriesBesideTheProgramsKinds) {
         const std::vector<std::vector<double>> images = AxisImages(ProjectionStage::k2D, code);
         const std::string key = "gost-oblique-" + std::to_string(code);
         facts[key + "-length"] = Short(Length(images[2]), 2);
-        facts[key + "-angle"] = DegreesMinutes(AngleBetweenLines(images[2], images[0]), 0);
+        facts[key + "-angle"] = DegreesMinutes(AngleBetweenRays(images[2], images[0]), 0);
+        // Where the rays' angle is obtuse the page gives the lines' angle too.
+        if (AngleBetweenRays(images[2], images[0]) > 90) {
+            facts[key + "-line"] = DegreesMinutes(AngleBetweenLines(images[2], images[0]), 0);
+        }
     }
     // The standard's dimetry through the program's own formulas: x and y long, z short.
     CFigure figure;
@@ -562,6 +593,14 @@ TEST(PageFacts, StandardAxonometriesBesideTheProgramsKinds) {
     facts["gost-dim-short"] = DegreesMinutes(shortAndLong, 1);
     facts["gost-dim-x-angle"] = DegreesMinutes(longs - 90, 1);
     facts["gost-dim-y-angle"] = DegreesMinutes(shortAndLong - 90, 1);
+    // As rays the long axis x points the other way: its angles to y and z are the lines' acute
+    // ones, and only y and z meet at the standard's obtuse angle.
+    facts["gost-dim-ray-xy"] = DegreesMinutes(AngleBetweenRays(standard[0], standard[1]), 0);
+    facts["gost-dim-ray-xz"] = DegreesMinutes(AngleBetweenRays(standard[0], standard[2]), 0);
+    facts["gost-dim-ray-yz"] = DegreesMinutes(AngleBetweenRays(standard[1], standard[2]), 0);
+    EXPECT_LT(AngleBetweenRays(standard[0], standard[1]), 90);
+    EXPECT_LT(AngleBetweenRays(standard[0], standard[2]), 90);
+    EXPECT_GT(AngleBetweenRays(standard[1], standard[2]), 90);
     // The standard's own figures, to the minute.
     EXPECT_LT(std::fabs((longs - 90) - (7 + 10.0 / 60)), 1.0 / 60);
     EXPECT_LT(std::fabs((shortAndLong - 90) - (41 + 25.0 / 60)), 1.0 / 60);
@@ -1347,6 +1386,17 @@ TEST(PageFacts, FigureFilesAsThePageTellsAStudentToWriteThem) {
     ASSERT_EQ(longField.LoadFigure((folder / "long.txt").c_str(), matrixFile.c_str()), 0);
     const std::string digits = std::to_string(static_cast<long long>(longField.m_vertices[0].x));
     ASSERT_EQ(digits, std::string("1234567890").substr(0, digits.size()));
+    // A byte-order mark before the example spoils vertex 0's x and nothing else, and loads as a
+    // success.
+    folder.Write("bom.txt", "\xEF\xBB\xBF" + PreText(page, "example-vertices"));
+    CFigure marked;
+    ASSERT_EQ(marked.LoadFigure((folder / "bom.txt").c_str(), matrixFile.c_str()), 0);
+    EXPECT_NE(marked.m_vertices[0].x, figure.m_vertices[0].x);
+    EXPECT_EQ(marked.m_vertices[0].y, figure.m_vertices[0].y);
+    // One vertex beyond the limit: the loader takes it and cuts the matrix, with no word.
+    const int beyond = MostVertices(false) + 1;
+    const int onesOfBeyond = OnesRead(beyond, false, 0);
+    EXPECT_LT(onesOfBeyond, beyond * beyond);
 
     ExpectPageShows({{"file-example-vertices", std::to_string(figure.m_vertexCount)},
                      {"file-example-ones", std::to_string(figure.m_edgeCount)},
@@ -1355,7 +1405,12 @@ TEST(PageFacts, FigureFilesAsThePageTellsAStudentToWriteThem) {
                      {"file-buffer", std::to_string(padding + 31 * 31)},
                      {"file-field", std::to_string(digits.size())},
                      {"file-most-vertices", std::to_string(MostVertices(false))},
-                     {"file-most-spaced", std::to_string(MostVertices(true))}},
+                     {"file-most-spaced", std::to_string(MostVertices(true))},
+                     {"file-bom-x", Short(marked.m_vertices[0].x, 2)},
+                     {"file-example-x", Short(figure.m_vertices[0].x, 2)},
+                     {"file-beyond", std::to_string(beyond)},
+                     {"file-beyond-digits", std::to_string(beyond * beyond)},
+                     {"file-beyond-ones", std::to_string(onesOfBeyond)}},
                     "file-");
 }
 
@@ -1456,6 +1511,17 @@ TEST(PageText, UnitsStayWithTheirNumbersAndTheMisspellingIsQuoted) {
          it != std::sregex_iterator(); ++it) {
         ADD_FAILURE() << "an ordinary space where the line must not break: "
                       << page.substr(it->position() > 40 ? it->position() - 40 : 0, 80);
+    }
+    // A count keeps its noun: in the text, outside the attributes and the program's quoted output.
+    const std::string text =
+        std::regex_replace(std::regex_replace(page, std::regex("<pre[^>]*>[^<]*</pre>"), ""),
+                           std::regex(R"re(<(/?\w+)[^>]*>)re"), "<$1>");
+    static const std::regex count(
+        R"re((\d|</span>|</b>)[ \n](из[ \n\d]+(</b>)?[ \n])?(вершин|пар[ .,)&<]|линий|единиц|ребр|знак|раза))re");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), count);
+         it != std::sregex_iterator(); ++it) {
+        ADD_FAILURE() << "a count without its noun on its line: "
+                      << text.substr(it->position() > 40 ? it->position() - 40 : 0, 80);
     }
     const std::string misspelt = "чеырёхточечная";
     int quoted = 0;

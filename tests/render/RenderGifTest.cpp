@@ -10,6 +10,13 @@
 #include <vector>
 
 #include "RunRender.h"
+#include "model/Controls.h"
+#include "model/ViewerModel.h"
+#include "qtpaint/PainterSurface.h"
+#include "render/FramePlan.h"
+#include "render/GifPicture.h"
+#include "render/OutputFile.h"
+#include "render/RenderScene.h"
 
 namespace {
 
@@ -197,6 +204,57 @@ INSTANTIATE_TEST_SUITE_P(
         AnimationCase{"KeysOnly", {"PgUp", "x", "Left"}, 0, 1, {}, {0, 1, 2, 3}, {4, 4, 4, 4}},
         AnimationCase{"NoStepIsAStill", {}, 0, 3, {}, {0}, {0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<int> Repeated(int key, int times) {
+    return std::vector<int>(times, key);
+}
+
+// Each frame that a player shows, against the picture that PaintPicture paints of its state,
+// while the figure grows, shrinks, leaves the picture, comes back and turns through a band of
+// the schedule with a vertex at infinity: the frames are painted on one canvas kept from frame
+// to frame, and what the state before lit must be gone from the next.
+TEST(Animation, EachFrameIsThePaintedPictureOfItsState) {
+    SceneDescription scene;
+    scene.vertexFile = SourceFile("Figures/Figure2.txt");
+    scene.matrixFile = SourceFile("Figures/Figure2m.txt");
+    for (const auto& [key, times] : {std::pair{kVkPageUp, 30},
+                                     {kVkPageDown, 60},
+                                     {kVkRight, 60},
+                                     {kVkLeft, 55},
+                                     {kVkDown, 30}}) {
+        const std::vector<int> keys = Repeated(key, times);
+        scene.keys.insert(scene.keys.end(), keys.begin(), keys.end());
+    }
+    scene.scenarioTicks = 30;
+    scene.proj3DKind = 8;
+    scene.proj2DKind = 3;
+    constexpr int kWidth = 400, kHeight = 300, kEvery = 3;
+    ScratchFolder folder;
+    CViewerModel written;
+    ScenePlayer player(scene, written);
+    OutputFile file;
+    ASSERT_EQ(player.Start(), 0);
+    ASSERT_TRUE(file.Open((folder / "a.gif").string()));
+    ASSERT_TRUE(WriteGif(player, kWidth, kHeight, kEvery, file));
+    ASSERT_TRUE(file.Commit());
+
+    const DecodedGif gif = Decode(folder / "a.gif");
+    ASSERT_NE(gif, nullptr);
+    const std::vector<QImage> shown = ComposeFrames(*gif);
+    const std::vector<PlannedFrame> plan =
+        PlanFrames(player.KeyCount(), scene.scenarioTicks, kEvery);
+    ASSERT_EQ(shown.size(), plan.size());
+    CViewerModel replayed;
+    ScenePlayer state(scene, replayed);
+    ASSERT_EQ(state.Start(), 0);
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        while (state.StepsTaken() < plan[i].steps) {
+            state.Step();
+        }
+        EXPECT_TRUE(shown[i] == PaintPicture(state.Figure(), kWidth, kHeight))
+            << "frame " << i << " (" << plan[i].steps << " steps)";
+    }
+}
 
 // A repeat count stands for the key spelled out that many times.
 TEST(Animation, RepeatedKeysEqualTheKeysSpelledOut) {

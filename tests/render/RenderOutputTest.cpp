@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Outcome::kUntouched,
                    4,
                    "cannot write the output file: a.png: file too large",
-                   1024},
+                   256},  // the picture's file is some 900 bytes
         OutputCase{"SheetPngOverTheSizeLimit",
                    {"--sheet", "-o", "a.png"},
                    "a.png",
@@ -347,19 +347,19 @@ TEST(OutputNames, StandardOutput) {
         << both.err;
 }
 
-// On a terminal a long render (here some 2 seconds: a GIF of 3001 frames of a million pixels)
+// On a terminal a long render (here some 2 seconds: a GIF of 12001 frames of a million pixels)
 // draws its progress bar on one line, and clears it at the end; --quiet draws none, and a file or
 // pipe never gets one.
 TEST(Progress, BarOnATerminalOnly) {
     ScratchFolder folder;
     const std::vector<std::string> args =
-        TesseractArgs({"--scenario", "3000", "--size", "1000x1000", "-o", "a.gif"});
+        TesseractArgs({"--scenario", "12000", "--size", "1000x1000", "-o", "a.gif"});
     RunSetup terminal;
     terminal.stderrOnTerminal = true;
     const RenderRun shown = RunRender(terminal, args, folder.Path());
     ASSERT_EQ(shown.exitStatus, 0) << shown.err;
     EXPECT_NE(shown.err.find("\rquadrel-render: ["), std::string::npos) << shown.err;
-    EXPECT_NE(shown.err.find(" из 3001 кадров, осталось "), std::string::npos) << shown.err;
+    EXPECT_NE(shown.err.find(" из 12001 кадров, осталось "), std::string::npos) << shown.err;
     EXPECT_TRUE(shown.err.ends_with("\r\033[K")) << shown.err;
 
     std::vector<std::string> quietArgs = args;

@@ -92,7 +92,7 @@ private slots:
         for (qsizetype i = 0; i < shown.size(); ++i) {
             const MenuRow& row = rows[i];
             QCOMPARE(shown[i].depth, row.depth);
-            QCOMPARE(shown[i].text, QString::fromUtf8(row.text));
+            QCOMPARE(shown[i].text, QString::fromUtf8(Text(row.text)));
             QCOMPARE(shown[i].commandId, row.commandId);
             const bool greyed = row.commandId == kCmdTetrahedron || row.commandId == kCmdMore;
             QCOMPARE(shown[i].enabled, !greyed);

@@ -142,7 +142,7 @@ TEST(WebBinding, MenuRowsAndGreyingAreTheWindows) {
     ASSERT_EQ(qd_menu_count(), static_cast<int>(Menu102().size()));
     std::vector<std::string> greyed;
     for (int i = 0; i < qd_menu_count(); ++i) {
-        EXPECT_EQ(qd_menu_text(i), std::string(Menu102()[i].text));
+        EXPECT_EQ(qd_menu_text(i), std::string(Text(Menu102()[i].text)));
         EXPECT_EQ(qd_menu_id(i), Menu102()[i].commandId);
         if (qd_menu_enabled(i) == 0) {
             greyed.push_back(qd_menu_text(i));

@@ -14,8 +14,8 @@ endif()
 
 # The test's files and its node_modules live in the build tree; the sources stay clean.
 set(browser_dir ${CMAKE_CURRENT_BINARY_DIR}/browser)
-foreach(file package.json package-lock.json live_page_test.js device_page_test.js png.js checks.js
-             serve.js)
+foreach(file package.json package-lock.json live_page_test.js device_page_test.js lab_page_test.js
+             png.js checks.js serve.js)
     configure_file(${file} ${browser_dir}/${file} COPYONLY)
 endforeach()
 
@@ -39,7 +39,12 @@ add_test(NAME web.page_devices
          COMMAND ${QUADREL_NODE} ${browser_dir}/device_page_test.js
                  --work ${CMAKE_CURRENT_BINARY_DIR}/page-devices
                  --page ${CMAKE_BINARY_DIR}/docs/index.html)
-set(page_tests web.page_build_tree web.page_installed web.page_devices)
+# The exercises docked by the viewer, on a desktop and a phone, by the keyboard alone.
+add_test(NAME web.page_lab
+         COMMAND ${QUADREL_NODE} ${browser_dir}/lab_page_test.js
+                 --work ${CMAKE_CURRENT_BINARY_DIR}/page-lab
+                 --page ${CMAKE_BINARY_DIR}/docs/index.html)
+set(page_tests web.page_build_tree web.page_installed web.page_devices web.page_lab)
 # The package as tests/packaging makes and unpacks it.
 if(DEFINED QUADREL_APP_ID)
     add_test(NAME web.page_deb
@@ -49,5 +54,5 @@ if(DEFINED QUADREL_APP_ID)
     list(APPEND page_tests web.page_deb)
 endif()
 set_tests_properties(${page_tests} PROPERTIES LABELS web TIMEOUT 300)
-set_tests_properties(web.page_build_tree web.page_installed web.page_devices PROPERTIES
-                     FIXTURES_REQUIRED quadrel_web_npm)
+set_tests_properties(web.page_build_tree web.page_installed web.page_devices web.page_lab
+                     PROPERTIES FIXTURES_REQUIRED quadrel_web_npm)

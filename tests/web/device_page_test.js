@@ -791,13 +791,13 @@ async function main() {
     check(await desktop.evaluate(() => !document.querySelector('link[rel=manifest]') &&
                                    !(navigator.serviceWorker && navigator.serviceWorker.controller)),
           'from a file: no manifest and no service worker');
-    await namedParts(desktop);
     await audit(desktop, 'the desktop');
     await desktop.evaluate(() => document.querySelector('[data-command="57670"]').click());
     await audit(desktop, 'the key dialog open');
     await desktop.click('.live-ok');
     await diagonalPath(desktop);
     await keyboardWalk(desktop);
+    await namedParts(desktop);
     await desktop.close();
 
     for (const viewport of kViewports) {

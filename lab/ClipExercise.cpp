@@ -1,0 +1,123 @@
+// Exercise 6: clipping an edge at the vanishing plane: the parameter t at which the edge crosses
+// W′ = ε of a central 4D-to-3D projection, and where the point kept is drawn.
+#include "lab/LabText.h"
+#include "model/Controls.h"
+#include "projection/ProjectionKinds.h"
+
+namespace {
+
+constexpr int kCentralKinds[] = {8, 9, 10};
+constexpr int kFlatKinds[] = {1, 2, 3, 4, 5, 6};  // no second division
+constexpr double kEpsilons[] = {0.05, 0.1, 0.2};
+constexpr double kDenominatorTolerance = 0.001;
+constexpr double kParameterTolerance = 0.001;
+constexpr double kPixelTolerance = 1;
+constexpr int kTries = 100;
+
+template <typename Item, std::size_t n>
+Item Pick(LabRandom& random, const Item (&items)[n]) {
+    return items[random.Below(static_cast<int>(n))];
+}
+
+Point4D Centred(const CFigure& figure, int k) {
+    const Point4D& p = figure.m_vertices[k];
+    return {p.x - figure.m_center.x, p.y - figure.m_center.y, p.z - figure.m_center.z,
+            p.q - figure.m_center.q, p.w};
+}
+
+Point4D Through(const ProjectionKind& kind, const Point4D& point) {
+    Point4D out{0, 0, 0, 0, 1};
+    kind.project(ProjectionArrays{&point, &out, 1}, kind.args);
+    return out;
+}
+
+struct Edge {
+    int from;
+    int to;
+};
+
+// The edges, lower end first, with one end in front of W′ = ε and the other behind it.
+std::vector<Edge> CrossingEdges(const CFigure& figure, const ProjectionKind& kind, double epsilon) {
+    std::vector<Edge> edges;
+    for (int j = 0; j < figure.m_vertexCount; ++j) {
+        for (int i = j + 1; i < figure.m_vertexCount; ++i) {
+            if (figure.m_adjacency[j][i] != 1) {
+                continue;
+            }
+            const bool frontJ = Through(kind, Centred(figure, j)).w >= epsilon;
+            const bool frontI = Through(kind, Centred(figure, i)).w >= epsilon;
+            if (frontJ != frontI) {
+                edges.push_back({j, i});
+            }
+        }
+    }
+    return edges;
+}
+
+}  // namespace
+
+Task MakeClipTask(LabRandom& random, CFigure& figure) {
+    Task task;
+    std::vector<int> keys = RandomKeys(random, 0, 2);
+    const ProjectionKind& first = *FindKind(Proj3DKinds(), Pick(random, kCentralKinds));
+    const ProjectionKind& second = *FindKind(Proj2DKinds(), Pick(random, kFlatKinds));
+    const double epsilon = Pick(random, kEpsilons);
+    for (const int key : keys) {
+        ApplyKey(figure, key);
+    }
+    std::vector<Edge> edges = CrossingEdges(figure, first, epsilon);
+    for (int i = 0; i < kTries && edges.empty(); ++i) {
+        // Rarely no edge crosses after the keys: one more key, until one does.
+        keys.push_back(RandomKeys(random, 1, 1)[0]);
+        ApplyKey(figure, keys.back());
+        edges = CrossingEdges(figure, first, epsilon);
+    }
+    const Edge edge = edges[static_cast<std::size_t>(random.Below(static_cast<int>(edges.size())))];
+    const Point4D a = Centred(figure, edge.from);
+    const Point4D b = Centred(figure, edge.to);
+    const double wa = Through(first, a).w;
+    const double wb = Through(first, b).w;
+    const double t = (epsilon - wa) / (wb - wa);
+    const Point4D cut{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z),
+                      a.q + t * (b.q - a.q), a.w + t * (b.w - a.w)};
+    const Point4D in3D = Through(first, cut);
+    const Point4D in2D = Through(second, in3D);
+    const PixelPoint pixel = VertexPixel(in2D, figure.m_center);
+    const std::string from = std::to_string(edge.from);
+    const std::string to = std::to_string(edge.to);
+    task.fields = {
+        {"W′ вершины " + from, wa, kDenominatorTolerance, 4},
+        {"W′ вершины " + to, wb, kDenominatorTolerance, 4},
+        {"t", t, kParameterTolerance, 4},
+        {"x пикселя", static_cast<double>(pixel.x), kPixelTolerance, 0},
+        {"y пикселя", static_cast<double>(pixel.y), kPixelTolerance, 0},
+    };
+    task.groups = {{"W′ концов", 0, 2}, {"t", 2, 1}, {"оставленная точка", 3, 2}};
+    const KindPair pair{first.code, second.code};
+    task.statement = std::string("Гиперкуб (загружен и сдвинут на (150, 50))") +
+                     (keys.empty() ? "" : ", затем клавиши " + KeyNames(keys)) +
+                     "; пара проекций " + PairText(pair) + ". Ребро от вершины " + from + " " +
+                     FormatPoint4(a, 3) + " к вершине " + to + " " + FormatPoint4(b, 3) +
+                     " (координаты от центра " + FormatPoint4(figure.m_center, 3) +
+                     ") пересекает плоскость W′ = " + FormatNumber(epsilon, 2) +
+                     ". Найдите W′ его концов, параметр t точки P = A + t·(B − A), "
+                     "где W′ = " +
+                     FormatNumber(epsilon, 2) +
+                     ", и пиксель этой точки, которую отсечение оставляет.";
+    task.solution = {
+        "W′ = w + p·(x; y; z; q) по константам кода " + std::to_string(first.code) +
+            ": у вершины " + from + " " + FormatNumber(wa, 4) + ", у вершины " + to + " " +
+            FormatNumber(wb, 4) + ".",
+        "W′ линейна вдоль ребра: t = (ε − W′A) / (W′B − W′A) = " + FormatNumber(t, 4) + ".",
+        "P = A + t·(B − A) = " + FormatPoint4(cut, 3) + "; после 4D→3D (X; Y; Z) = " +
+            FormatTuple(std::vector<double>{in3D.x, in3D.y, in3D.z}, 3) + ".",
+        "После 3D→2D и сдвига в центр: пиксель (" + std::to_string(pixel.x) + "; " +
+            std::to_string(pixel.y) + ").",
+    };
+    task.answer = FieldsText(task) + ".";
+    return task;
+}
+
+Verdict CheckClipTask(const Task& task, std::span<const std::string> answers) {
+    return CheckFields(task, answers, FirstWrongField);
+}

@@ -1,0 +1,53 @@
+#include "lab/LabText.h"
+#include "model/ViewerModel.h"
+
+namespace {
+
+// The exercises by their number, which is K of a variant code.
+constexpr ExerciseKind kExerciseKinds[] = {
+    {1, "Какая пара проекций нарисовала картинку?", AnswerForm::kPair, MakePairTask, CheckPairTask},
+    {2, "Куда попадёт вершина 0?", AnswerForm::kNumbers, MakeVertexTask, CheckVertexTask},
+    {3, "Найдите α и β", AnswerForm::kNumbers, MakeAnglesTask, CheckAnglesTask},
+    {4, "Матрица шага вокруг центра", AnswerForm::kNumbers, MakeTransformTask, CheckTransformTask},
+    {5, "Какая это стандартная аксонометрия?", AnswerForm::kChoice, MakeStandardTask,
+     CheckStandardTask},
+    {6, "Отсечение у плоскости W′ = ε", AnswerForm::kNumbers, MakeClipTask, CheckClipTask},
+    {7, "Напишите файлы фигуры", AnswerForm::kFigureFiles, MakeFigureTask, CheckFigureTask},
+};
+
+}  // namespace
+
+std::span<const ExerciseKind> ExerciseKinds() {
+    return kExerciseKinds;
+}
+
+const ExerciseKind* FindExercise(int number) {
+    for (const ExerciseKind& kind : kExerciseKinds) {
+        if (kind.number == number) {
+            return &kind;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<Task> MakeTask(const VariantCode& code, const FigureFileNames& files) {
+    const ExerciseKind* kind = FindExercise(code.exercise);
+    if (kind == nullptr || code.number < 0 || code.number >= kVariantNumberLimit) {
+        return std::nullopt;
+    }
+    CFigure figure;
+    if (figure.LoadFigure(files.vertexFile, files.matrixFile) != 0) {
+        return std::nullopt;
+    }
+    MoveIntoView(figure);
+    LabRandom random = VariantRandom(code);
+    Task task = kind->make(random, figure);
+    task.code = code;
+    task.form = kind->form;
+    return task;
+}
+
+Verdict CheckAnswer(const Task& task, std::span<const std::string> answers) {
+    const ExerciseKind* kind = FindExercise(task.code.exercise);
+    return kind == nullptr ? Verdict{} : kind->check(task, answers);
+}

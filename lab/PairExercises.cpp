@@ -1,0 +1,230 @@
+// Exercises 1 and 2: the hypercube as the window starts it, then a few keys, drawn in a pair of
+// projections: which pair drew this picture, and where one vertex goes through a pair.
+#include <algorithm>
+#include <cmath>
+
+#include "lab/LabText.h"
+#include "model/Controls.h"
+#include "projection/ProjectionKinds.h"
+
+namespace {
+
+// Distractors offered beside the right pair in a multiple choice.
+constexpr int kPairDistractors = 3;
+// A picture whose ends lie farther out than this is not drawn for a task.
+constexpr int kFarthestPixel = 4 * kTaskPictureWidth;
+constexpr int kTries = 1000;
+constexpr int kTaskVertex = 0;
+constexpr double kCoordinateTolerance = 0.5;  // pixels, in 4D and after the first stage
+constexpr double kDenominatorTolerance = 0.001;
+constexpr double kPixelTolerance = 1;
+
+constexpr char kGroup4D[] = "координаты в 4D";
+constexpr char kGroupStage1[] = "после 4D→3D";
+constexpr char kGroupPixel[] = "пиксель";
+
+std::vector<PixelLine> Segments(const CFigure& figure, const KindPair& pair) {
+    const Projection projection = figure.Projected(pair.proj3D, pair.proj2D);
+    LineRecorder recorder;
+    figure.DrawEdges(recorder, projection.proj2D.data());
+    return recorder.Lines();
+}
+
+bool Drawable(std::span<const PixelLine> lines) {
+    for (const PixelLine& line : lines) {
+        for (const int v : {line.x1, line.y1, line.x2, line.y2}) {
+            if (v < -kFarthestPixel || v > kFarthestPixel) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+KindPair RandomPair(LabRandom& random) {
+    const std::vector<ProjectionItem> of3D = ProjectionItems3D();
+    const std::vector<ProjectionItem> of2D = ProjectionItems2D();
+    return {of3D[static_cast<std::size_t>(random.Below(static_cast<int>(of3D.size())))].kind,
+            of2D[static_cast<std::size_t>(random.Below(static_cast<int>(of2D.size())))].kind};
+}
+
+std::vector<KindPair> EveryPair() {
+    std::vector<KindPair> pairs;
+    for (const ProjectionItem& a : ProjectionItems3D()) {
+        for (const ProjectionItem& b : ProjectionItems2D()) {
+            pairs.push_back({a.kind, b.kind});
+        }
+    }
+    return pairs;
+}
+
+void ApplyKeys(CFigure& figure, std::span<const int> keys) {
+    for (const int key : keys) {
+        ApplyKey(figure, key);
+    }
+}
+
+std::string StartText(std::span<const int> keys) {
+    return "В просмотрщике: гиперкуб (загружен и сдвинут на (150, 50), как при запуске окна), "
+           "затем клавиши " +
+           KeyNames(keys) + ".";
+}
+
+}  // namespace
+
+// ---- 1. Which pair drew this picture? --------------------------------------------------------
+
+Task MakePairTask(LabRandom& random, CFigure& figure) {
+    Task task;
+    const std::vector<int> keys = RandomKeys(random, 3, 5);
+    ApplyKeys(figure, keys);
+    const std::vector<PixelLine> plain = Segments(figure, {1, 1});
+    KindPair target{1, 1};
+    for (int i = 0; i < kTries; ++i) {
+        target = RandomPair(random);
+        task.picture = Segments(figure, target);
+        if (task.picture != plain && Drawable(task.picture)) {
+            break;
+        }
+    }
+    std::vector<std::vector<PixelLine>> offered{task.picture};
+    task.choices.push_back(PairText(target));
+    for (int i = 0; i < kTries && static_cast<int>(offered.size()) <= kPairDistractors; ++i) {
+        const KindPair other = RandomPair(random);
+        const std::vector<PixelLine> lines = Segments(figure, other);
+        if (std::find(offered.begin(), offered.end(), lines) == offered.end()) {
+            offered.push_back(lines);
+            task.choices.push_back(PairText(other));
+        }
+    }
+    // The right pair at a place of its own among the choices.
+    const int place = random.Below(static_cast<int>(task.choices.size()));
+    std::swap(task.choices[0], task.choices[static_cast<std::size_t>(place)]);
+    task.rightChoices = {place};
+    std::vector<std::string> right;
+    for (const KindPair& pair : EveryPair()) {
+        if (Segments(figure, pair) == task.picture) {
+            task.rightPairs.push_back(pair);
+            right.push_back(PairText(pair));
+        }
+    }
+    task.statement = StartText(keys) +
+                     " Какие пункты меню «проекция на 3D» и «проекция на 2D» рисуют эту картинку?";
+    task.answer =
+        (right.size() == 1 ? "Верна пара " : "Верна любая из пар: ") + Join(right, "; ") + ".";
+    task.solution = {
+        "Гиперкуб загружен и сдвинут на (150, 50); клавиши " + KeyNames(keys) +
+            " дают его положение.",
+        "Картинку задачи рисует пара " + PairText(target) +
+            ", отрезков: " + std::to_string(task.picture.size()) + ".",
+        "Те же отрезки рисуют: " + Join(right, "; ") + ".",
+    };
+    return task;
+}
+
+Verdict CheckPairTask(const Task& task, std::span<const std::string> answers) {
+    Verdict verdict;
+    const auto code = [&](std::size_t i) -> std::optional<int> {
+        const std::optional<double> value =
+            i < answers.size() ? ParseStudentNumber(answers[i]) : std::nullopt;
+        if (!value || *value != std::floor(*value) || std::fabs(*value) > 1000) {
+            return std::nullopt;
+        }
+        return static_cast<int>(*value);
+    };
+    const std::optional<int> proj3D = code(0);
+    const std::optional<int> proj2D = code(1);
+    if (!proj3D || !proj2D) {
+        verdict.text = "выберите обе проекции";
+        return verdict;
+    }
+    const KindPair pair{*proj3D, *proj2D};
+    const auto has = [&](auto test) {
+        return std::any_of(task.rightPairs.begin(), task.rightPairs.end(), test);
+    };
+    if (has([&](const KindPair& p) { return p == pair; })) {
+        verdict.outcome = Outcome::kRight;
+        verdict.text = "верно: картинка совпала с этой отрезок в отрезок";
+        return verdict;
+    }
+    verdict.outcome = Outcome::kWrong;
+    verdict.text = "неверно: пара " + PairText(pair) + " рисует другие отрезки";
+    const bool first = has([&](const KindPair& p) { return p.proj3D == pair.proj3D; });
+    const bool second = has([&](const KindPair& p) { return p.proj2D == pair.proj2D; });
+    verdict.hint = first ? "проекция на 3D подходит; неверна проекция на 2D"
+                   : second ? "проекция на 2D подходит; неверна проекция на 3D"
+                            : "неверны обе проекции: ни одна верная пара не начинается и не "
+                              "кончается так";
+    return verdict;
+}
+
+// ---- 2. Where does a vertex go? --------------------------------------------------------------
+
+Task MakeVertexTask(LabRandom& random, CFigure& figure) {
+    Task task;
+    const Point4D start = figure.m_vertices[kTaskVertex];
+    const Point4D startCentre = figure.m_center;
+    const std::vector<int> keys = RandomKeys(random, 2, 4);
+    task.solution.push_back("После загрузки и сдвига на (150, 50): вершина " +
+                            std::to_string(kTaskVertex) + " " + FormatPoint4(start, 3) +
+                            ", центр " + FormatPoint4(startCentre, 3) + ".");
+    for (const int key : keys) {
+        ApplyKey(figure, key);
+        task.solution.push_back("После " + std::string(FindKeyByCode(key)->name) + ": вершина " +
+                                FormatPoint4(figure.m_vertices[kTaskVertex], 3) + ", центр " +
+                                FormatPoint4(figure.m_center, 3) + ".");
+    }
+    // A pair in which the vertex lies in front of every singular plane and inside the picture.
+    KindPair pair{1, 1};
+    Projection projection;
+    for (int i = 0; i < kTries; ++i) {
+        pair = RandomPair(random);
+        projection = figure.Projected(pair.proj3D, pair.proj2D);
+        const Point4D& p3 = projection.proj3D[kTaskVertex];
+        const Point4D& p2 = projection.proj2D[kTaskVertex];
+        const PixelPoint pixel = VertexPixel(p2, figure.m_center);
+        if (p3.w > 0 && p2.w > 0 && pixel.x >= 0 && pixel.x < kTaskPictureWidth && pixel.y >= 0 &&
+            pixel.y < kTaskPictureHeight) {
+            break;
+        }
+    }
+    const Point4D& vertex = figure.m_vertices[kTaskVertex];
+    const Point4D& p3 = projection.proj3D[kTaskVertex];
+    const Point4D& p2 = projection.proj2D[kTaskVertex];
+    const PixelPoint pixel = VertexPixel(p2, figure.m_center);
+    task.fields = {
+        {"x", vertex.x, kCoordinateTolerance, 3},
+        {"y", vertex.y, kCoordinateTolerance, 3},
+        {"z", vertex.z, kCoordinateTolerance, 3},
+        {"q", vertex.q, kCoordinateTolerance, 3},
+        {"X", p3.x, kCoordinateTolerance, 3},
+        {"Y", p3.y, kCoordinateTolerance, 3},
+        {"Z", p3.z, kCoordinateTolerance, 3},
+        {"W′", p3.w, kDenominatorTolerance, 4},
+        {"x пикселя", static_cast<double>(pixel.x), kPixelTolerance, 0},
+        {"y пикселя", static_cast<double>(pixel.y), kPixelTolerance, 0},
+    };
+    task.groups = {{kGroup4D, 0, 4}, {kGroupStage1, 4, 4}, {kGroupPixel, 8, 2}};
+    const std::string vertexName = "вершина " + std::to_string(kTaskVertex);
+    task.statement = StartText(keys) + " В начале " + vertexName + " — " + FormatPoint4(start, 0) +
+                     ", центр — " + FormatPoint4(startCentre, 0) +
+                     ". Пара проекций: " + PairText(pair) + ". Найдите координаты вершины " +
+                     std::to_string(kTaskVertex) +
+                     " в 4D после клавиш, её образ после 4D→3D (X, Y, Z от центра и W′) и её "
+                     "пиксель на картинке.";
+    task.solution.push_back(
+        "4D→3D («" + ItemPath(ProjectionItems3D(), pair.proj3D) +
+        "»), от центра: (X; Y; Z) = " + FormatTuple(std::vector<double>{p3.x, p3.y, p3.z}, 3) +
+        ", W′ = " + FormatNumber(p3.w, 4) + ".");
+    task.solution.push_back(
+        "3D→2D («" + ItemPath(ProjectionItems2D(), pair.proj2D) +
+        "»), от центра: (x; y) = " + FormatTuple(std::vector<double>{p2.x, p2.y}, 3) + ".");
+    task.solution.push_back("Пиксель: центр плюс образ, с отбрасыванием дробной части: (" +
+                            std::to_string(pixel.x) + "; " + std::to_string(pixel.y) + ").");
+    task.answer = FieldsText(task) + ".";
+    return task;
+}
+
+Verdict CheckVertexTask(const Task& task, std::span<const std::string> answers) {
+    return CheckFields(task, answers, FirstWrongField);
+}

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "figure/Figure.h"
+#include "model/StatusTexts.h"
+#include "model/Texts.h"
+#include "model/resources/Menu102.h"
+
+namespace {
+
+// Puts Russian back whatever a test chose: the language is the process's.
+class TextsTest : public ::testing::Test {
+protected:
+    void TearDown() override { SetTextLanguage("ru"); }
+};
+
+TEST_F(TextsTest, RussianIsTheDefaultAndEveryEntryHasIt) {
+    EXPECT_STREQ(TextLanguageCode(), "ru");
+    EXPECT_STREQ(TextLanguages().front().code, "ru");
+    for (int index = 0; index < kTextCount; ++index) {
+        const auto id = static_cast<TextId>(index);
+        EXPECT_STRNE(TextLanguages().front().texts[index], nullptr) << TextIdName(id);
+        EXPECT_NE(*Text(id), '\0') << TextIdName(id);
+        EXPECT_EQ(FindTextId(TextIdName(id)), id) << TextIdName(id);
+    }
+    EXPECT_STREQ(Text(TextId::menu_proj3d_four_point), "чеырёхточечная");
+}
+
+// The programs' own texts are all translated; an entry left out would show in Russian.
+TEST_F(TextsTest, EnglishHasEveryEntry) {
+    ASSERT_TRUE(SetTextLanguage("en"));
+    const TextLanguage* english = nullptr;
+    for (const TextLanguage& language : TextLanguages()) {
+        english = std::string(language.code) == "en" ? &language : english;
+    }
+    ASSERT_NE(english, nullptr);
+    for (int index = 0; index < kTextCount; ++index) {
+        EXPECT_NE(english->texts[index], nullptr) << TextIdName(static_cast<TextId>(index));
+    }
+}
+
+TEST_F(TextsTest, AChosenLanguageReachesTheModelsTexts) {
+    ASSERT_TRUE(SetTextLanguage("en"));
+    EXPECT_STREQ(Text(Menu102().front().text), "file");
+    EXPECT_STREQ(ActionText(kActionRotateXY), "rotation about XY");
+    EXPECT_EQ(FigurePaneText("x"), "figure: x");
+    EXPECT_STREQ(TextIn("ru", TextId::menu_file), "файл");
+    ASSERT_TRUE(SetTextLanguage("ru"));
+    EXPECT_STREQ(ActionText(kActionRotateXY), "вращение вокруг XY");
+}
+
+TEST_F(TextsTest, AnUnknownLanguageChangesNothing) {
+    ASSERT_TRUE(SetTextLanguage("en"));
+    for (const char* code : {"xx", "", "EN", "en "}) {
+        EXPECT_FALSE(SetTextLanguage(code)) << code;
+        EXPECT_STREQ(TextLanguageCode(), "en") << code;
+    }
+    EXPECT_STREQ(TextIn("xx", TextId::menu_file), "файл");
+    EXPECT_EQ(FindTextId("no.such.text"), std::nullopt);
+}
+
+}  // namespace
