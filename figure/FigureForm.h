@@ -8,6 +8,8 @@
 // Bytes of a figure file that the loader reads; the rest is never looked at.
 inline constexpr int kFigureReadLimit = 1000;
 inline constexpr int kFieldsPerVertex = 5;
+// Characters of a vertex field that count; the rest are dropped.
+inline constexpr int kFieldCharacterLimit = 9;
 // The byte that ends a vertex file's data.
 inline constexpr char kVertexDataEnd = 'x';
 

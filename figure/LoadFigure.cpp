@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kReadBufferSize = kFigureReadLimit;
-constexpr int kFieldLimit = 9;  // characters of a field that count; the rest are dropped
 
 int CountLineEnds(const char* data, int length) {
     int count = 0;
@@ -35,14 +34,14 @@ int ReadFile(FigureFile& file, const char* name, char* buffer) {
 // The vertex walk: fields are taken five at a time across line ends; a line end only counts a
 // vertex. Fields beyond 5 x n have no vertex to go to.
 void ReadVertices(const char* data, int length, Point4D* vertices, int n) {
-    char number[kFieldLimit + 1] = {};
+    char number[kFieldCharacterLimit + 1] = {};
     int numberLength = 0;
     int field = 0;
     int vertex = 0;
     for (int i = 0; i < length; ++i) {
         const char c = data[i];
         if (!IsSeparator(c)) {
-            if (numberLength < kFieldLimit) {
+            if (numberLength < kFieldCharacterLimit) {
                 number[numberLength++] = c;
             }
             continue;

@@ -31,12 +31,17 @@ const ExerciseKind* FindExercise(int number) {
 }
 
 std::optional<Task> MakeTask(const VariantCode& code, const FigureFileNames& files) {
+    return MakeTask(code, files.vertexFile, files.matrixFile);
+}
+
+std::optional<Task> MakeTask(const VariantCode& code, const std::string& vertexFile,
+                             const std::string& matrixFile) {
     const ExerciseKind* kind = FindExercise(code.exercise);
     if (kind == nullptr || code.number < 0 || code.number >= kVariantNumberLimit) {
         return std::nullopt;
     }
     CFigure figure;
-    if (figure.LoadFigure(files.vertexFile, files.matrixFile) != 0) {
+    if (figure.LoadFigure(vertexFile.c_str(), matrixFile.c_str()) != 0) {
         return std::nullopt;
     }
     MoveIntoView(figure);

@@ -146,6 +146,8 @@ const ExerciseKind* FindExercise(int number);
 // moved into view as the window does; nothing when the files cannot be read.
 std::optional<Task> MakeTask(const VariantCode& code,
                              const FigureFileNames& files = kFigureFiles[kHypercubeSlot]);
+std::optional<Task> MakeTask(const VariantCode& code, const std::string& vertexFile,
+                             const std::string& matrixFile);
 // A student's answer to `task`: for kPair the two codes, for kNumbers one text per field (empty
 // where not answered), for kChoice the choice's number, for kFigureFiles the two paths.
 Verdict CheckAnswer(const Task& task, std::span<const std::string> answers);

@@ -43,6 +43,10 @@ const char* TextLanguageCode() {
     return g_language != nullptr ? g_language->code : TextLanguages().front().code;
 }
 
+bool TextLanguageChosen() {
+    return g_language != nullptr;
+}
+
 const char* Text(TextId id) {
     return TextOf(g_language, id);
 }

@@ -24,6 +24,8 @@ std::optional<TextId> FindTextId(std::string_view name);
 // a code the catalogue does not have.
 bool SetTextLanguage(std::string_view code);
 const char* TextLanguageCode();
+// Whether SetTextLanguage has chosen a language (Russian included), rather than the default.
+bool TextLanguageChosen();
 
 // The entry in the chosen language, or in Russian where that language has no text for it.
 const char* Text(TextId id);

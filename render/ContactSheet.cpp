@@ -1,5 +1,6 @@
 #include "render/ContactSheet.h"
 
+#include "model/StatusTexts.h"
 #include "projection/ProjectionKinds.h"
 #include "render/KindCaptions.h"
 #include "render/RenderScene.h"
@@ -8,8 +9,8 @@ namespace {
 
 std::vector<std::string> CaptionOf(int proj3DKind, int proj2DKind, double smallestDenominator) {
     std::vector<std::string> caption{
-        "на 3D: " + KindMenuCaption(ProjectionStage::k3D, proj3DKind),
-        "на 2D: " + KindMenuCaption(ProjectionStage::k2D, proj2DKind),
+        Text(TextId::status_to_3d) + KindMenuCaption(ProjectionStage::k3D, proj3DKind),
+        Text(TextId::status_to_2d) + KindMenuCaption(ProjectionStage::k2D, proj2DKind),
     };
     if (const char* note = SingularPlaneNote(smallestDenominator)) {
         caption.emplace_back(note);
@@ -21,9 +22,9 @@ std::vector<std::string> CaptionOf(int proj3DKind, int proj2DKind, double smalle
 
 const char* SingularPlaneNote(double smallestDenominator) {
     if (smallestDenominator == 0) {
-        return kOnSingularPlaneNote;
+        return Text(kOnSingularPlaneNote);
     }
-    return smallestDenominator < 0 ? kBehindSingularPlaneNote : nullptr;
+    return smallestDenominator < 0 ? Text(kBehindSingularPlaneNote) : nullptr;
 }
 
 ContactSheet BuildContactSheet(const CFigure& figure, int cellWidth, int cellHeight) {

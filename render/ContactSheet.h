@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "figure/Figure.h"
+#include "model/Texts.h"
 #include "projection/LineRecorder.h"
 
 inline constexpr int kCaptionHeight = 48;  // pixels below each picture
@@ -14,8 +15,8 @@ inline constexpr int kCaptionFontPixels = 11;
 
 // The note under a picture whose smallest denominator W' is exactly 0 (some vertex on the singular
 // plane, drawn at infinity) or negative (some vertex behind it, mirrored through the centre).
-inline constexpr const char* kOnSingularPlaneNote = "W′ = 0: на особой плоскости";
-inline constexpr const char* kBehindSingularPlaneNote = "W′ < 0: за особой плоскостью";
+inline constexpr TextId kOnSingularPlaneNote = TextId::render_sheet_on_plane;
+inline constexpr TextId kBehindSingularPlaneNote = TextId::render_sheet_behind_plane;
 
 // The note for a drawing's smallest denominator; null when every vertex is in front of the plane.
 const char* SingularPlaneNote(double smallestDenominator);

@@ -7,6 +7,7 @@
 
 #include "figure/Figure.h"
 #include "model/Controls.h"
+#include "model/Texts.h"
 #include "render/KindCaptions.h"
 #include "render/RenderOptions.h"
 
@@ -100,10 +101,10 @@ std::string OptionTables(const OptionRow& row) {
         return KeyNames();
     }
     if (name == "--proj3d") {
-        return KindCodes(ProjectionStage::k3D, "проекция на 3D");
+        return KindCodes(ProjectionStage::k3D, TextIn("ru", TextId::menu_proj3d));
     }
     if (name == "--proj2d") {
-        return KindCodes(ProjectionStage::k2D, "проекция на 2D");
+        return KindCodes(ProjectionStage::k2D, TextIn("ru", TextId::menu_proj2d));
     }
     return "";
 }

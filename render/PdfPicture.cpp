@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Texts.h"
 #include "projection/ProjectionKinds.h"
 #include "render/KindCaptions.h"
 
@@ -125,7 +126,7 @@ void PaintHandoutPage(QPainter& painter, const ContactSheet& sheet, int row,
     const SheetCell& first = sheet.cells[static_cast<std::size_t>(row) * sheet.columns];
     painter.drawText(
         QPointF(grid.left, page.top() + kTitlePoints),
-        QString::fromStdString("проекция на 3D: " +
+        QString::fromStdString(Text(TextId::menu_proj3d) + std::string(": ") +
                                KindMenuCaption(ProjectionStage::k3D, first.proj3DKind)));
     for (int column = 0; column < sheet.columns; ++column) {
         const SheetCell& cell = sheet.cells[static_cast<std::size_t>(row) * sheet.columns + column];

@@ -13,6 +13,7 @@
 
 #include "figure/FigureFile.h"
 #include "figure/FigureFiles.h"
+#include "lab/Lab.h"
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
 #include "projection/ProjectionKinds.h"
@@ -72,6 +73,13 @@ constexpr ErrorRow kErrorTexts[] = {
     {RenderError::kOutputIsFolder, 4, "выходной путь - папка", "the output path is a folder"},
     {RenderError::kWriteFailed, 4, "не удалось записать выходной файл",
      "cannot write the output file"},
+    {RenderError::kBadTaskCode, 2,
+     "код варианта - номер упражнения ({exercises}), дефис и число от 0 до {most-variant}, "
+     "например 2-4817",
+     "a variant code is the exercise's number ({exercises}), a hyphen and a number from 0 to "
+     "{most-variant}, for example 2-4817"},
+    {RenderError::kTaskIsStill, 2, "картинка задачи не анимируется: .svg, .png или .pdf",
+     "a task's picture is not animated: .svg, .png or .pdf"},
 };
 
 bool ParseInt(std::string_view text, std::int64_t lowest, std::int64_t highest, int& value) {
@@ -245,6 +253,18 @@ constexpr OptionRow kOptionTable[] = {
          o.quiet = true;
          return RenderError::kNone;
      }},
+    {"--task", nullptr, "КОД", "CODE", nullptr, 0, 0,
+     "задача упражнения по коду варианта (например 2-4817) и её ответ - ключ преподавателя; "
+     "с -o ещё и её картинка (.svg, .png или .pdf)",
+     "the exercise's task of a variant code (such as 2-4817) and its answer, the teacher's key; "
+     "with -o also its picture (.svg, .png or .pdf)",
+     [](Row, Options o, Value v, std::string&) {
+         if (!ParseVariantCode(v)) {
+             return RenderError::kBadTaskCode;
+         }
+         o.task = v;
+         return RenderError::kNone;
+     }},
     {"--help", "-h", nullptr, nullptr, nullptr, 0, 0, "эта справка", "this help",
      [](Row, Options o, Value, std::string&) {
          o.help = true;
@@ -291,6 +311,12 @@ std::string Number(double value) {
     return text.str();
 }
 
+// The lab's exercise numbers, «1-7» when they run without a gap.
+std::string ExerciseNumbers() {
+    const std::span<const ExerciseKind> kinds = ExerciseKinds();
+    return std::to_string(kinds.front().number) + "-" + std::to_string(kinds.back().number);
+}
+
 std::vector<std::pair<std::string, std::string>> Facts() {
     const RenderOptions defaults;
     const FigureFileNames& files = kFigureFiles[kHypercubeSlot];
@@ -298,6 +324,8 @@ std::vector<std::pair<std::string, std::string>> Facts() {
         {"startup-move", "(" + Number(kStartUpMove[0]) + ", " + Number(kStartUpMove[1]) + ")"},
         {"most-repeats", std::to_string(kMostKeyRepeats)},
         {"most-steps", std::to_string(kMostSteps)},
+        {"most-variant", std::to_string(kVariantNumberLimit - 1)},
+        {"exercises", ExerciseNumbers()},
         {"gif-budget", std::to_string(kGifPixelBudget)},
         {"full-turn", std::to_string(std::lround(2 * std::numbers::pi / kKeyRotationStep))},
         {"key-step-degrees",
@@ -343,7 +371,10 @@ ParsedCommandLine CheckTogether(ParsedCommandLine parsed) {
     const OutputFormat format = ResolveFormat(options);
     const std::int64_t keys = static_cast<std::int64_t>(options.scene.keys.size());
     const std::int64_t ticks = options.scene.scenarioTicks;
-    if (options.output.empty() && options.traceVertex < 0) {
+    if (!options.task.empty() && format == OutputFormat::kGif) {
+        return Refused(std::move(parsed), RenderError::kTaskIsStill, options.output);
+    }
+    if (options.output.empty() && options.traceVertex < 0 && options.task.empty()) {
         return Refused(std::move(parsed), RenderError::kNoOutput, "");
     }
     if (!options.output.empty() && format == OutputFormat::kByName) {

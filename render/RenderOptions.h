@@ -33,6 +33,7 @@ struct RenderOptions {
     int traceVertex = -1;  // -1: no trace
     bool quiet = false;    // no progress bar
     bool help = false;
+    std::string task;  // a variant code «K-N» of the lab: its task and key, and its picture
 };
 
 enum class RenderError {
@@ -57,6 +58,8 @@ enum class RenderError {
     kTraceVertex,
     kOutputIsFolder,
     kWriteFailed,
+    kBadTaskCode,
+    kTaskIsStill,
 };
 
 // The Russian and English texts of an error and the exit status it ends the program with.

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "projection/ProjectionKinds.h"
+#include "render/MessageLanguages.h"
 
 namespace {
 
@@ -12,6 +13,11 @@ std::string Number(double value) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     return std::string(text, end);
+}
+
+// A label of the trace in each language of the messages.
+std::string Label(TextId id) {
+    return InMessageLanguages(id, " / ");
 }
 
 struct Named {
@@ -47,16 +53,17 @@ std::string TraceVertex(const CFigure& figure, int k) {
     const std::string codes2D = std::to_string(figure.m_proj2DKind);
     const PixelPoint at = VertexPixel(after2D, center);
     const std::string pixel = "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
-    return "вершина / vertex " + std::to_string(k) + " / " + std::to_string(figure.m_vertexCount) +
-           "\nмодель / model:" + Point(model) + "центр / centre:" + Point(center) +
-           "от центра / centred:" + Point(Centred(model, center)) +
-           "после 4D->3D / after 4D->3D, " + codes3D + ":" +
+    return Label(TextId::render_trace_vertex) + " " + std::to_string(k) + " / " +
+           std::to_string(figure.m_vertexCount) + "\n" + Label(TextId::render_trace_model) + ":" +
+           Point(model) + Label(TextId::render_trace_centre) + ":" + Point(center) +
+           Label(TextId::render_trace_centred) + ":" + Point(Centred(model, center)) +
+           Label(TextId::render_trace_after_3d) + ", " + codes3D + ":" +
            Coordinates({{"X", after3D.x},
                         {"Y", after3D.y},
                         {"Z", after3D.z},
                         {"Q", after3D.q},
                         {"W", after3D.w}}) +
-           "после 3D->2D / after 3D->2D, " + codes2D + ":" +
+           Label(TextId::render_trace_after_2d) + ", " + codes2D + ":" +
            Coordinates({{"X", after2D.x}, {"Y", after2D.y}, {"Z", after2D.z}, {"W", after2D.w}}) +
-           "пиксель / pixel: " + pixel + "\n";
+           Label(TextId::render_trace_pixel) + ": " + pixel + "\n";
 }

@@ -18,6 +18,7 @@
 #include "render/RenderOptions.h"
 #include "render/RenderScene.h"
 #include "render/SvgPicture.h"
+#include "render/TaskKey.h"
 #include "render/Trace.h"
 
 namespace {
@@ -151,6 +152,25 @@ bool WriteAnimation(ScenePlayer& player, const RenderOptions& options, OutputFil
                     [&bar](std::int64_t frames) { bar.Update(frames); });
 }
 
+// --task: the task of a variant code and its key on the standard output, and with -o its picture.
+int RunTask(const RenderOptions& options) {
+    const std::optional<Task> task = MakeTask(*ParseVariantCode(options.task),
+                                              options.scene.vertexFile, options.scene.matrixFile);
+    if (!task) {
+        return Fail(RenderError::kVertexFile, options.scene.vertexFile);
+    }
+    OutputFile output;
+    if (!options.output.empty() &&
+        (!output.Open(options.output) || !WriteTaskPicture(*task, ResolveFormat(options), output) ||
+         !output.Commit())) {
+        return FailWrite(options.output, output.Error());
+    }
+    if (options.output != kStandardOutputName) {
+        std::fputs(TaskKeyText(*task).c_str(), stdout);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,6 +192,9 @@ int main(int argc, char** argv) {
     if (!options.output.empty() && options.output != kStandardOutputName &&
         fs::is_directory(options.output, ignored)) {
         return Fail(RenderError::kOutputIsFolder, options.output);
+    }
+    if (!options.task.empty()) {
+        return RunTask(options);
     }
     CViewerModel model;
     ScenePlayer player(options.scene, model);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "figure/FigureForm.h"
 #include "model/Controls.h"
 #include "model/StatusTexts.h"
 #include "model/ViewerModel.h"
@@ -220,6 +221,15 @@ std::string StartUp() {
         '}', "  ");
 }
 
+// What the page reads of a student's file (the loader's byte limit) and how it tells the module
+// what it could read (qd_load_own).
+std::string Files() {
+    const std::string picked =
+        Object({Field("none", Number(kPickedNone)), Field("read", Number(kPickedRead)),
+                Field("longer", Number(kPickedLonger)), Field("failed", Number(kPickedFailed))});
+    return Object({Field("readLimit", Number(kFigureReadLimit)), Field("picked", picked)});
+}
+
 std::string Contract() {
     const std::string picture = Object(
         {Field("width", Number(kPagePictureWidth)), Field("height", Number(kPagePictureHeight))});
@@ -230,7 +240,7 @@ std::string Contract() {
                {Field("picture", picture), Field("statusPanes", Number(kStatusTextCount)),
                 Field("timer", timer), Field("effects", EffectFields()), Field("menu", MenuRows()),
                 Field("keys", KeyRows()), Field("dialog", Dialog()), Field("figures", Figures()),
-                Field("texts", PageTexts()), Field("startUp", StartUp())},
+                Field("texts", PageTexts()), Field("files", Files()), Field("startUp", StartUp())},
                '}', "") +
            "\n";
 }

@@ -10,7 +10,9 @@
 
 #include "figure/FigureForm.h"
 #include "model/Controls.h"
+#include "model/FigureReading.h"
 #include "model/StatusTexts.h"
+#include "model/VertexNumbers.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Dialog103.h"
 #include "model/resources/Menu102.h"
@@ -78,6 +80,8 @@ struct WebViewer {
     WebPicture picture;
     int shownChoice = 0;  // the chooser's row of the figure shown, or kOwnFiles
     std::string loadNote;
+    std::string readingJson = ReadingJson(FigureReading{});
+    std::string numbersJson;
 };
 
 WebViewer& Viewer() {
@@ -137,40 +141,6 @@ const ProjectionKind* KindOf(int stage, int code) {
                         : nullptr;
 }
 
-// Why the page refuses a pair of files, in the words of the note beside the chooser.
-enum class Refusal {
-    kNone,
-    kVertexFileUnread,
-    kMatrixFileUnread,
-    kNoDataEnd,
-    kNotFiveFields,
-    kNoVertex,
-    kNoEdge,
-};
-
-struct RefusalText {
-    Refusal refusal;
-    TextId text;
-};
-
-constexpr RefusalText kRefusalTexts[] = {
-    {Refusal::kVertexFileUnread, TextId::page_refusal_vertex_file},
-    {Refusal::kMatrixFileUnread, TextId::page_refusal_matrix_file},
-    {Refusal::kNoDataEnd, TextId::page_refusal_no_end},
-    {Refusal::kNotFiveFields, TextId::page_refusal_not_five},
-    {Refusal::kNoVertex, TextId::page_refusal_no_vertex},
-    {Refusal::kNoEdge, TextId::page_refusal_no_edge},
-};
-
-const char* RefusalTextOf(Refusal refusal) {
-    for (const RefusalText& row : kRefusalTexts) {
-        if (row.refusal == refusal) {
-            return Text(row.text);
-        }
-    }
-    return "";
-}
-
 // The edges of a figure: pairs of different vertices with a 1 between them either way.
 int EdgeCount(const CFigure& figure) {
     if (figure.m_adjacency == nullptr) {
@@ -185,61 +155,8 @@ int EdgeCount(const CFigure& figure) {
     return edges;
 }
 
-VertexForm ReadVertexForm(const char* vertexPath) {
-    char bytes[kFigureReadLimit] = {};
-    FigureFile file;
-    const int count = file.Open(vertexPath) ? file.Read(bytes, kFigureReadLimit) : -1;
-    return count < 0 ? VertexForm{} : VertexFormOf(bytes, count);
-}
-
-// What the loader reads from the pair, tried on a slot of its own so that the figure shown stays
-// when the pair is refused.
-Refusal Examine(const char* vertexPath, const char* matrixPath) {
-    CFigure trial;
-    const int loaded = trial.LoadFigure(vertexPath, matrixPath);
-    if (loaded == 1) {
-        return Refusal::kVertexFileUnread;
-    }
-    if (loaded != 0) {
-        return Refusal::kMatrixFileUnread;
-    }
-    const VertexForm form = ReadVertexForm(vertexPath);
-    if (!form.hasEnd) {
-        return Refusal::kNoDataEnd;
-    }
-    if (form.lines == 0) {
-        return Refusal::kNoVertex;
-    }
-    if (!form.IsWellFormed()) {
-        return Refusal::kNotFiveFields;
-    }
-    return EdgeCount(trial) == 0 ? Refusal::kNoEdge : Refusal::kNone;
-}
-
-// A count with its noun in the form Russian gives it: 1 вершина, 2 вершины, 5 вершин.
-struct NounForms {
-    TextId one;
-    TextId few;
-    TextId many;
-};
-constexpr NounForms kVertexNoun{TextId::page_vertices_one, TextId::page_vertices_few,
-                                TextId::page_vertices_many};
-constexpr NounForms kEdgeNoun{TextId::page_edges_one, TextId::page_edges_few,
-                              TextId::page_edges_many};
-
-std::string Counted(int count, const NounForms& noun) {
-    const int lastTwo = count % 100;
-    const int last = count % 10;
-    const bool teen = lastTwo >= 11 && lastTwo <= 14;
-    const TextId form = !teen && last == 1                ? noun.one
-                        : !teen && last >= 2 && last <= 4 ? noun.few
-                                                          : noun.many;
-    return std::to_string(count) + " " + Text(form);
-}
-
 std::string ReadNote(const CFigure& figure) {
-    return Text(TextId::page_read) + Counted(figure.m_vertexCount, kVertexNoun) + ", " +
-           Counted(EdgeCount(figure), kEdgeNoun);
+    return CountsNote(figure.m_vertexCount, EdgeCount(figure));
 }
 
 // The chooser's row whose files these are, or kOwnFiles.
@@ -263,6 +180,38 @@ const char* ShownName(int choice) {
 void ShowHypercube(WebViewer& viewer) {
     viewer.shownChoice = 0;
     viewer.loadNote = ReadNote(viewer.model.Current());
+    const FigureChoice& hypercube = FigureChoices()[0];
+    viewer.readingJson = ReadingJson(ReadFigureFiles(ReadFigureBytes(hypercube.vertexFile),
+                                                     ReadFigureBytes(hypercube.matrixFile)));
+}
+
+// A picked file as the page hands it on: what it could read of it (see qd_load_own).
+FigureBytes PickedBytes(const char* path, int picked) {
+    FigureBytes bytes = ReadFigureBytes(path);
+    if (picked == kPickedNone) {
+        return FigureBytes{};
+    }
+    if (picked == kPickedFailed) {
+        return FigureBytes{FigureBytes::State::kReadFailed, {}, false};
+    }
+    bytes.longer = bytes.longer || picked == kPickedLonger;
+    return bytes;
+}
+
+// The pair read, and loaded into the current slot when it gives a figure; the figure shown
+// stays otherwise, marked as a failed load.
+int LoadRead(const char* vertexPath, const char* matrixPath, const FigureReading& reading) {
+    WebViewer& viewer = Viewer();
+    viewer.picture.MarkWhole();  // the new figure, or the failure in the status texts
+    viewer.readingJson = ReadingJson(reading);
+    viewer.loadNote = ReadingNote(reading);
+    if (!reading.Read()) {
+        viewer.model.Current().m_lastAction = kActionLoadFailed;
+        return kLoadRefused;
+    }
+    const int loaded = viewer.model.LoadCurrent(vertexPath, matrixPath);
+    viewer.shownChoice = ChoiceOf(vertexPath, matrixPath);
+    return loaded;
 }
 
 }  // namespace
@@ -392,18 +341,26 @@ QD_EXPORT int qd_proj2d(void) {
 }
 
 QD_EXPORT int qd_load(const char* vertexPath, const char* matrixPath) {
-    WebViewer& viewer = Viewer();
-    viewer.picture.MarkWhole();  // the new figure, or the failure in the status texts
-    const Refusal refusal = Examine(vertexPath, matrixPath);
-    if (refusal != Refusal::kNone) {
-        viewer.model.Current().m_lastAction = kActionLoadFailed;
-        viewer.loadNote = std::string(Text(TextId::page_not_loaded)) + RefusalTextOf(refusal);
-        return kLoadRefused;
-    }
-    const int loaded = viewer.model.LoadCurrent(vertexPath, matrixPath);
-    viewer.shownChoice = ChoiceOf(vertexPath, matrixPath);
-    viewer.loadNote = ReadNote(viewer.model.Current());
-    return loaded;
+    return LoadRead(vertexPath, matrixPath,
+                    ReadFigureFiles(ReadFigureBytes(vertexPath), ReadFigureBytes(matrixPath)));
+}
+
+QD_EXPORT int qd_load_own(const char* vertexPath, const char* matrixPath, int vertexPicked,
+                          int matrixPicked) {
+    return LoadRead(vertexPath, matrixPath,
+                    ReadFigureFiles(PickedBytes(vertexPath, vertexPicked),
+                                    PickedBytes(matrixPath, matrixPicked)));
+}
+
+QD_EXPORT const char* qd_reading(void) {
+    return Viewer().readingJson.c_str();
+}
+
+QD_EXPORT const char* qd_vertices(void) {
+    const CViewerModel& model = Model();
+    std::string& json = Viewer().numbersJson;
+    json = model.HasCurrent() ? VertexNumbersJson(VertexNumbersOf(model.Current())) : "[]";
+    return json.c_str();
 }
 
 QD_EXPORT const char* qd_load_note(void) {

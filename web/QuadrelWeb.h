@@ -9,6 +9,13 @@ class CFigure;
 // What qd_load gives for a pair that the page refuses; the figure shown stays.
 inline constexpr int kLoadRefused = 3;
 
+// What the page could read of a picked file: none picked; its bytes, all of them or the first
+// ones with more left unread; or a file that the browser failed to read.
+inline constexpr int kPickedNone = 0;
+inline constexpr int kPickedRead = 1;
+inline constexpr int kPickedLonger = 2;
+inline constexpr int kPickedFailed = 3;
+
 extern "C" {
 
 int qd_start(void);
@@ -33,7 +40,15 @@ const char* qd_status(int pane);
 int qd_proj3d(void);
 int qd_proj2d(void);
 int qd_load(const char* vertexPath, const char* matrixPath);
+// A student's picked pair, written by the page into these paths: for each file what the page
+// could read of it (kPicked*), since it writes only the bytes the loader reads.
+int qd_load_own(const char* vertexPath, const char* matrixPath, int vertexPicked, int matrixPicked);
 const char* qd_load_note(void);
+// The last load's reading of its files as JSON (see model/FigureReading.h): what was read line by
+// line, the verdict and the warnings.
+const char* qd_reading(void);
+// The current figure's numbers as last drawn, as JSON (see model/VertexNumbers.h).
+const char* qd_vertices(void);
 int qd_figure_shown(void);
 const char* qd_figure_name(void);
 int qd_figure_vertex_count(void);

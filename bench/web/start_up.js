@@ -1,70 +1,69 @@
-// The live page's start next to a bare page, printed, never asserted: the time from navigation
-// to the first picture of the page and of a bare page that draws the same start-up picture on an
-// 800 x 600 canvas, loaded in turn in one run, at the machine's speed and with the CPU slowed 4x
-// as on a cheap phone; the layout shift of the page's start on a desktop and on a phone; and
+// The live page's start next to its floor, printed, never asserted: the time from navigation to
+// the first picture and to the moment the keys work, for the page and for the bare-module page
+// (bare_module.js), each load in a browser of its own with a fresh profile (nothing cached, no
+// service worker), the two pages loaded in turn, from file:// and over http (the browser tests'
+// server, which compresses as a host does), at the machine's speed and with the CPU slowed 4x as
+// on a cheap phone; the layout shift of the page's start on a desktop and on a phone; and
 // Lighthouse's scores over a local server, where Lighthouse installs from npm.
 'use strict';
 const childProcess = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const {pathToFileURL} = require('url');
+const {figures} = require('./figures.js');
 // The page served as a host serves it, by the browser tests' server.
 const {serve} = require(path.join(__dirname, '..', '..', 'tests', 'web', 'serve.js'));
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const kMarks = ['quadrel-first-picture', 'quadrel-keys'];
 
-// A page with nothing but a canvas on which an inline script draws these segments (one-pixel
-// lines stepped along their major axis, as the window draws them) and marks its first picture.
-function writeBarePage(folder, segments) {
-    const file = path.join(folder, 'bare.html');
-    fs.writeFileSync(file, `<!doctype html>
-<html lang="ru"><head><meta charset="utf-8"><title>bare</title></head><body>
-<canvas width="800" height="600"></canvas>
-<script>
-const segments = ${JSON.stringify(segments)};
-const canvas = document.querySelector('canvas');
-const context = canvas.getContext('2d', {alpha: false});
-const image = context.createImageData(800, 600);
-const pixels = new Uint32Array(image.data.buffer).fill(0xffffffff);
-for (const [x1, y1, x2, y2] of segments) {
-    const steps = Math.max(Math.abs(x2 - x1), Math.abs(y2 - y1), 1);
-    for (let i = 0; i < steps; ++i) {
-        const x = Math.round(x1 + (x2 - x1) * i / steps);
-        const y = Math.round(y1 + (y2 - y1) * i / steps);
-        if (x >= 0 && y >= 0 && x < 800 && y < 600)
-            pixels[y * 800 + x] = 0xff000000;
+// One load in a fresh browser: the times of both marks after navigation, in ms.
+async function oneStart(launch, url, rate) {
+    const {browser, close} = await launch();
+    try {
+        const [page] = await browser.pages();
+        await page.setViewport({width: 1200, height: 900, deviceScaleFactor: 1});
+        const cdp = await page.createCDPSession();
+        await cdp.send('Emulation.setCPUThrottlingRate', {rate});
+        await page.goto(url, {waitUntil: 'domcontentloaded'});
+        const marks = await page.waitForFunction((names) => {
+            const entries = names.map((name) => performance.getEntriesByName(name)[0]);
+            return entries.every(Boolean) && entries.map((entry) => entry.startTime);
+        }, {polling: 50, timeout: 60000}, kMarks);
+        return await marks.jsonValue();
+    } finally {
+        await close();
     }
 }
-context.putImageData(image, 0, 0);
-performance.mark('quadrel-first-picture');
-</script></body></html>
-`);
-    return pathToFileURL(file).href;
-}
 
-async function firstPicture(page, url) {
-    await page.goto(url);
-    const mark = await page.waitForFunction(
-        () => performance.getEntriesByName('quadrel-first-picture')[0], {polling: 'raf'});
-    return mark.evaluate((entry) => entry.startTime);
-}
-
-// The page and the bare page loaded in turn, `loads` times each; the first load of each is left
-// out (the files' first read from disk).
-async function againstBare(page, url, bareUrl, loads, what) {
-    const times = {page: [], bare: []};
-    for (let i = 0; i <= loads; ++i) {
-        const pageTime = await firstPicture(page, url);
-        const bareTime = await firstPicture(page, bareUrl);
-        if (i > 0) {
-            times.page.push(pageTime);
-            times.bare.push(bareTime);
+// `loads` starts of each page in turn, for each origin and CPU rate.
+async function measureStart(launch, pageFile, bareDir, loads) {
+    const servers = [await serve(path.dirname(pageFile)), await serve(bareDir)];
+    const http = (server, file) => `http://127.0.0.1:${server.address().port}/${file}`;
+    const origins = [
+        ['from file://', pathToFileURL(pageFile).href, pathToFileURL(path.join(bareDir, 'bare.html')).href],
+        ['over http', http(servers[0], 'index.html'), http(servers[1], 'bare.html')],
+    ];
+    try {
+        for (const [where, url, bareUrl] of origins) {
+            for (const rate of [1, 4]) {
+                const times = {page: [], bare: []};
+                for (let i = 0; i < loads; ++i) {
+                    times.page.push(await oneStart(launch, url, rate));
+                    times.bare.push(await oneStart(launch, bareUrl, rate));
+                }
+                const what = rate === 1 ? 'CPU at its speed' : `CPU slowed ${rate}x`;
+                console.log(`start, ${where}, ${what}, ${loads} loads each in fresh profiles:`);
+                kMarks.forEach((mark, m) => {
+                    const label = m === 0 ? 'first picture' : 'keys work';
+                    console.log(`  ${label}: ${figures(times.page.map((t) => t[m]),
+                                                        times.bare.map((t) => t[m]))}`);
+                });
+            }
         }
+    } finally {
+        for (const server of servers)
+            server.close();
     }
-    const [live, bare] = [median(times.page), median(times.bare)];
-    console.log(`first picture after navigation, ${what}, median of ${loads} loads each: page ${
-        live.toFixed(1)} ms, bare canvas page ${bare.toFixed(1)} ms (${(live / bare).toFixed(2)}x)`);
 }
 
 // The sum of the layout shifts of the page's start (none with recent input), at one viewport.
@@ -86,21 +85,8 @@ async function layoutShift(page, url, viewport, what) {
     console.log(`layout shift of the start, ${what}: ${shift.toFixed(4)}`);
 }
 
-async function measureStart(browser, pageFile, loads) {
-    const page = await browser.newPage();
-    await page.setViewport({width: 1200, height: 900, deviceScaleFactor: 1});
+async function measureShift(browser, pageFile) {
     const url = pathToFileURL(pageFile).href;
-    await page.goto(url);
-    await page.evaluate(() => window.quadrelReady);
-    const segments = await page.evaluate(() => window.quadrel.segments());
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'quadrel-bare-'));
-    const bareUrl = writeBarePage(folder, segments);
-    const cdp = await page.createCDPSession();
-    await againstBare(page, url, bareUrl, loads, 'CPU at its speed');
-    await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
-    await againstBare(page, url, bareUrl, loads, 'CPU slowed 4x');
-    await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
-    await page.close();
     for (const [viewport, what] of [[{width: 1200, height: 900}, 'desktop 1200x900'],
                                     [{width: 390, height: 844, deviceScaleFactor: 3,
                                       isMobile: true, hasTouch: true}, 'phone 390x844']]) {
@@ -108,7 +94,6 @@ async function measureStart(browser, pageFile, loads) {
         await layoutShift(shiftPage, url, viewport, what);
         await shiftPage.close();
     }
-    fs.rmSync(folder, {recursive: true, force: true});
 }
 
 // ---- Lighthouse over a local server ---------------------------------------------------------
@@ -160,4 +145,4 @@ async function measureLighthouse(puppeteer, launchOptions, pageFile, tools) {
     }
 }
 
-module.exports = {measureStart, measureLighthouse};
+module.exports = {measureLighthouse, measureShift, measureStart};

@@ -118,6 +118,15 @@ export function bindModule(Module) {
         proj2d: Module._qd_proj2d,
         load: (vertices, matrix) =>
             Module.ccall('qd_load', 'number', ['string', 'string'], [vertices, matrix]),
+        // A student's pair written at these paths, with what the page could read of each file
+        // (the contract's files.picked).
+        loadOwn: (vertices, matrix, vertexPicked, matrixPicked) =>
+            Module.ccall('qd_load_own', 'number', ['string', 'string', 'number', 'number'],
+                         [vertices, matrix, vertexPicked, matrixPicked]),
+        // The last load's reading of its files, as the module's JSON text.
+        readingText: () => Module.UTF8ToString(Module._qd_reading()),
+        // The figure's numbers as last drawn: [{x, y, z, q, w, pixel}].
+        vertices: () => JSON.parse(Module.UTF8ToString(Module._qd_vertices())),
         // What the page says of the last pair of files it was given.
         loadNote: () => Module.UTF8ToString(Module._qd_load_note()),
         // The chooser's row of the figure shown, -1 for a student's own files.

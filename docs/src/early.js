@@ -1,13 +1,14 @@
 // The start-up picture before the module is ready. It is always the same picture, drawn at build
 // by the module's own code into the contract (its black pixels, its segments, its texts), so the
 // page shows it as soon as its viewer's block is read, in the viewer's own layout, whose space
-// is then taken for good. Meanwhile the keys, the on-screen keys, the menu's commands and the
-// clicks on the picture are kept, to be applied in order once the module is ready.
+// is then taken for good. Meanwhile the keys, the on-screen keys, the menu's commands, the
+// clicks on the picture and the loads are kept, to be applied in order once the module is ready.
 import {buildChooser} from './chooser.js';
 import contract from './contract.js';
 import {buildKeyPad} from './keys.js';
 import {buildMenu} from './menus.js';
 import {makeScaledPicture} from './scaled.js';
+import {pageText} from './texts.js';
 
 const {picture: kPicture, startUp: kStartUp} = contract;
 
@@ -41,14 +42,29 @@ function keepActions(view, pending) {
     buildKeyPad(view.keyPad, contract.keys, (virtualKey) => keep({virtualKey}));
 }
 
-// Until the module is ready the chooser shows the start-up figure, with what was read of it, and
-// takes no choice; it stands where the bound one will, so nothing below it moves.
-const kChooserStandIn = {
-    load: () => 0,
-    loadNote: () => kStartUp.note,
-    shownFigure: () => 0,
-    files: {makeFolder() {}, remove() {}, write() {}},
-};
+// Until the module is ready the chooser shows the start-up figure, with what was read of it; a
+// figure chosen or a pair of files picked meanwhile is kept in `pending` with the keys, and the
+// note says that it waits rather than what no load has read yet. The chooser stands where the
+// bound one will, so nothing below it moves.
+function chooserStandIn(pending) {
+    let kept = false;
+    let shown = 0;
+    return {
+        load(vertices, matrix) {
+            pending.push({load: [vertices, matrix]});
+            kept = true;
+            shown = contract.figures.findIndex((f) => f.vertices === vertices);
+        },
+        loadPicked(pair) {
+            pending.push({picked: pair});
+            kept = true;
+            shown = -1;
+            return pair;
+        },
+        loadNote: () => (kept ? pageText('page.load_kept') : kStartUp.note),
+        shownFigure: () => shown,
+    };
+}
 
 // Shows the start-up picture in the viewer's layout (layout(root)); returns the actions kept.
 export function showEarly(root, layout) {
@@ -64,7 +80,7 @@ export function showEarly(root, layout) {
     view.describe(kStartUp.status);
     const pending = [];
     keepActions(view, pending);
-    buildChooser(view.chooser, kChooserStandIn, contract.figures, () => {});
+    buildChooser(view.chooser, chooserStandIn(pending), contract.figures, () => {});
     root.hidden = false;
     view.canvas.focus({preventScroll: true});
     performance.mark('quadrel-first-picture');

@@ -31,6 +31,7 @@ export function makeFrames(q, drawPicture, panes, describe) {
     let shownOnce = false;
     const statusTexts = () => rows(panes.length, q.status);
     const writePanes = paneWriter(panes, describe);
+    const followers = [];
 
     // One paint in the module, on screen: its marked area, and the status texts that changed.
     function show() {
@@ -39,6 +40,7 @@ export function makeFrames(q, drawPicture, panes, describe) {
         frame.segments = q.segments(count);
         drawPicture(frame);
         writePanes(q.status);
+        followers.forEach((follow) => follow());
         if (!shownOnce) {
             shownOnce = true;
             if (!performance.getEntriesByName('quadrel-first-picture').length)
@@ -63,5 +65,8 @@ export function makeFrames(q, drawPicture, panes, describe) {
         return rows(count, (i) => Array.from(view.subarray(4 * i, 4 * i + 4)));
     }
 
-    return {show, repaint, segments, statusTexts};
+    // follow() after each picture shown.
+    const afterShow = (follow) => followers.push(follow);
+
+    return {show, repaint, segments, statusTexts, afterShow};
 }

@@ -56,9 +56,10 @@ const pending = early ? showEarly(early, layout) : [];
 const compiled = moduleScript().then(() => createQuadrel());
 window.quadrelReady = compiled.then(whenBlockRead).then((Module) => {
     const root = document.getElementById('live');
-    if (root)
-        window.quadrel = start(Module, root, pending);
-    return window.quadrel;
+    if (!root)
+        return undefined;
+    window.quadrel = start(Module, root, pending);
+    return window.quadrel.replayed.then(() => window.quadrel);
 });
 window.quadrelLabReady =
     Promise.all([compiled, window.quadrelReady, whenPageRead()]).then(([Module, viewer]) => {

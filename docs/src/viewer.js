@@ -1,7 +1,7 @@
 // The live viewer: page elements that stand for the window's menu bar, picture, status bar and
 // keys dialog, bound to the module as the window binds Qt's events to the model.
 import {bindModule} from './binding.js';
-import {buildChooser} from './chooser.js';
+import {buildChooser, loadPickedPair} from './chooser.js';
 import contract from './contract.js';
 import {makeKeysDialog} from './dialog.js';
 import {element, rows} from './dom.js';
@@ -11,6 +11,7 @@ import {makeFullScreenControls} from './fullscreen.js';
 import {bindKeyboard, buildKeyPad, pressKey} from './keys.js';
 import {buildMenu, followToggles} from './menus.js';
 import {makeScaledPicture} from './scaled.js';
+import {buildNumbersPanel} from './numbers.js';
 import {makeScenario} from './scenario.js';
 import {fitToScreen} from './screenfit.js';
 import {makeKeySteps} from './steps.js';
@@ -112,6 +113,16 @@ function openText(root) {
     below.focus({preventScroll: true});
 }
 
+// The chooser's loads in the module: a figure of its own, or a student's picked pair.
+function chooserLoads(q) {
+    return {
+        load: q.load,
+        loadPicked: async (pair) => loadPickedPair(q, await pair),
+        loadNote: q.loadNote,
+        shownFigure: q.shownFigure,
+    };
+}
+
 // The on-screen keys and the chooser; afterStep() follows each of their steps. Returns the
 // chooser's follow().
 function buildControls(view, q, steps, afterStep) {
@@ -119,12 +130,13 @@ function buildControls(view, q, steps, afterStep) {
         steps.apply(virtualKey);
         afterStep();
     });
-    const chooser = buildChooser(view.chooser, q, contract.figures, afterStep);
+    const chooser = buildChooser(view.chooser, chooserLoads(q), contract.figures, afterStep);
     return chooser.follow;
 }
 
-// What the user did before the module was ready (early.js), applied in order.
-function replay(pending, q, steps, run, followScenario) {
+// What the user did before the module was ready (early.js), applied in order; a picked pair is
+// waited for where it stands, before anything after it.
+async function replay(pending, q, steps, run, page) {
     for (const action of pending) {
         if (action.key)
             pressKey(steps, action.key);
@@ -134,9 +146,26 @@ function replay(pending, q, steps, run, followScenario) {
             run(action.command);
         else if (action.click) {
             q.click();
-            followScenario();
+            page.followScenario();
+        } else if (action.load) {
+            q.load(...action.load);
+            page.followFigure();
+        } else if (action.picked) {
+            loadPickedPair(q, await action.picked);
+            page.followFigure();
         }
     }
+}
+
+// Returns follow() for after each toggle of the scenario: its timer, and the on/off state its menu
+// item tells.
+function scenarioFollower(q, menuBar, repaint) {
+    const followToggle = followToggles(menuBar);
+    const followTimer = makeScenario(q, repaint, kTickMs);
+    return () => {
+        followTimer();
+        followToggle(q.running());
+    };
 }
 
 // The viewer bound to the module; `pending`: what the user did while the start-up picture stood
@@ -147,12 +176,7 @@ export function start(Module, root, pending = []) {
     const frames = makeFrames(q, makeScaledPicture(view.canvas), view.panes, view.describe);
     const focusCanvas = () => view.canvas.focus({preventScroll: true});
     const steps = makeKeySteps(q, frames.repaint);
-    const followToggle = followToggles(view.menuBar);
-    const followTimer = makeScenario(q, frames.repaint, kTickMs);
-    const followScenario = () => {
-        followTimer();
-        followToggle(q.running());
-    };
+    const followScenario = scenarioFollower(q, view.menuBar, frames.repaint);
     const keys = makeKeysDialog(contract.dialog, focusCanvas);
     root.appendChild(keys.dialog);
     const page = {
@@ -172,17 +196,23 @@ export function start(Module, root, pending = []) {
         focusCanvas();
     });
 
+    const numbers = buildNumbersPanel({vertices: q.vertices, readingText: q.readingText});
+    root.appendChild(numbers.panel);
+    frames.afterShow(numbers.follow);
+
     q.start();
     root.hidden = false;
     frames.show();  // the first picture at once, in the page's first frame
     focusCanvas();
-    replay(pending, q, steps, runCommand, followScenario);
+    const replayed = replay(pending, q, steps, runCommand, page).then(frames.repaint);
     frames.repaint();
-    return outside(q, frames, steps, runCommand, followScenario);
+    performance.mark('quadrel-keys');  // from here on a key is a step, not kept for later
+    return outside(q, frames, steps, runCommand, followScenario, replayed);
 }
 
-// What the viewer offers the rest of the page (its exercises) and the tests.
-function outside(q, frames, steps, runCommand, followScenario) {
+// What the viewer offers the rest of the page (its exercises) and the tests; `replayed` resolves
+// once what was done before the module was ready has been applied.
+function outside(q, frames, steps, runCommand, followScenario, replayed) {
     return Object.freeze({
         segments: frames.segments,
         status: frames.statusTexts,
@@ -191,6 +221,10 @@ function outside(q, frames, steps, runCommand, followScenario) {
         // The key steps applied since the load: keys, on-screen keys and their repeats, drags.
         keysApplied: steps.count,
         figure: q.figure,
+        // The figure's numbers as last drawn, and the last load's reading of its files.
+        vertices: q.vertices,
+        reading: () => JSON.parse(q.readingText()),
+        replayed,
         // A menu command and a key as the menu and the on-screen keys run them.
         command: runCommand,
         press: steps.apply,

@@ -277,8 +277,8 @@ TEST(PageFacts, ContactSheetNotesFollowTheSmallestDenominator) {
     std::map<std::string, int> notes;
     for (const SheetCell& cell : sheet.cells) {
         const double smallest = SmallestDenominatorOf(kTesseract, cell.proj3DKind, cell.proj2DKind);
-        const std::string expected = smallest == 0  ? kOnSingularPlaneNote
-                                     : smallest < 0 ? kBehindSingularPlaneNote
+        const std::string expected = smallest == 0  ? Text(kOnSingularPlaneNote)
+                                     : smallest < 0 ? Text(kBehindSingularPlaneNote)
                                                     : "";
         const std::string note = cell.caption.size() == 3 ? cell.caption[2] : "";
         EXPECT_EQ(note, expected) << cell.proj3DKind << " " << cell.proj2DKind;
@@ -286,14 +286,14 @@ TEST(PageFacts, ContactSheetNotesFollowTheSmallestDenominator) {
         ++notes[note];
     }
     const std::string page = Page();
-    for (const char* note : {kOnSingularPlaneNote, kBehindSingularPlaneNote}) {
+    for (const char* note : {Text(kOnSingularPlaneNote), Text(kBehindSingularPlaneNote)}) {
         const std::string quoted =
             std::regex_replace("«" + std::string(note) + "»", std::regex("<"), "&lt;");
         EXPECT_NE(page.find(quoted), std::string::npos) << quoted;
     }
     const RenderOptions defaults;
-    ExpectPageShows({{"sheet-on", std::to_string(notes[kOnSingularPlaneNote])},
-                     {"sheet-behind", std::to_string(notes[kBehindSingularPlaneNote])},
+    ExpectPageShows({{"sheet-on", std::to_string(notes[Text(kOnSingularPlaneNote)])},
+                     {"sheet-behind", std::to_string(notes[Text(kBehindSingularPlaneNote)])},
                      {"sheet-cell", std::to_string(defaults.cellWidth) + "&nbsp;×&nbsp;" +
                                         std::to_string(defaults.cellHeight)},
                      {"sheet-caption", std::to_string(kCaptionHeight)}},

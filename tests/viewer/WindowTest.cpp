@@ -116,6 +116,22 @@ private slots:
         QVERIFY(MenuItem(*window, {"сценарий"})->menu() == nullptr);
     }
 
+    // Asked for English (quadrel --lang en), the window's menu and panes come from its column.
+    void englishWhenAsked() {
+        FiguresFolder dir;
+        QVERIFY(SetTextLanguage("en"));
+        const auto window = OpenWindow();
+        const QStringList panes = PaneTexts(*window);
+        QList<MenuEntry> shown;
+        CollectMenu(window->m_menu->actions(), 0, shown);
+        QVERIFY(SetTextLanguage("ru"));
+        QCOMPARE(shown.first().text, QString("file"));
+        QVERIFY(MenuItem(*window, {"projection to 3D", "central", "four-point"}));
+        QCOMPARE(panes.mid(1, 3),
+                 QStringList({"figure: tesseract", "to 2D: orthographic", "to 3D: orthographic"}));
+        QCOMPARE(panes[4], QString("move along OY"));  // the start-up move
+    }
+
     void projectionCommands_data() {
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<int>("kind2D");

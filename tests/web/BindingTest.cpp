@@ -279,13 +279,14 @@ TEST(WebBinding, OwnFilesTellWhatWasRead) {
          "не загружено: в первых 1000 байтах файла вершин нет буквы x, "
          "которой кончаются данные"},
         {"swapped", cubeMatrix, cubeVertices,
-         "не загружено: в первых 1000 байтах файла вершин нет буквы x, которой кончаются данные"},
+         "не загружено: в первых 1000 байтах файла вершин нет буквы x, которой кончаются данные; "
+         "файл вершин: похоже, файлы вершин и матрицы перепутаны местами"},
         {"no line before the x", "x", "1",
          "не загружено: в файле вершин нет ни одной строки до буквы x"},
         {"no edge", "0 0 0 0 1\n5 5 0 0 1\nx", "1 0\n0 1\n",
          "не загружено: в матрице нет ни одного ребра: ни одной 1 между двумя разными вершинами"},
         {"a line of four numbers", "0 0 0 1\n5 5 0 0 1\nx", "0 1\n1 0\n",
-         "не загружено: в файле вершин не по пять целых чисел в строке"},
+         "не загружено: в файле вершин не по пять целых чисел в строке (строка 1)"},
     };
     ASSERT_EQ(qd_start(), 0);
     const int cube = qd_paint();
@@ -315,6 +316,62 @@ TEST(WebBinding, OwnFilesTellWhatWasRead) {
     EXPECT_EQ(qd_load("Figures/Figure2.txt", "Figures/no-such-file.txt"), kLoadRefused);
     EXPECT_STREQ(qd_load_note(), "не загружено: файл матрицы не выбран или не читается");
     EXPECT_EQ(qd_paint(), cube);
+}
+
+// A picked file reaches the module as the bytes the loader reads; the page says whether there
+// was more, or that the browser could not read it, and the reading and its note follow.
+TEST(WebBinding, PickedFilesAreReadAsThePageHandsThemOn) {
+    const ScratchFolder folder;
+    std::string ring;  // 32 vertices: the matrix needs more than the bytes the loader reads
+    std::string vertices;
+    for (int i = 0; i < 32; ++i) {
+        vertices += std::to_string(i * 10) + " 0 0 0 1\n";
+        for (int j = 0; j < 32; ++j) {
+            ring += (j == (i + 1) % 32 || i == (j + 1) % 32) ? '1' : '0';
+        }
+        ring += '\n';
+    }
+    folder.Write("v.txt", vertices + "x");
+    folder.Write("m.txt", ring.substr(0, 1000));
+    const std::string v = (folder / "v.txt").string();
+    const std::string m = (folder / "m.txt").string();
+    ASSERT_EQ(qd_start(), 0);
+    qd_paint();
+    EXPECT_NE(std::string(qd_reading()).find("\"verdict\":\"read\",\"vertices\":16,\"edges\":32"),
+              std::string::npos);
+    EXPECT_EQ(qd_load_own(v.c_str(), m.c_str(), kPickedRead, kPickedLonger), 0);
+    EXPECT_EQ(qd_figure_edge_count(), 31);
+    const std::string reading = qd_reading();
+    EXPECT_NE(reading.find("{\"file\":\"matrix\",\"line\":31,\"kind\":\"cut\"}"), std::string::npos)
+        << reading;
+    EXPECT_NE(reading.find("{\"file\":\"vertices\",\"line\":32,\"kind\":\"too-many\"}"),
+              std::string::npos);
+    EXPECT_TRUE(std::string(qd_load_note()).starts_with("прочитано: 32 вершины, 31 ребро; "));
+    EXPECT_EQ(qd_load_own(v.c_str(), m.c_str(), kPickedFailed, kPickedRead), kLoadRefused);
+    EXPECT_STREQ(qd_load_note(),
+                 "не загружено: файл вершин выбран, но браузер не смог его прочитать");
+    EXPECT_EQ(qd_load_own(v.c_str(), m.c_str(), kPickedRead, kPickedNone), kLoadRefused);
+    EXPECT_STREQ(qd_load_note(), "не загружено: файл матрицы не выбран или не читается");
+    EXPECT_NE(std::string(qd_reading()).find("\"verdict\":\"refused\""), std::string::npos);
+    qd_paint();
+    EXPECT_STREQ(qd_status(3), "не получилось загрузить");
+}
+
+// The numbers of the figure shown follow its steps.
+TEST(WebBinding, VerticesAreTheModelAndThePictureLastDrawn) {
+    ASSERT_EQ(qd_start(), 0);
+    qd_paint();
+    const char* const start =
+        "[{\"x\":250,\"y\":150,\"z\":-50,\"q\":-50,\"w\":null,\"pixel\":[250,150]}";
+    EXPECT_TRUE(std::string(qd_vertices()).starts_with(start)) << qd_vertices();
+    qd_key_at("ArrowUp", 0);
+    qd_paint();
+    EXPECT_TRUE(std::string(qd_vertices())
+                    .starts_with("[{\"x\":250,\"y\":140,\"z\":-50,\"q\":-50,"
+                                 "\"w\":null,\"pixel\":[250,140]}"))
+        << qd_vertices();
+    qd_command(kCmdHypercube);
+    qd_paint();
 }
 
 // The figure pane names the figure shown; the menu's "гиперкуб" brings the chooser back to it.

@@ -15,7 +15,7 @@ endif()
 # The test's files and its node_modules live in the build tree; the sources stay clean.
 set(browser_dir ${CMAKE_CURRENT_BINARY_DIR}/browser)
 foreach(file package.json package-lock.json live_page_test.js device_page_test.js lab_page_test.js
-             png.js checks.js serve.js)
+             png.js checks.js serve.js workbench_page_test.js)
     configure_file(${file} ${browser_dir}/${file} COPYONLY)
 endforeach()
 
@@ -44,7 +44,15 @@ add_test(NAME web.page_lab
          COMMAND ${QUADREL_NODE} ${browser_dir}/lab_page_test.js
                  --work ${CMAKE_CURRENT_BINARY_DIR}/page-lab
                  --page ${CMAKE_BINARY_DIR}/docs/index.html)
-set(page_tests web.page_build_tree web.page_installed web.page_devices web.page_lab)
+# The page as a student's workbench: the files' reading, the numbers, saving and the address.
+add_test(NAME web.page_workbench
+         COMMAND ${QUADREL_NODE} ${browser_dir}/workbench_page_test.js
+                 --work ${CMAKE_CURRENT_BINARY_DIR}/page-workbench
+                 --page ${CMAKE_BINARY_DIR}/docs/index.html
+                 --render $<TARGET_FILE:quadrel-render> --figures ${PROJECT_SOURCE_DIR}/Figures
+                 --contract ${QUADREL_PAGE_TOOLS}/contract.json)
+set(page_tests web.page_build_tree web.page_installed web.page_devices web.page_lab
+               web.page_workbench)
 # The package as tests/packaging makes and unpacks it.
 if(DEFINED QUADREL_APP_ID)
     add_test(NAME web.page_deb
@@ -55,4 +63,5 @@ if(DEFINED QUADREL_APP_ID)
 endif()
 set_tests_properties(${page_tests} PROPERTIES LABELS web TIMEOUT 300)
 set_tests_properties(web.page_build_tree web.page_installed web.page_devices web.page_lab
+                     web.page_workbench
                      PROPERTIES FIXTURES_REQUIRED quadrel_web_npm)
