@@ -118,6 +118,12 @@ void RasterSurface::SetOrigin(int x, int y) {
     m_originY = y;
 }
 
+void RasterSurface::SetClip(const LitBox& box) {
+    // Never wider than the picture, whatever the box: no pixel is lit outside the block.
+    m_clip = LitBox{std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, m_width),
+                    std::min(box.bottom, m_height)};
+}
+
 void RasterSurface::LineTo(int x, int y) {
     const int x1 = m_x;
     const int y1 = m_y;

@@ -44,7 +44,7 @@ public:
     // Lights no pixel outside `box` (within the picture), as a painter's clip rectangle: a line
     // is still clipped at the picture's edges first, so it lights the same pixels inside the box
     // as it would without it.
-    void SetClip(const LitBox& box) { m_clip = box; }
+    void SetClip(const LitBox& box);
 
     // The box of the pixels lit since the surface was made.
     LitBox Lit() const { return m_lit; }

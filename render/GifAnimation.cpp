@@ -124,7 +124,13 @@ bool GifAnimation::PutImage(const Rect& rect, int delay) {
 
 bool GifAnimation::AddFrame(const Rect& region, const std::vector<std::uint8_t>& pixels,
                             int delay) {
-    if (m_file == nullptr || m_failed) {
+    const bool inside = region.left >= 0 && region.top >= 0 && region.width >= 0 &&
+                        region.height >= 0 && region.left + region.width <= m_width &&
+                        region.top + region.height <= m_height &&
+                        pixels.size() == static_cast<std::size_t>(region.width) *
+                                             static_cast<std::size_t>(region.height);
+    if (m_file == nullptr || m_failed || !inside) {
+        m_failed = true;
         return false;
     }
     const Rect changed = ChangedRect(region, pixels);

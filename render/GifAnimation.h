@@ -33,7 +33,8 @@ public:
 
     // One frame, given as the indices of `region` (region.width x region.height, row by row):
     // every pixel outside it is as in the frame before (white before the first). The frames
-    // are compared within the region only. `delay` in hundredths of a second.
+    // are compared within the region only. `delay` in hundredths of a second. A region outside
+    // the frame, or indices of another count, are refused, and the animation fails.
     bool AddFrame(const Rect& region, const std::vector<std::uint8_t>& pixels, int delay);
     // Ends the animation; false when any write failed. The output is not committed here.
     bool Close();

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "projection/RasterSurface.h"
@@ -29,7 +30,12 @@ LitBox Union(const LitBox& a, const LitBox& b) {
 // it and by the frame before, and the pixels outside them stay white.
 class FrameCanvas {
 public:
-    FrameCanvas(int width, int height) : m_canvas(WhiteCanvas(width, height)) {}
+    // A canvas that could not be had is a want of memory.
+    FrameCanvas(int width, int height) : m_canvas(WhiteCanvas(width, height)) {
+        if (m_canvas.isNull()) {
+            throw std::bad_alloc();
+        }
+    }
 
     // Draws the figure's present state, as PaintPicture paints it; the box outside which the
     // picture is as it was before (white), as the animation's indices.

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "figure/Figure.h"
 #include "model/Controls.h"
@@ -213,6 +215,42 @@ std::string Keys() {
 
 }  // namespace
 
+// The catalogue's languages as the manual writes them: "ru (the default), en".
+std::string LanguageCodes() {
+    std::string codes;
+    for (const TextLanguage& language : TextLanguages()) {
+        codes += (codes.empty() ? "" : ", ") + std::string("\\fB") + language.code + "\\fR" +
+                 (codes.empty() ? " (the default)" : "");
+    }
+    return codes;
+}
+
+// Replaces {languages} by the catalogue's languages and each {text:id} of `line` by the catalogue's
+// Russian text of the entry, the window's own; an id the catalogue lacks stays as written, and the
+// test of the pages finds it.
+std::string FillTexts(std::string line) {
+    constexpr std::string_view kLanguages = "{languages}";
+    if (const std::size_t at = line.find(kLanguages); at != std::string::npos) {
+        line.replace(at, kLanguages.size(), LanguageCodes());
+    }
+    constexpr std::string_view kOpen = "{text:";
+    for (std::size_t at = line.find(kOpen); at != std::string::npos; at = line.find(kOpen, at)) {
+        const std::size_t end = line.find('}', at);
+        const std::optional<TextId> id = end == std::string::npos
+                                             ? std::nullopt
+                                             : FindTextId(std::string_view(line).substr(
+                                                   at + kOpen.size(), end - at - kOpen.size()));
+        if (!id) {
+            at += kOpen.size();
+            continue;
+        }
+        const std::string text = TextIn("ru", *id);
+        line.replace(at, end + 1 - at, text);
+        at += text.size();
+    }
+    return line;
+}
+
 std::string FillManPage(const std::string& page) {
     std::istringstream lines(page);
     std::string filled;
@@ -223,7 +261,7 @@ std::string FillManPage(const std::string& page) {
         } else if (line == "@KEYS@") {
             filled += Keys();
         } else {
-            filled += FillFacts(line) + "\n";
+            filled += FillFacts(FillTexts(line)) + "\n";
         }
     }
     return filled;

@@ -9,6 +9,8 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
 
 #include "model/Texts.h"
 #include "projection/ProjectionKinds.h"
@@ -44,14 +46,22 @@ QByteArray PdfDocument(const QPageLayout& layout, const Paint& paint) {
     }
     bool painted = false;
     {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(72);  // one unit of the painter is one point
-        writer.setCreator("quadrel-render");
-        writer.setPageLayout(layout);
-        QPainter painter;
-        if (painter.begin(&writer)) {
-            paint(writer, painter);
-            painted = painter.end();
+        auto writer = std::make_unique<QPdfWriter>(&buffer);
+        writer->setResolution(72);  // one unit of the painter is one point
+        writer->setCreator("quadrel-render");
+        writer->setPageLayout(layout);
+        auto painter = std::make_unique<QPainter>();
+        if (painter->begin(writer.get())) {
+            try {
+                paint(*writer, *painter);
+                painted = painter->end();
+            } catch (const std::bad_alloc&) {
+                // Ending the painter would write the pages again and want memory again: the
+                // painter and its writer are left to the program's end, which follows.
+                (void)painter.release();
+                (void)writer.release();
+                throw;
+            }
         }
     }
     buffer.close();

@@ -39,6 +39,9 @@ void WriteCaption(QPainter& painter, const ContactSheet& sheet, const SheetCell&
 
 QImage PaintContactSheet(const ContactSheet& sheet) {
     QImage canvas = WhiteCanvas(sheet.width, sheet.height);
+    if (canvas.isNull()) {  // no memory for it: the caller sees the null picture
+        return canvas;
+    }
     for (const SheetCell& cell : sheet.cells) {
         DrawCell(canvas, sheet, cell);
     }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <sstream>
 #include <string_view>
@@ -65,6 +66,16 @@ constexpr ErrorRow kErrorTexts[] = {
     {RenderError::kTraceOnStandardOutput, 2,
      "--trace и -o - оба пишут в стандартный вывод: запишите картинку в файл",
      "--trace and -o - both write to standard output: write the picture to a file"},
+    {RenderError::kEmptyName, 2, "пустое имя файла", "an empty file name"},
+    {RenderError::kCellNeedsSheet, 2, "--cell задаёт картинки листа проекций: нужен --sheet",
+     "--cell sets the pictures of the contact sheet: it needs --sheet"},
+    {RenderError::kFigureOverBudget, 2,
+     "шагов и кадров больше, чем позволяет эта фигура: предел работы - {figure-budget} клеток "
+     "матрицы смежности, около {figure-budget-minutes} мин; клетки = вершины x (вершины + 1) x "
+     "(шаги + кадры + 1)",
+     "more steps and frames than this figure allows: the limit of the work is {figure-budget} "
+     "cells of the adjacency matrix, about {figure-budget-minutes} minutes; cells = vertices x "
+     "(vertices + 1) x (steps + frames + 1)"},
     {RenderError::kVertexFile, 3, "не удалось открыть файл вершин", "cannot open the vertex file"},
     {RenderError::kMatrixFile, 3, "не удалось открыть файл матрицы смежности",
      "cannot open the matrix file"},
@@ -73,6 +84,8 @@ constexpr ErrorRow kErrorTexts[] = {
     {RenderError::kOutputIsFolder, 4, "выходной путь - папка", "the output path is a folder"},
     {RenderError::kWriteFailed, 4, "не удалось записать выходной файл",
      "cannot write the output file"},
+    {RenderError::kPrintFailed, 4, "не удалось вывести текст в стандартный вывод",
+     "cannot print to standard output"},
     {RenderError::kBadTaskCode, 2,
      "код варианта - номер упражнения ({exercises}), дефис и число от 0 до {most-variant}, "
      "например 2-4817",
@@ -165,13 +178,13 @@ constexpr OptionRow kOptionTable[] = {
     {"--vertices", nullptr, "ФАЙЛ", "FILE", "{vertex-file}", 0, 0, "файл вершин", "the vertex file",
      [](Row, Options o, Value v, std::string&) {
          o.scene.vertexFile = v;
-         return RenderError::kNone;
+         return v.empty() ? RenderError::kEmptyName : RenderError::kNone;
      }},
     {"--matrix", nullptr, "ФАЙЛ", "FILE", "{matrix-file}", 0, 0, "файл матрицы смежности",
      "the adjacency matrix file",
      [](Row, Options o, Value v, std::string&) {
          o.scene.matrixFile = v;
-         return RenderError::kNone;
+         return v.empty() ? RenderError::kEmptyName : RenderError::kNone;
      }},
     {"--keys", nullptr, "\"a a s*3\"", "\"a a s*3\"", nullptr, 1, kMostKeyRepeats,
      "клавиши программы по именам, после начального сдвига на {startup-move}; ИМЯ*N - клавиша N "
@@ -216,6 +229,7 @@ constexpr OptionRow kOptionTable[] = {
      "размер одной картинки листа, стороны от {low} до {high}",
      "size of one picture of the sheet, each side {low} to {high}",
      [](Row r, Options o, Value v, std::string&) {
+         o.cellGiven = true;
          return ParseSize(v, r, o.cellWidth, o.cellHeight) ? RenderError::kNone
                                                            : RenderError::kBadSize;
      }},
@@ -239,7 +253,7 @@ constexpr OptionRow kOptionTable[] = {
      "where to write the picture (- for standard output); no other file is written",
      [](Row, Options o, Value v, std::string&) {
          o.output = v;
-         return RenderError::kNone;
+         return v.empty() ? RenderError::kEmptyName : RenderError::kNone;
      }},
     {"--trace", nullptr, "K", "K", nullptr, 0, 1000000,
      "вывести вершину K на каждом шаге: модель, от центра, после 4D->3D с W, после 3D->2D, "
@@ -311,6 +325,12 @@ std::string Number(double value) {
     return text.str();
 }
 
+std::string WholeNumber(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f", value);
+    return text;
+}
+
 // The lab's exercise numbers, «1-7» when they run without a gap.
 std::string ExerciseNumbers() {
     const std::span<const ExerciseKind> kinds = ExerciseKinds();
@@ -327,6 +347,10 @@ std::vector<std::pair<std::string, std::string>> Facts() {
         {"most-variant", std::to_string(kVariantNumberLimit - 1)},
         {"exercises", ExerciseNumbers()},
         {"gif-budget", std::to_string(kGifPixelBudget)},
+        {"figure-budget", std::to_string(kFigureWorkBudget)},
+        {"steps-for-1000-vertices", std::to_string(MostStepsAndFrames(1000))},
+        {"figure-budget-minutes",
+         std::to_string(std::lround(double(kFigureWorkBudget) / kMatrixCellsPerSecond / 60))},
         {"full-turn", std::to_string(std::lround(2 * std::numbers::pi / kKeyRotationStep))},
         {"key-step-degrees",
          Number(std::round(kKeyRotationStep * 180 / std::numbers::pi * 1e6) / 1e6)},
@@ -386,6 +410,9 @@ ParsedCommandLine CheckTogether(ParsedCommandLine parsed) {
     };
     if (options.every != 0 && format != OutputFormat::kGif) {
         return Refused(std::move(parsed), RenderError::kEveryNeedsAnimation, named("--every"));
+    }
+    if (options.cellGiven && !options.contactSheet) {
+        return Refused(std::move(parsed), RenderError::kCellNeedsSheet, "--cell");
     }
     if (options.contactSheet && format == OutputFormat::kGif) {
         return Refused(std::move(parsed), RenderError::kSheetIsStill, named("--sheet"));
@@ -475,6 +502,36 @@ ParsedCommandLine ParseCommandLine(std::span<const char* const> args) {
         return parsed;
     }
     return CheckTogether(std::move(parsed));
+}
+
+std::int64_t MostStepsAndFrames(int vertexCount) {
+    const double perStep = double(vertexCount) * (double(vertexCount) + 1);
+    return std::max<std::int64_t>(std::llround(std::floor(double(kFigureWorkBudget) / perStep)) - 1,
+                                  0);
+}
+
+FigureWork EstimateFigureWork(const RenderOptions& options, int vertexCount) {
+    const std::int64_t keys = static_cast<std::int64_t>(options.scene.keys.size());
+    const std::int64_t steps = keys + options.scene.scenarioTicks;
+    const std::int64_t frames =
+        ResolveFormat(options) == OutputFormat::kGif
+            ? FrameCount(keys, options.scene.scenarioTicks, std::max(options.every, 1))
+            : 0;
+    const double n = vertexCount;
+    const double perStep = n * (n + 1);
+    FigureWork work{perStep * double(steps + frames + 1), "", ""};
+    if (work.cells <= double(kFigureWorkBudget)) {
+        return work;
+    }
+    const std::string most = std::to_string(MostStepsAndFrames(vertexCount));
+    const std::string sum = std::to_string(vertexCount) + " x " + std::to_string(vertexCount + 1) +
+                            " x " + std::to_string(steps + frames + 1) + " = " +
+                            WholeNumber(work.cells);
+    work.russian = sum + "; для " + std::to_string(vertexCount) + " вершин не больше " + most +
+                   " шагов и кадров вместе";
+    work.english = sum + "; at most " + most + " steps and frames together for " +
+                   std::to_string(vertexCount) + " vertices";
+    return work;
 }
 
 OutputFormat ResolveFormat(const RenderOptions& options) {

@@ -19,6 +19,12 @@ inline constexpr std::int64_t kMostSteps = 1000000;
 // An animation's frames times its canvas's pixels: about two minutes of painting and encoding at
 // 640x480 on a current machine (a little under a gigapixel a second), far more at large canvases.
 inline constexpr std::int64_t kGifPixelBudget = 100000000000;
+// Each step and each frame scans the figure's adjacency matrix, n x n cells, and projects its n
+// vertices; the cells of all of them together, counted as n x (n + 1) a step, are held to this
+// many: about two minutes' work at the rate below, a little under the 1.27 G cells a second
+// measured on a current machine (a 1000-vertex figure of no edges: 29000 ticks in 22.9 s).
+inline constexpr std::int64_t kFigureWorkBudget = 120000000000;
+inline constexpr std::int64_t kMatrixCellsPerSecond = 1000000000;
 
 struct RenderOptions {
     SceneDescription scene;  // empty file names: the viewer's own figure files
@@ -27,7 +33,8 @@ struct RenderOptions {
     int width = 640;  // canvas, pixels
     int height = 480;
     bool contactSheet = false;
-    int cellWidth = 280;  // one picture of the contact sheet, caption not included
+    bool cellGiven = false;  // --cell was given
+    int cellWidth = 280;     // one picture of the contact sheet, caption not included
     int cellHeight = 220;
     int every = 0;         // an animation's steps a frame; 0: not given, which is 1
     int traceVertex = -1;  // -1: no trace
@@ -53,11 +60,15 @@ enum class RenderError {
     kTooManySteps,
     kGifOverBudget,
     kTraceOnStandardOutput,
+    kEmptyName,
+    kCellNeedsSheet,
+    kFigureOverBudget,
     kVertexFile,
     kMatrixFile,
     kTraceVertex,
     kOutputIsFolder,
     kWriteFailed,
+    kPrintFailed,
     kBadTaskCode,
     kTaskIsStill,
 };
@@ -103,6 +114,17 @@ std::string FillFacts(std::string text, const OptionRow* row = nullptr);
 // Reads the arguments after the program's name. Only the arguments decide: nothing is opened here.
 // The limits on the steps and on an animation's size are checked here, before any work.
 ParsedCommandLine ParseCommandLine(std::span<const char* const> args);
+
+// The work of a render for a figure of some vertices: the cells that its steps and frames scan,
+// and why it is too much, in Russian and English, when it is.
+struct FigureWork {
+    double cells;
+    std::string russian;
+    std::string english;
+};
+FigureWork EstimateFigureWork(const RenderOptions& options, int vertexCount);
+// The steps and frames together that a figure of `vertexCount` vertices can afford.
+std::int64_t MostStepsAndFrames(int vertexCount);
 
 // The format that the output will be written in: the option, else the name's ending (.svg,
 // .png, .gif, .pdf, either case); kByName when neither decides.

@@ -1,10 +1,16 @@
 // quadrel-render: draws a figure as the viewer would show it, into one SVG, PNG, GIF or PDF file.
+#include <fcntl.h>
+#include <unistd.h>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QtGlobal>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "figure/FigureFiles.h"
@@ -25,10 +31,56 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The length of the well-formed UTF-8 sequence at `at`, or 0 for a byte that starts none.
+std::size_t Utf8Length(const std::string& text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xc2 ? 0
+                               : lead < 0xe0 ? 2
+                               : lead < 0xf5 ? 3 + (lead >= 0xf0)
+                                             : 0;
+    if (length == 0 || at + length > text.size()) {
+        return 0;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((static_cast<unsigned char>(text[at + k]) & 0xc0) != 0x80) {
+            return 0;
+        }
+    }
+    const auto second = static_cast<unsigned char>(text[at + 1 < text.size() ? at + 1 : at]);
+    const bool overlong = (lead == 0xe0 && second < 0xa0) || (lead == 0xf0 && second < 0x90);
+    const bool beyond = (lead == 0xed && second >= 0xa0) || (lead == 0xf4 && second >= 0x90);
+    return overlong || beyond ? 0 : length;
+}
+
+// `text` as the terminal may show it: a control character or a byte that is no part of UTF-8 as
+// \xHH, so that a file's name cannot move the cursor or change the colours.
+std::string Printable(const std::string& text) {
+    std::string shown;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = Utf8Length(text, i);
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const bool control =
+            lead < 0x20 || lead == 0x7f ||
+            (lead == 0xc2 && length == 2 && static_cast<unsigned char>(text[i + 1]) < 0xa0);
+        if (length == 0 || control) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", lead);
+            shown += escaped;
+            ++i;
+        } else {
+            shown.append(text, i, length);
+            i += length;
+        }
+    }
+    return shown;
+}
+
 void PrintError(const ErrorText& text, const std::string& russian, const std::string& english) {
     const char* separator = russian.empty() ? "" : ": ";
     std::fprintf(stderr, "quadrel-render: %s%s%s\nquadrel-render: %s%s%s\n", text.russian.c_str(),
-                 separator, russian.c_str(), text.english.c_str(), separator, english.c_str());
+                 separator, Printable(russian).c_str(), text.english.c_str(), separator,
+                 Printable(english).c_str());
 }
 
 int Fail(RenderError error, const std::string& detail) {
@@ -44,6 +96,45 @@ int FailWrite(const std::string& output, int cause) {
     const FailureCause why = DescribeCause(cause);
     PrintError(text, output + ": " + why.russian, output + ": " + why.english);
     return text.exitStatus;
+}
+
+// A user's figure file whose name holds a backslash, which the loader would read as a folder
+// separator, as the program's own names use it: opened here and given to the loader as the open
+// descriptor's name, so that the file read is the one named, byte for byte.
+class UsersFigureName {
+public:
+    explicit UsersFigureName(std::string& name) {
+        if (name.find('\\') == std::string::npos) {
+            return;
+        }
+        // A name that cannot be opened stays one: the loader is given a descriptor that is none.
+        m_descriptor = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        m_name = name;
+        name = "/proc/self/fd/" + std::to_string(m_descriptor);
+        m_given = &name;
+    }
+    ~UsersFigureName() {
+        if (m_given != nullptr) {
+            *m_given = m_name;
+        }
+        if (m_descriptor >= 0) {
+            close(m_descriptor);
+        }
+    }
+    UsersFigureName(const UsersFigureName&) = delete;
+    UsersFigureName& operator=(const UsersFigureName&) = delete;
+
+private:
+    int m_descriptor = -1;
+    std::string m_name;
+    std::string* m_given = nullptr;
+};
+
+// Loads the scene's figure files under the names the user gave.
+int StartScene(ScenePlayer& player, SceneDescription& scene) {
+    const UsersFigureName vertices(scene.vertexFile);
+    const UsersFigureName matrix(scene.matrixFile);
+    return player.Start();
 }
 
 // The viewer's figure files in the working directory, or else those installed with the
@@ -67,17 +158,58 @@ void ChooseDefaultFigure(SceneDescription& scene) {
     }
 }
 
+// A device where no folder can be made: given to the toolkit as its runtime folder when none is
+// set, and as the temporary folder where it would make one in its stead (runtime-USER), so that
+// it makes none.
+constexpr const char* kNoFolders = "/dev/null";
+
+// Drops the toolkit's word that it could not make a runtime folder in kNoFolders; every other
+// message goes on as before.
+QtMessageHandler g_toolkitMessages = nullptr;
+void QuietRuntimeFolder(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(QStringLiteral("QStandardPaths: ")) &&
+        text.contains(QLatin1String(kNoFolders))) {
+        return;
+    }
+    if (g_toolkitMessages != nullptr) {
+        g_toolkitMessages(type, context, text);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    }
+}
+
 // The contact sheet's captions need Qt's fonts and so a QGuiApplication: on the offscreen platform
 // unless one is set, and given no argument of ours, so that no command-line input reaches Qt's own
-// options. A picture of lines alone is painted or written without one.
+// options. It is made before the output is opened, so that a platform that cannot start ends the
+// program before any file exists. A picture of lines alone is painted or written without one.
 std::unique_ptr<QGuiApplication> FontApplication() {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || *runtime == '\0') {
+        setenv("XDG_RUNTIME_DIR", (std::string(kNoFolders) + "/quadrel-render").c_str(), 1);
+        setenv("TMPDIR", kNoFolders, 1);
+        g_toolkitMessages = qInstallMessageHandler(QuietRuntimeFolder);
+    }
     static int argc = 1;
     static char name[] = "quadrel-render";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    (void)QFontDatabase::families();  // the font library read now, before any file is opened
+    return application;
+}
+
+bool NeedsFonts(const RenderOptions& options) {
+    return options.contactSheet && ResolveFormat(options) != OutputFormat::kSvg;
+}
+
+// A canvas that could not be had is a want of memory.
+const QImage& Required(const QImage& canvas) {
+    if (canvas.isNull()) {
+        throw std::bad_alloc();
+    }
+    return canvas;
 }
 
 ContactSheet SheetOf(CFigure& figure, const RenderOptions& options) {
@@ -94,19 +226,14 @@ bool WriteEncoded(OutputFile& output, const QByteArray& bytes) {
 }
 
 bool WritePng(CFigure& figure, const RenderOptions& options, OutputFile& output) {
-    std::unique_ptr<QGuiApplication> fonts;
-    if (options.contactSheet) {
-        fonts = FontApplication();
-    }
     const QImage picture = options.contactSheet
                                ? PaintContactSheet(SheetOf(figure, options))
                                : PaintPicture(figure, options.width, options.height);
-    return WriteEncoded(output, EncodePng(picture));
+    return WriteEncoded(output, EncodePng(Required(picture)));
 }
 
 bool WritePdf(CFigure& figure, const RenderOptions& options, OutputFile& output) {
     if (options.contactSheet) {
-        const std::unique_ptr<QGuiApplication> fonts = FontApplication();
         return WriteEncoded(output, PdfHandout(SheetOf(figure, options)));
     }
     LineRecorder drawing;
@@ -152,6 +279,18 @@ bool WriteAnimation(ScenePlayer& player, const RenderOptions& options, OutputFil
                     [&bar](std::int64_t frames) { bar.Update(frames); });
 }
 
+// Prints `text` on standard output; 0, or the status of a failed write, told with its cause.
+int Print(const std::string& text) {
+    const int error = WriteStandardOutput(text);
+    if (error == 0) {
+        return 0;
+    }
+    const ErrorText failed = DescribeError(RenderError::kPrintFailed);
+    const FailureCause why = DescribeCause(error);
+    PrintError(failed, why.russian, why.english);
+    return failed.exitStatus;
+}
+
 // --task: the task of a variant code and its key on the standard output, and with -o its picture.
 int RunTask(const RenderOptions& options) {
     const std::optional<Task> task = MakeTask(*ParseVariantCode(options.task),
@@ -163,30 +302,26 @@ int RunTask(const RenderOptions& options) {
     if (!options.output.empty() &&
         (!output.Open(options.output) || !WriteTaskPicture(*task, ResolveFormat(options), output) ||
          !output.Commit())) {
-        return FailWrite(options.output, output.Error());
+        return FailWrite(options.output, output.Error() != 0 ? output.Error() : kEncoderFailed);
     }
     if (options.output != kStandardOutputName) {
-        std::fputs(TaskKeyText(*task).c_str(), stdout);
+        return Print(TaskKeyText(*task));
     }
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    ParsedCommandLine parsed = ParseCommandLine({argv + 1, argv + argc});
-    if (parsed.error != RenderError::kNone) {
-        return Fail(parsed.error, parsed.detail);
-    }
-    RenderOptions& options = parsed.options;
-    const ErrorText writeFailed = DescribeError(RenderError::kWriteFailed);
-    const std::string named = options.output.empty() ? "" : ": " + options.output;
-    GuardOutputAgainstSignals(writeFailed.exitStatus, (writeFailed.russian + named).c_str(),
-                              (writeFailed.english + named).c_str());
-    if (options.help) {
-        std::fputs(HelpText().c_str(), stdout);
+// The steps and frames that the figure at hand can afford, told before any of them is taken.
+int CheckFigureWork(const RenderOptions& options, const CFigure& figure) {
+    const FigureWork work = EstimateFigureWork(options, figure.m_vertexCount);
+    if (work.cells <= kFigureWorkBudget) {
         return 0;
     }
+    const ErrorText text = DescribeError(RenderError::kFigureOverBudget);
+    PrintError(text, work.russian, work.english);
+    return text.exitStatus;
+}
+
+int Render(RenderOptions& options) {
     ChooseDefaultFigure(options.scene);
     std::error_code ignored;
     if (!options.output.empty() && options.output != kStandardOutputName &&
@@ -198,18 +333,27 @@ int main(int argc, char** argv) {
     }
     CViewerModel model;
     ScenePlayer player(options.scene, model);
-    const int loaded = player.Start();
+    const int loaded = StartScene(player, options.scene);
     if (loaded != 0) {
         return loaded == 1 ? Fail(RenderError::kVertexFile, options.scene.vertexFile)
                            : Fail(RenderError::kMatrixFile, options.scene.matrixFile);
     }
+    if (const int heavy = CheckFigureWork(options, model.Current()); heavy != 0) {
+        return heavy;
+    }
+    const std::unique_ptr<QGuiApplication> fonts =
+        NeedsFonts(options) ? FontApplication() : nullptr;
     OutputFile output;
+    // A write that failed with no cause of the output's own failed in the encoder.
+    const auto failed = [&output, &options] {
+        return FailWrite(options.output, output.Error() != 0 ? output.Error() : kEncoderFailed);
+    };
     if (!options.output.empty() && !output.Open(options.output)) {
-        return FailWrite(options.output, output.Error());
+        return failed();
     }
     const bool animated = ResolveFormat(options) == OutputFormat::kGif;
     if (animated && !WriteAnimation(player, options, output)) {
-        return FailWrite(options.output, output.Error());
+        return failed();
     }
     PlayScene(player, options.quiet);
     CFigure& figure = model.Current();
@@ -217,13 +361,38 @@ int main(int argc, char** argv) {
         if (options.traceVertex >= figure.m_vertexCount) {
             return Fail(RenderError::kTraceVertex, std::to_string(options.traceVertex));
         }
-        std::fputs(TraceVertex(figure, options.traceVertex).c_str(), stdout);
+        if (const int printed = Print(TraceVertex(figure, options.traceVertex)); printed != 0) {
+            return printed;
+        }
     }
     if (!options.output.empty() && !animated && !WritePicture(figure, options, output)) {
-        return FailWrite(options.output, output.Error());
+        return failed();
     }
     if (!options.output.empty() && !output.Commit()) {
-        return FailWrite(options.output, output.Error());
+        return failed();
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    HoldClosedStandardStreams();
+    ParsedCommandLine parsed = ParseCommandLine({argv + 1, argv + argc});
+    if (parsed.error != RenderError::kNone) {
+        return Fail(parsed.error, parsed.detail);
+    }
+    RenderOptions& options = parsed.options;
+    const ErrorText writeFailed = DescribeError(RenderError::kWriteFailed);
+    const std::string named = options.output.empty() ? "" : ": " + Printable(options.output);
+    GuardOutputAgainstSignals(writeFailed.exitStatus, writeFailed.russian + named,
+                              writeFailed.english + named);
+    if (options.help) {
+        return Print(HelpText());
+    }
+    try {
+        return Render(options);
+    } catch (const std::bad_alloc&) {  // the output, given up on the way, is as it was
+        return FailWrite(options.output, ENOMEM);
+    }
 }

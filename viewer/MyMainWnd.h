@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "model/ViewerModel.h"
+#include "projection/LineRecorder.h"
 
 class QLabel;
 class QMenu;
@@ -77,6 +80,8 @@ private:
 
     // --- painting (Painting.cpp) ---
     bool OnPaint(QEvent* event);
+    // The bitmap kept for the client's present size and ratio, made anew when either changed.
+    QImage& ClientBitmap();
     void ShowStatusTexts(const StatusTextRow& texts);
 
     // --- help (Help.cpp) ---
@@ -87,4 +92,7 @@ private:
     QWidget* m_canvas = nullptr;
     std::array<QLabel*, kStatusPaneCount> m_panes{};
     std::map<int, std::unique_ptr<QTimer>> m_timers;  // by window timer id
+    // The paint's bitmap, and the drawing it holds on white when that is known (Painting.cpp).
+    QImage m_bitmap;
+    std::optional<LineRecorder> m_bitmapDrawing;
 };

@@ -1,7 +1,9 @@
 // One paint of the main window on the offscreen platform, next to the floor that every paint of
 // the same client size pays: a client-sized RGB32 bitmap allocated, filled white and copied to
 // the window, no lines. Both are driven alike (a synchronous repaint of the client widget), and
-// the paint-to-floor ratio of each size is printed after the table.
+// the paint-to-floor ratio of each size is printed after the table. The window keeps its bitmap,
+// so a repaint of the same state draws nothing; the Turned cases turn the figure by one key
+// before each paint, which then clears the lines before and draws the new ones.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,12 +16,14 @@
 #include <QStatusBar>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "EventCounter.h"
 #include "bench/OffscreenMessages.h"
+#include "model/Controls.h"
 #include "viewer/MyMainWnd.h"
 
 namespace {
@@ -51,7 +55,9 @@ bool SetClientSize(QMainWindow& window, QWidget& client, QSize size) {
     return client.size() == size;
 }
 
-void RepaintLoop(benchmark::State& state, QMainWindow& window, QWidget& client) {
+void RepaintLoop(
+    benchmark::State& state, QMainWindow& window, QWidget& client,
+    const std::function<void()>& beforePaint = [] {}) {
     const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!SetClientSize(window, client, size)) {
         state.SkipWithError("the client area could not be given the size");
@@ -59,6 +65,7 @@ void RepaintLoop(benchmark::State& state, QMainWindow& window, QWidget& client) 
     }
     EventCounter counter(&client);
     for (auto _ : state) {
+        beforePaint();
         client.repaint();
     }
     if (counter.count != static_cast<long>(state.iterations())) {
@@ -68,7 +75,8 @@ void RepaintLoop(benchmark::State& state, QMainWindow& window, QWidget& client) 
 
 // The main window with the figure of these files in place of the tesseract (none: the
 // tesseract of the start-up).
-void PaintWindowWith(benchmark::State& state, const char* vertexFile, const char* matrixFile) {
+void PaintWindowWith(benchmark::State& state, const char* vertexFile, const char* matrixFile,
+                     bool turned = false) {
     // Deleted here, never closed: the window deletes itself only when its window closes.
     std::unique_ptr<CMyMainWnd> window(new CMyMainWnd);
     if (vertexFile != nullptr) {
@@ -78,7 +86,12 @@ void PaintWindowWith(benchmark::State& state, const char* vertexFile, const char
         state.SkipWithError("the figure did not load from Figures/");
         return;
     }
-    RepaintLoop(state, *window, *window->Canvas());
+    CViewerModel& model = window->Model();
+    RepaintLoop(state, *window, *window->Canvas(), [&model, turned] {
+        if (turned) {
+            model.PressKey(kVkNumpad0 + 8);  // a turn about ZQ: x and y change
+        }
+    });
 }
 
 void BM_MainWindowPaint(benchmark::State& state) {
@@ -88,6 +101,14 @@ void BM_MainWindowPaint(benchmark::State& state) {
 // The largest of the shipped polytopes: 24 vertices, 96 edges, each drawn twice.
 void BM_MainWindowPaint24Cell(benchmark::State& state) {
     PaintWindowWith(state, "Figures/polytopes/24-cell.txt", "Figures/polytopes/24-cellm.txt");
+}
+
+void BM_MainWindowPaintTurned(benchmark::State& state) {
+    PaintWindowWith(state, nullptr, nullptr, true);
+}
+
+void BM_MainWindowPaint24CellTurned(benchmark::State& state) {
+    PaintWindowWith(state, "Figures/polytopes/24-cell.txt", "Figures/polytopes/24-cellm.txt", true);
 }
 
 void BM_FloorPaint(benchmark::State& state) {
@@ -109,6 +130,8 @@ void ClientSizes(benchmark::internal::Benchmark* benchmark) {
 }
 BENCHMARK(BM_MainWindowPaint)->Apply(ClientSizes);
 BENCHMARK(BM_MainWindowPaint24Cell)->Apply(ClientSizes);
+BENCHMARK(BM_MainWindowPaintTurned)->Apply(ClientSizes);
+BENCHMARK(BM_MainWindowPaint24CellTurned)->Apply(ClientSizes);
 BENCHMARK(BM_FloorPaint)->Apply(ClientSizes);
 
 // The console table, then one line per client size: the paint's time over the floor's, each the
@@ -130,7 +153,7 @@ public:
         ConsoleReporter::Finalize();
         for (const char* size : {"800/600", "1920/1080"}) {
             const auto floor = m_fastest.find(std::string("BM_FloorPaint/") + size);
-            for (const char* figure : {"", "24Cell"}) {
+            for (const char* figure : {"", "24Cell", "Turned", "24CellTurned"}) {
                 const auto paint =
                     m_fastest.find(std::string("BM_MainWindowPaint") + figure + "/" + size);
                 if (paint != m_fastest.end() && floor != m_fastest.end() && floor->second > 0) {

@@ -44,7 +44,7 @@ TEST(DocumentFacts, ReadmePassagesStateTheConstants) {
 
 // The templates name only facts that exist, and the pages made from them list every option.
 TEST(DocumentFacts, ManualPagesFillEveryPlaceholder) {
-    const std::regex placeholder("\\{[a-z0-9-]+\\}|@[A-Z_]+@");
+    const std::regex placeholder("\\{[a-z0-9-]+\\}|\\{text:[^}]*\\}|@[A-Z_]+@");
     for (const char* page : {"packaging/man/quadrel.1.in", "packaging/man/quadrel-render.1.in"}) {
         const std::string filled = FillManPage(Read(page));
         std::smatch left;
@@ -55,6 +55,10 @@ TEST(DocumentFacts, ManualPagesFillEveryPlaceholder) {
         std::string name = std::regex_replace(row.name, std::regex("-"), "\\-");
         EXPECT_NE(render.find(name), std::string::npos) << row.name;
     }
+    // The window's texts come from the catalogue, spelled as the window spells them.
+    const std::string viewer = FillManPage(Read("packaging/man/quadrel.1.in"));
+    EXPECT_NE(viewer.find("\\(lqчеырёхточечная\\(rq"), std::string::npos);
+    EXPECT_EQ(FillManPage("{text:no.such.text}\n"), "{text:no.such.text}\n");
     const std::string help = HelpText();
     EXPECT_EQ(help.find('{'), std::string::npos);
 }

@@ -95,7 +95,26 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"PdfDeviceFull", TesseractArgs({"--format", "pdf", "-o", "/dev/full"}), 4,
                   "cannot write the output file: /dev/full"},
         ErrorCase{"TraceBeyondTheVertices", TesseractArgs({"--trace", "16"}), 3,
-                  "the figure has no vertex of that number: 16"}),
+                  "the figure has no vertex of that number: 16"},
+        ErrorCase{"EmptyVertexName",
+                  {"--vertices", "", "--matrix", SourceFile("Figures/Figure2m.txt"), "-o", "a.svg"},
+                  2,
+                  "an empty file name: --vertices"},
+        ErrorCase{"EmptyOutputName", TesseractArgs({"--trace", "0", "-o", ""}), 2,
+                  "an empty file name: -o"},
+        ErrorCase{"CellWithoutTheSheet", TesseractArgs({"--cell", "100x100", "-o", "a.png"}), 2,
+                  "--cell sets the pictures of the contact sheet: it needs --sheet"},
+        // A user's backslash is a byte of the name, not a separator: bs/a/b.txt is not read.
+        ErrorCase{"BackslashInAUsersName",
+                  {"--vertices", SourceFile("Figures") + "\\Figure2.txt", "--matrix",
+                   SourceFile("Figures/Figure2m.txt"), "-o", "a.svg"},
+                  3,
+                  "cannot open the vertex file: "},
+        // A name reaches the terminal with its control characters escaped.
+        ErrorCase{"ControlCharactersInAName",
+                  {"--vertices", "\x1b[31mred\x9b.txt", "-o", "a.svg"},
+                  3,
+                  "cannot open the vertex file: \\x1B[31mred\\x9B.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HelpIsInRussianAndEnglish) {
@@ -144,6 +163,40 @@ TEST(CommandLine, FormatFollowsTheNameOrTheOption) {
     }
 }
 
+// Each step scans the figure's n x n matrix: the steps that a large figure cannot afford are
+// refused before any is taken, with the bound for that figure.
+TEST(CommandLine, StepsBeyondWhatTheFigureAffordsAreRefused) {
+    ScratchFolder folder;
+    folder.Write("lines.txt", std::string(1000, '\n'));
+    RunSetup setup;
+    setup.timeoutSeconds = 10;
+    const RenderRun run = RunRender(
+        setup,
+        {"--vertices", "lines.txt", "--matrix", "lines.txt", "--scenario", "200000", "-o", "a.gif"},
+        folder.Path());
+    EXPECT_EQ(run.exitStatus, 2) << run.err;
+    EXPECT_NE(
+        run.err.find("more steps and frames than this figure allows: the limit of the work is "
+                     "120000000000 cells of the adjacency matrix, about 2 minutes"),
+        std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("1000 x 1001 x 400002 = 400402002000; at most 119879 steps and frames "
+                           "together for 1000 vertices"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(folder / "a.gif"));
+}
+
+// A built-in name keeps its backslashes as separators; a user's name is the file it names.
+TEST(CommandLine, AUsersNameIsUsedAsGiven) {
+    ScratchFolder folder;
+    folder.Write("v\\w.txt", ReadText(SourceFile("Figures/Figure2.txt")));
+    const RenderRun run = RunRender(
+        {"--vertices", "v\\w.txt", "--matrix", SourceFile("Figures/Figure2m.txt"), "-o", "a.svg"},
+        folder.Path());
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+}
+
 // Whatever the options, the one file written is the output named.
 TEST(CommandLine, WritesOnlyTheOutputPath) {
     ScratchFolder folder;
@@ -168,6 +221,20 @@ TEST(CommandLine, WritesOnlyTheOutputPath) {
     EXPECT_EQ(written,
               (std::vector<std::string>{"out", "out/a.svg", "out/b.png", "out/c.svg", "out/d.png",
                                         "out/e.gif", "out/f.pdf", "out/g.pdf"}));
+}
+
+// Without a runtime folder of the session the toolkit would make one in the temporary folder:
+// none is made, and nothing is said.
+TEST(CommandLine, MakesNoRuntimeFolder) {
+    ScratchFolder folder;
+    ScratchFolder temporary;
+    RunSetup setup;
+    setup.environment = {"XDG_RUNTIME_DIR", "TMPDIR=" + temporary.Path().string()};
+    const RenderRun run =
+        RunRender(setup, TesseractArgs({"--sheet", "-o", "a.png"}), folder.Path());
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(fs::is_empty(temporary.Path()));
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // are not UTF-8, symbolic links, standard output, and the limits checked before any work. After
 // each run the target is the complete new file or exactly what it was, and no temporary file is
 // left beside it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -59,11 +62,44 @@ bool TemporaryHasBytes(const fs::path& folder) {
     return false;
 }
 
+// The open descriptor of `pid` on a file of `folder` with some frames in it: the output's
+// temporary file, named or not.
+bool WritingInto(int pid, const fs::path& folder) {
+    if (TemporaryHasBytes(folder)) {
+        return true;
+    }
+    const std::string within = fs::canonical(folder).string() + "/";
+    std::error_code error;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        std::error_code ignored;
+        const std::string link = fs::read_symlink(entry.path(), ignored).string();
+        const std::uintmax_t size = fs::file_size(entry.path(), ignored);
+        if (!ignored && link.starts_with(within) && size > 10000) {
+            return true;
+        }
+    }
+    return false;
+}
+
 enum class Outcome {
     kComplete,   // the target is the complete new file
-    kUntouched,  // the target holds kPrior, as before the run
-    kNoTarget,   // the output is a device: nothing to look at in the folder
+    kUntouched,  // the target holds what it held before the run
+    kNoTarget,   // the output is a device or a pipe: the target is untouched, the picture in `out`
+    kAppended,   // the target holds what it held and then the complete new file
 };
+
+// Where the program's standard output goes.
+enum class StandardOutput {
+    kCaptured,
+    kAppendingToTarget,  // >> target
+    kReadWriteOnTarget,  // 1<> target, the offset moved past the first kKeptBytes
+    kPipe,
+    kFullDevice,  // /dev/full
+    kClosed,
+    kClosedPipe,
+};
+constexpr long kKeptBytes = 4;
 
 struct OutputCase {
     const char* name;
@@ -75,28 +111,94 @@ struct OutputCase {
     long fileSizeLimit = -1;
     int signalOnceWriting = 0;  // a signal sent once the temporary file holds some frames
     int secondsAtMost = 120;
+    long memoryLimit = -1;  // bytes of address space
+    StandardOutput standardOutput = StandardOutput::kCaptured;
+    unsigned priorMode = 0644;   // the target's mode before the run, and after it
+    bool priorOfNobody = false;  // the target belongs to nobody:nogroup (a run as root)
+    bool priorLinked = false;    // the target has a second name
+    bool asNobody = false;       // run as nobody when started as root
+    std::vector<std::string> environment = {};
 };
 
 void PrintTo(const OutputCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+void SetStandardOutput(const OutputCase& c, const fs::path& target, RunSetup& setup) {
+    switch (c.standardOutput) {
+        case StandardOutput::kAppendingToTarget:
+            setup.stdoutFile = target.string();
+            setup.stdoutFlags = O_WRONLY | O_APPEND;
+            break;
+        case StandardOutput::kReadWriteOnTarget:
+            setup.stdoutFile = target.string();
+            setup.stdoutFlags = O_RDWR;
+            setup.stdoutOffset = kKeptBytes;
+            break;
+        case StandardOutput::kPipe:
+            setup.stdoutPipe = true;
+            break;
+        case StandardOutput::kFullDevice:
+            setup.stdoutFile = "/dev/full";
+            setup.stdoutFlags = O_WRONLY;
+            break;
+        case StandardOutput::kClosed:
+            setup.stdoutClosed = true;
+            break;
+        case StandardOutput::kClosedPipe:
+            setup.stdoutClosedPipe = true;
+            break;
+        case StandardOutput::kCaptured:
+            break;
+    }
+}
+
+// The run's own limits and surroundings that this machine cannot give, if any.
+const char* WhyNot(const OutputCase& c) {
+#if defined(__SANITIZE_ADDRESS__)
+    if (c.memoryLimit >= 0) {
+        return "a limit of address space means nothing under the address sanitizer";
+    }
+#endif
+    if (c.priorOfNobody && geteuid() != 0) {
+        return "only root can give a file to another owner";
+    }
+    return nullptr;
+}
+
 class Output : public testing::TestWithParam<OutputCase> {};
 
 TEST_P(Output, EndsCompleteOrUntouchedWithNoTemporaryLeft) {
     const OutputCase& c = GetParam();
+    if (const char* why = WhyNot(c)) {
+        GTEST_SKIP() << why;
+    }
     ScratchFolder folder;
+    fs::permissions(folder.Path(), fs::perms::all);  // open to a run as nobody
     const fs::path target = folder / c.target;
     {
         std::ofstream prior(target, std::ios::binary);
         prior << kPrior;
     }
+    fs::permissions(target, fs::perms(c.priorMode));
+    if (c.priorOfNobody) {
+        ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+    }
+    if (c.priorLinked) {
+        fs::create_hard_link(target, folder / "second-name");
+    }
+    struct stat before {};
+    ASSERT_EQ(stat(target.c_str(), &before), 0);
     RunSetup setup;
     setup.fileSizeLimit = c.fileSizeLimit;
+    setup.memoryLimit = c.memoryLimit;
     setup.timeoutSeconds = c.secondsAtMost;
+    setup.asNobody = c.asNobody;
+    setup.environment = c.environment;
+    SetStandardOutput(c, target, setup);
     if (c.signalOnceWriting != 0) {
         setup.signal = c.signalOnceWriting;
-        setup.signalWhen = [&folder] { return TemporaryHasBytes(folder.Path()); };
+        setup.signalWhen = [&folder](int pid) { return WritingInto(pid, folder.Path()); };
     }
     const RenderRun run = RunRender(setup, TesseractArgs(c.args), folder.Path());
     EXPECT_EQ(run.exitStatus, c.exitStatus) << run.err;
@@ -110,13 +212,36 @@ TEST_P(Output, EndsCompleteOrUntouchedWithNoTemporaryLeft) {
         case Outcome::kComplete:
             EXPECT_TRUE(IsComplete(now, c.target)) << now.size() << " bytes";
             break;
-        case Outcome::kUntouched:
+        case Outcome::kAppended: {
+            const std::size_t kept = c.standardOutput == StandardOutput::kReadWriteOnTarget
+                                         ? kKeptBytes
+                                         : std::string(kPrior).size();
+            EXPECT_EQ(now.substr(0, kept), std::string(kPrior).substr(0, kept));
+            EXPECT_TRUE(IsComplete(now.substr(kept), c.target)) << now.size() << " bytes";
+            break;
+        }
         case Outcome::kNoTarget:
+            if (c.standardOutput == StandardOutput::kPipe) {
+                EXPECT_TRUE(IsComplete(run.out, c.target)) << run.out.size() << " bytes";
+            }
+            [[fallthrough]];
+        case Outcome::kUntouched:
             EXPECT_EQ(now, kPrior);
             break;
     }
+    struct stat after {};
+    ASSERT_EQ(stat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, c.priorMode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_nlink, before.st_nlink);
+    if (c.priorLinked) {
+        EXPECT_EQ(ReadText(folder / "second-name"), now);
+    }
     EXPECT_EQ(Temporaries(folder.Path()), std::vector<std::string>{});
 }
+
+constexpr long kMegabyte = 1L << 20;
 
 INSTANTIATE_TEST_SUITE_P(
     EachCase, Output,
@@ -224,7 +349,138 @@ INSTANTIATE_TEST_SUITE_P(
                    "2000x2000 = 4000004000000",
                    -1,
                    0,
-                   10}),
+                   10},
+        // Standard output by its names: written through the descriptor as the shell opened it.
+        OutputCase{.name = "StandardOutputAppended",
+                   .args = {"--format", "svg", "-o", "/dev/stdout"},
+                   .target = "a.svg",
+                   .outcome = Outcome::kAppended,
+                   .exitStatus = 0,
+                   .message = "",
+                   .standardOutput = StandardOutput::kAppendingToTarget},
+        OutputCase{.name = "StandardOutputReadWriteAtItsOffset",
+                   .args = {"--format", "svg", "-o", "/proc/self/fd/1"},
+                   .target = "a.svg",
+                   .outcome = Outcome::kAppended,
+                   .exitStatus = 0,
+                   .message = "",
+                   .standardOutput = StandardOutput::kReadWriteOnTarget},
+        OutputCase{.name = "DescriptorOfAPipe",
+                   .args = {"--format", "svg", "-o", "/dev/fd/1"},
+                   .target = "a.svg",
+                   .outcome = Outcome::kNoTarget,
+                   .exitStatus = 0,
+                   .message = "",
+                   .standardOutput = StandardOutput::kPipe},
+        // What a shell's redirection keeps: the right to write, the owner, the links.
+        OutputCase{.name = "ReadOnlyFileRefused",
+                   .args = {"-o", "a.svg"},
+                   .target = "a.svg",
+                   .outcome = Outcome::kUntouched,
+                   .exitStatus = 4,
+                   .message = "cannot write the output file: a.svg: permission denied",
+                   .priorMode = 0444,
+                   .asNobody = true},
+        OutputCase{.name = "AnotherOwnersFileKeepsItsOwner",
+                   .args = {"-o", "a.svg"},
+                   .target = "a.svg",
+                   .outcome = Outcome::kComplete,
+                   .exitStatus = 0,
+                   .message = "",
+                   .priorMode = 0640,
+                   .priorOfNobody = true},
+        OutputCase{.name = "HardLinkWrittenInPlace",
+                   .args = {"--keys", "a*5", "-o", "a.gif"},
+                   .target = "a.gif",
+                   .outcome = Outcome::kComplete,
+                   .exitStatus = 0,
+                   .message = "",
+                   .priorLinked = true},
+        // Out of memory in each format that wants much of it: told, and nothing harmed.
+        OutputCase{.name = "PngOutOfMemory",
+                   .args = {"--size", "10000x10000", "-o", "a.png"},
+                   .target = "a.png",
+                   .outcome = Outcome::kUntouched,
+                   .exitStatus = 4,
+                   .message = "cannot write the output file: a.png: not enough memory",
+                   .memoryLimit = 200 * kMegabyte},
+        OutputCase{.name = "GifOutOfMemory",
+                   .args = {"--size", "10000x10000", "--keys", "a", "-o", "a.gif"},
+                   .target = "a.gif",
+                   .outcome = Outcome::kUntouched,
+                   .exitStatus = 4,
+                   .message = "a.gif: not enough memory",
+                   .memoryLimit = 200 * kMegabyte},
+        OutputCase{.name = "SheetPngOutOfMemory",
+                   .args = {"--sheet", "--cell", "2000x2000", "-o", "a.png"},
+                   .target = "a.png",
+                   .outcome = Outcome::kUntouched,
+                   .exitStatus = 4,
+                   .message = "a.png: not enough memory",
+                   .memoryLimit = 200 * kMegabyte},
+        OutputCase{.name = "SheetPdfOutOfMemory",
+                   .args = {"--sheet", "-o", "a.pdf"},
+                   .target = "a.pdf",
+                   .outcome = Outcome::kUntouched,
+                   .exitStatus = 4,
+                   .message = "a.pdf: not enough memory",
+                   .memoryLimit = 100 * kMegabyte},
+        // Deaths: a signal that ends the work, one that cannot be caught, the toolkit's abort.
+        OutputCase{"SigquitDuringAGif",
+                   {"--scenario", "200000", "-o", "a.gif"},
+                   "a.gif",
+                   Outcome::kUntouched,
+                   4,
+                   "stopped by the signal SIGQUIT",
+                   -1,
+                   SIGQUIT},
+        OutputCase{"SigxcpuDuringAGif",
+                   {"--scenario", "200000", "-o", "a.gif"},
+                   "a.gif",
+                   Outcome::kUntouched,
+                   4,
+                   "stopped by the signal SIGXCPU",
+                   -1,
+                   SIGXCPU},
+        OutputCase{"SigkillDuringAGif",
+                   {"--scenario", "200000", "-o", "a.gif"},
+                   "a.gif",
+                   Outcome::kUntouched,
+                   -1,
+                   "",
+                   -1,
+                   SIGKILL},
+        OutputCase{.name = "ToolkitAbortsWithoutADisplay",
+                   .args = {"--sheet", "-o", "a.png"},
+                   .target = "a.png",
+                   .outcome = Outcome::kUntouched,
+                   .exitStatus = -1,
+                   .message = "could not connect to display",
+                   .environment = {"QT_QPA_PLATFORM=xcb", "DISPLAY"}},
+        // Texts on standard output whose write fails.
+        OutputCase{.name = "HelpOnAFullDevice",
+                   .args = {"--help"},
+                   .target = "a.svg",
+                   .outcome = Outcome::kUntouched,
+                   .exitStatus = 4,
+                   .message = "cannot print to standard output: no space left on the device",
+                   .standardOutput = StandardOutput::kFullDevice},
+        OutputCase{.name = "HelpIntoAClosedPipe",
+                   .args = {"--help"},
+                   .target = "a.svg",
+                   .outcome = Outcome::kUntouched,
+                   .exitStatus = 4,
+                   .message = "cannot print to standard output: the reading end of the pipe is "
+                              "closed",
+                   .standardOutput = StandardOutput::kClosedPipe},
+        OutputCase{.name = "TraceWithoutStandardOutput",
+                   .args = {"--trace", "0", "-o", "a.svg"},
+                   .target = "a.svg",
+                   .outcome = Outcome::kUntouched,
+                   .exitStatus = 4,
+                   .message = "cannot print to standard output: the descriptor is not open for "
+                              "writing",
+                   .standardOutput = StandardOutput::kClosed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The long sequence of keys is refused as soon as it passes the limit, without building it.

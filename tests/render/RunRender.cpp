@@ -1,6 +1,7 @@
 #include "RunRender.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -49,7 +50,7 @@ namespace {
 // The child's side: its streams and limits, then the program.
 [[noreturn]] void StartChild(const RunSetup& setup, const std::filesystem::path& workingFolder,
                              const std::string& outPath, const std::string& errPath,
-                             const char* terminal, std::vector<char*>& argv) {
+                             const char* terminal, int pipeEnd, std::vector<char*>& argv) {
     if (chdir(workingFolder.c_str()) != 0) {
         _exit(127);
     }
@@ -60,6 +61,15 @@ namespace {
         }
         close(ends[0]);
         dup2(ends[1], 1);
+    } else if (setup.stdoutClosed) {
+        // closed once standard error is open, which would take its number
+    } else if (setup.stdoutPipe) {
+        dup2(pipeEnd, 1);
+    } else if (!setup.stdoutFile.empty()) {
+        const int file = open(setup.stdoutFile.c_str(), setup.stdoutFlags);
+        if (file < 0 || dup2(file, 1) < 0 || lseek(1, setup.stdoutOffset, SEEK_SET) < 0) {
+            _exit(127);
+        }
     } else {
         dup2(open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
     }
@@ -72,10 +82,31 @@ namespace {
     } else {
         dup2(open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
     }
+    if (setup.stdoutClosed) {
+        close(1);
+    }
     if (setup.fileSizeLimit >= 0) {
         const rlimit limit{static_cast<rlim_t>(setup.fileSizeLimit),
                            static_cast<rlim_t>(setup.fileSizeLimit)};
         setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    if (setup.memoryLimit >= 0) {
+        const rlimit limit{static_cast<rlim_t>(setup.memoryLimit),
+                           static_cast<rlim_t>(setup.memoryLimit)};
+        setrlimit(RLIMIT_AS, &limit);
+    }
+    for (const std::string& variable : setup.environment) {
+        const std::size_t equals = variable.find('=');
+        if (equals == std::string::npos) {
+            unsetenv(variable.c_str());
+        } else {
+            setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
+        }
+    }
+    constexpr uid_t kNobody = 65534;
+    if (setup.asNobody && geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+        _exit(125);
     }
     execvp(argv[0], argv.data());
     _exit(127);
@@ -105,10 +136,26 @@ RenderRun RunProgramWith(const RunSetup& setup, const std::string& programName,
         unlockpt(terminal);
         terminalName = ptsname(terminal);
     }
+    int outPipe[2] = {-1, -1};
+    if (setup.stdoutPipe && pipe2(outPipe, O_CLOEXEC) != 0) {
+        return RenderRun{-1, "", "no pipe"};
+    }
     const pid_t child = fork();
     if (child == 0) {
-        StartChild(setup, workingFolder, outPath, errPath, terminalName, argv);
+        StartChild(setup, workingFolder, outPath, errPath, terminalName, outPipe[1], argv);
     }
+    std::string piped;
+    if (setup.stdoutPipe) {
+        close(outPipe[1]);
+        fcntl(outPipe[0], F_SETFL, O_NONBLOCK);
+    }
+    const auto drainPipe = [&piped, &outPipe] {
+        char bytes[4096];
+        ssize_t got = 0;
+        while (outPipe[0] >= 0 && (got = read(outPipe[0], bytes, sizeof bytes)) > 0) {
+            piped.append(bytes, static_cast<std::size_t>(got));
+        }
+    };
     std::string terminalText;
     bool signalled = false;
     int status = 0;
@@ -125,7 +172,8 @@ RenderRun RunProgramWith(const RunSetup& setup, const std::string& programName,
         } else {
             usleep(5000);
         }
-        if (!signalled && setup.signalWhen && setup.signalWhen()) {
+        drainPipe();
+        if (!signalled && setup.signalWhen && setup.signalWhen(child)) {
             kill(child, setup.signal);
             signalled = true;
         }
@@ -141,6 +189,11 @@ RenderRun RunProgramWith(const RunSetup& setup, const std::string& programName,
         }
         close(terminal);
     }
-    return RenderRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(outPath),
+    drainPipe();
+    if (outPipe[0] >= 0) {
+        close(outPipe[0]);
+    }
+    return RenderRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                     setup.stdoutPipe ? piped : ReadText(outPath),
                      terminal >= 0 ? terminalText : ReadText(errPath)};
 }

@@ -17,10 +17,22 @@ struct RenderRun {
 // How a run is set up beyond its arguments.
 struct RunSetup {
     long fileSizeLimit = -1;        // RLIMIT_FSIZE in bytes, or -1 for none
+    long memoryLimit = -1;          // RLIMIT_AS in bytes, or -1 for none
     bool stdoutClosedPipe = false;  // standard output a pipe whose reading end is closed
+    bool stdoutClosed = false;      // no standard output at all
+    bool stdoutPipe = false;        // standard output a pipe, read into `out`
+    // Else, when set: standard output this file, opened with `stdoutFlags` and moved to
+    // `stdoutOffset`, as a shell's redirection opens it.
+    std::string stdoutFile;
+    int stdoutFlags = 0;
+    long stdoutOffset = 0;
+    bool asNobody = false;  // run as the user nobody when started as root
+    // Set in the program's environment (NAME=VALUE), or removed from it (NAME alone).
+    std::vector<std::string> environment;
     bool stderrOnTerminal = false;  // standard error a pseudo-terminal, read into `err`
-    // Polled while the program runs: once it is true, `signal` is sent (once).
-    std::function<bool()> signalWhen;
+    // Polled while the program runs, given its process id: once it is true, `signal` is sent
+    // (once).
+    std::function<bool(int)> signalWhen;
     int signal = 0;
     int timeoutSeconds = 120;  // then the program is killed and the exit status is -1
 };

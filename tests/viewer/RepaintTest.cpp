@@ -10,6 +10,7 @@
 #include "FigureText.h"
 #include "ViewerFixture.h"
 #include "model/RepaintRect.h"
+#include "qtpaint/PainterSurface.h"
 
 namespace {
 
@@ -22,13 +23,14 @@ struct RingWindow {
         QTest::qWait(20);
         spy.painted = QRegion();
     }
-    // What a step left on the screen, against a fresh paint of the whole client area.
+    // What a step left on the screen, against the picture of the figure's state painted afresh
+    // on a new white canvas (the window keeps its bitmap from paint to paint).
     void ExpectScreenAsFreshPaint(const char* name) {
         QCoreApplication::processEvents();
         const QImage shown = ShownCanvas(*window);
-        const QImage fresh =
-            window->Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        CompareImages(shown, fresh, name);
+        const QSize client = window->Canvas()->size();
+        CompareImages(
+            shown, PaintPicture(window->Model().Current(), client.width(), client.height()), name);
     }
     FiguresFolder dir;
     std::unique_ptr<CMyMainWnd> window;
@@ -110,6 +112,18 @@ private slots:
                 QCoreApplication::sendEvent(ring.window.get(), &timer);
             }
             ring.ExpectScreenAsFreshPaint("big-tick");
+        }
+    }
+
+    // The bitmap is made anew at each new size: growing and shrinking the window, then turning
+    // the figure, leaves nothing of the pictures before.
+    void resizedWindowLeavesNoStalePixels() {
+        RingWindow ring({{-50, 30, 0, 0, 1}, {350, 30, 0, 0, 1}, {150, 250, 0, 0, 1}});
+        for (const QSize size : {QSize(700, 520), QSize(300, 200), QSize(640, 480)}) {
+            ring.window->resize(size + ring.window->size() - ring.window->Canvas()->size());
+            QTRY_COMPARE(ring.window->Canvas()->size(), size);
+            QTest::keyClick(ring.window->Canvas(), Qt::Key_PageDown);
+            ring.ExpectScreenAsFreshPaint("resized");
         }
     }
 
