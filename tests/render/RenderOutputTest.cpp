@@ -101,6 +101,9 @@ enum class StandardOutput {
 };
 constexpr long kKeptBytes = 4;
 
+enum class Owner { kCaller, kNobody, kRootGroupNobody };
+constexpr unsigned kNobody = 65534;
+
 struct OutputCase {
     const char* name;
     std::vector<std::string> args;  // the output's name is `target` unless a device is named
@@ -113,11 +116,14 @@ struct OutputCase {
     int secondsAtMost = 120;
     long memoryLimit = -1;  // bytes of address space
     StandardOutput standardOutput = StandardOutput::kCaptured;
-    unsigned priorMode = 0644;   // the target's mode before the run, and after it
-    bool priorOfNobody = false;  // the target belongs to nobody:nogroup (a run as root)
-    bool priorLinked = false;    // the target has a second name
-    bool asNobody = false;       // run as nobody when started as root
+    unsigned priorMode = 0644;  // the target's mode before the run, and after it
+    // The target's owner and group before the run, and after it: the caller's, nobody:nogroup,
+    // or root:nogroup (set by a run as root).
+    Owner priorOwner = Owner::kCaller;
+    bool priorLinked = false;  // the target has a second name
+    bool asNobody = false;     // run as nobody when started as root
     std::vector<std::string> environment = {};
+    unsigned folderMode = 0777;  // open to a run as nobody unless said otherwise
 };
 
 void PrintTo(const OutputCase& c, std::ostream* out) {
@@ -153,15 +159,30 @@ void SetStandardOutput(const OutputCase& c, const fs::path& target, RunSetup& se
     }
 }
 
+// Whether the user nobody can reach and run the program under test: each folder on its way open
+// to others.
+bool ProgramOpenToOthers() {
+    for (fs::path folder = fs::path(QUADREL_RENDER).parent_path(); folder != folder.root_path();
+         folder = folder.parent_path()) {
+        if ((fs::status(folder).permissions() & fs::perms::others_exec) == fs::perms::none) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The run's own limits and surroundings that this machine cannot give, if any.
 const char* WhyNot(const OutputCase& c) {
+    if (c.asNobody && geteuid() == 0 && !ProgramOpenToOthers()) {
+        return "the user nobody cannot reach the program in this build";
+    }
 #if defined(__SANITIZE_ADDRESS__)
     if (c.memoryLimit >= 0) {
         return "a limit of address space means nothing under the address sanitizer";
     }
 #endif
-    if (c.priorOfNobody && geteuid() != 0) {
-        return "only root can give a file to another owner";
+    if ((c.priorOwner != Owner::kCaller || c.folderMode != 0777) && geteuid() != 0) {
+        return "only root can give a file or a folder to another owner";
     }
     return nullptr;
 }
@@ -174,15 +195,16 @@ TEST_P(Output, EndsCompleteOrUntouchedWithNoTemporaryLeft) {
         GTEST_SKIP() << why;
     }
     ScratchFolder folder;
-    fs::permissions(folder.Path(), fs::perms::all);  // open to a run as nobody
+    fs::permissions(folder.Path(), fs::perms(c.folderMode));
     const fs::path target = folder / c.target;
     {
         std::ofstream prior(target, std::ios::binary);
         prior << kPrior;
     }
     fs::permissions(target, fs::perms(c.priorMode));
-    if (c.priorOfNobody) {
-        ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+    if (c.priorOwner != Owner::kCaller) {
+        const uid_t owner = c.priorOwner == Owner::kNobody ? kNobody : 0;
+        ASSERT_EQ(chown(target.c_str(), owner, kNobody), 0);
     }
     if (c.priorLinked) {
         fs::create_hard_link(target, folder / "second-name");
@@ -200,7 +222,14 @@ TEST_P(Output, EndsCompleteOrUntouchedWithNoTemporaryLeft) {
         setup.signal = c.signalOnceWriting;
         setup.signalWhen = [&folder](int pid) { return WritingInto(pid, folder.Path()); };
     }
-    const RenderRun run = RunRender(setup, TesseractArgs(c.args), folder.Path());
+    std::vector<std::string> args = TesseractArgs(c.args);
+    if (c.asNobody) {  // the figure files where nobody reads them
+        fs::copy_file(args[1], folder / "v.txt");
+        fs::copy_file(args[3], folder / "m.txt");
+        args[1] = "v.txt";
+        args[3] = "m.txt";
+    }
+    const RenderRun run = RunRender(setup, args, folder.Path());
     EXPECT_EQ(run.exitStatus, c.exitStatus) << run.err;
     if (c.exitStatus == 0) {
         EXPECT_EQ(run.err, "");
@@ -388,7 +417,27 @@ INSTANTIATE_TEST_SUITE_P(
                    .exitStatus = 0,
                    .message = "",
                    .priorMode = 0640,
-                   .priorOfNobody = true},
+                   .priorOwner = Owner::kNobody},
+        // A member of the file's group may write it but not give a new file its owner: in place.
+        OutputCase{.name = "GroupsFileWrittenByAMember",
+                   .args = {"-o", "a.svg"},
+                   .target = "a.svg",
+                   .outcome = Outcome::kComplete,
+                   .exitStatus = 0,
+                   .message = "",
+                   .priorMode = 0664,
+                   .priorOwner = Owner::kRootGroupNobody,
+                   .asNobody = true},
+        // A file that may be written, in a folder that takes no new file: in place.
+        OutputCase{.name = "WritableFileInAClosedFolder",
+                   .args = {"-o", "a.svg"},
+                   .target = "a.svg",
+                   .outcome = Outcome::kComplete,
+                   .exitStatus = 0,
+                   .message = "",
+                   .priorMode = 0666,
+                   .asNobody = true,
+                   .folderMode = 0755},
         OutputCase{.name = "HardLinkWrittenInPlace",
                    .args = {"--keys", "a*5", "-o", "a.gif"},
                    .target = "a.gif",
