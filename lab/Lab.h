@@ -98,13 +98,15 @@ inline constexpr int kTaskPictureHeight = 600;
 struct Task {
     VariantCode code;
     AnswerForm form = AnswerForm::kNumbers;
-    std::string statement;                   // UTF-8 Russian, one paragraph
-    std::vector<AnswerField> fields;         // kNumbers
-    std::vector<FieldGroup> groups;          // kNumbers: every field in exactly one group
-    std::vector<std::string> choices;        // kChoice; kPair: pairs to offer in a multiple choice
-    std::vector<int> rightChoices;           // indices into choices
-    std::vector<KindPair> rightPairs;        // kPair: every pair that draws the same segments
-    std::vector<PixelLine> picture;          // the task's picture, kTaskPictureWidth x Height
+    std::string statement;             // UTF-8 Russian, one paragraph
+    std::vector<AnswerField> fields;   // kNumbers
+    std::vector<FieldGroup> groups;    // kNumbers: every field in exactly one group
+    std::vector<std::string> choices;  // kChoice; kPair: pairs to offer in a multiple choice
+    std::vector<int> rightChoices;     // indices into choices
+    std::vector<KindPair> rightPairs;  // kPair: every pair that draws the same segments
+    std::vector<PixelLine> picture;    // the task's picture, kTaskPictureWidth x Height
+    std::vector<int> viewerKeys;       // kPair: the keys (virtual-key codes) that the live viewer
+                                  // presses after «гиперкуб» to stand in the task's state
     std::vector<Point4D> vertices;           // kFigureFiles: the figure asked for
     std::vector<std::pair<int, int>> edges;  // kFigureFiles: its edges, lower index first
     std::string answer;                      // the teacher's key, UTF-8 Russian

@@ -143,6 +143,7 @@ Verdict CheckFields(const Task& task, std::span<const std::string> answers, Grou
     std::vector<std::string> hints;
     bool anyRight = false;
     bool anyWrong = false;
+    bool anyUnread = false;
     for (const FieldGroup& group : task.groups) {
         GroupVerdict result;
         std::vector<double> typed;
@@ -164,6 +165,7 @@ Verdict CheckFields(const Task& task, std::span<const std::string> answers, Grou
         }
         if (!unread.empty()) {
             result.text = kNotNumber + Join(unread, ", ");
+            anyUnread = true;
         } else if (!empty.empty() && typed.empty()) {
             result.text.clear();  // a group left out
         } else if (!empty.empty()) {
@@ -184,9 +186,10 @@ Verdict CheckFields(const Task& task, std::span<const std::string> answers, Grou
         }
         verdict.groups.push_back(result);
     }
-    verdict.outcome = anyWrong   ? Outcome::kWrong
-                      : anyRight ? Outcome::kRight
-                                 : Outcome::kIncomplete;
+    // A text that is not a number is never taken for a right answer.
+    verdict.outcome = anyWrong                 ? Outcome::kWrong
+                      : anyRight && !anyUnread ? Outcome::kRight
+                                               : Outcome::kIncomplete;
     // A task of one group is right only when it is answered whole.
     std::vector<std::string> texts;
     for (std::size_t g = 0; g < task.groups.size(); ++g) {

@@ -78,6 +78,7 @@ Task MakePairTask(LabRandom& random, CFigure& figure) {
     Task task;
     const std::vector<int> keys = RandomKeys(random, 3, 5);
     ApplyKeys(figure, keys);
+    task.viewerKeys = keys;
     const std::vector<PixelLine> plain = Segments(figure, {1, 1});
     KindPair target{1, 1};
     for (int i = 0; i < kTries; ++i) {

@@ -1,6 +1,11 @@
 #include "qtpaint/PainterSurface.h"
 
+#include <sys/mman.h>
+
 #include <QPen>
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 
 #include "figure/Figure.h"
 
@@ -19,8 +24,39 @@ void PainterSurface::LineTo(int x, int y) {
     m_position = end;
 }
 
+namespace {
+
+// A canvas this large is laid on whole 2 MiB pages where the kernel gives them on request
+// (transparent huge pages): filling it first then takes one page fault in place of one for every
+// 4 KiB, which is most of what painting a picture costs in a fresh process.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kHugePagesFrom = std::size_t{1} << 20;  // bytes of pixels
+
+void FreePixels(void* pixels) {
+    std::free(pixels);
+}
+
+// An RGB32 image of width x height, its pixels not set; null when there is no memory for it.
+QImage UnfilledCanvas(int width, int height) {
+    const std::size_t rowBytes = std::size_t{4} * std::max(width, 0);
+    const std::size_t bytes = rowBytes * std::max(height, 0);
+    if (bytes < kHugePagesFrom) {
+        return QImage(width, height, QImage::Format_RGB32);
+    }
+    const std::size_t pages = (bytes + kHugePage - 1) / kHugePage;
+    void* pixels = std::aligned_alloc(kHugePage, pages * kHugePage);  // freed with the image
+    if (pixels == nullptr) {
+        return {};
+    }
+    madvise(pixels, pages * kHugePage, MADV_HUGEPAGE);  // only a wish: small pages work too
+    return QImage(static_cast<uchar*>(pixels), width, height, static_cast<qsizetype>(rowBytes),
+                  QImage::Format_RGB32, FreePixels, pixels);
+}
+
+}  // namespace
+
 QImage WhiteCanvas(int width, int height) {
-    QImage canvas(width, height, QImage::Format_RGB32);
+    QImage canvas = UnfilledCanvas(width, height);
     canvas.fill(Qt::white);
     return canvas;
 }

@@ -62,6 +62,9 @@ void WriteTask(std::FILE* out, const std::vector<std::string>& parts) {
     for (int s = 0; s < 4 * qd_task_segment_count(); ++s) {
         std::fprintf(out, "%d%c", segments[s], s % 4 == 3 ? '\n' : ' ');
     }
+    for (int k = 0; k < qd_task_viewer_key_count(); ++k) {
+        std::fprintf(out, "viewer key %d\n", qd_task_viewer_key(k));
+    }
     for (int s = 0; s < qd_task_solution_count(); ++s) {
         std::fprintf(out, "step %s\n", qd_task_solution_step(s));
     }

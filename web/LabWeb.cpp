@@ -183,6 +183,16 @@ QD_EXPORT const int* qd_task_segments(void) {
     return Open().segments.data();
 }
 
+QD_EXPORT int qd_task_viewer_key_count(void) {
+    return Open().task ? static_cast<int>(Open().task->viewerKeys.size()) : 0;
+}
+
+QD_EXPORT int qd_task_viewer_key(int key) {
+    const std::optional<Task>& task = Open().task;
+    return task && InRange(task->viewerKeys, key) ? task->viewerKeys[static_cast<std::size_t>(key)]
+                                                  : 0;
+}
+
 QD_EXPORT int qd_task_solution_count(void) {
     return Open().task ? static_cast<int>(Open().task->solution.size()) : 0;
 }

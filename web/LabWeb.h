@@ -44,6 +44,11 @@ int qd_task_picture_height(void);
 int qd_task_segment_count(void);
 const int* qd_task_segments(void);
 
+// Exercise 1: the keys (virtual-key codes) that the live viewer presses after «гиперкуб» to
+// stand in the task's state; none for the other exercises.
+int qd_task_viewer_key_count(void);
+int qd_task_viewer_key(int key);
+
 // The full solution, step by step.
 int qd_task_solution_count(void);
 const char* qd_task_solution_step(int step);

@@ -140,22 +140,55 @@ export function bindModule(Module) {
     };
 }
 
-// What the page's exercises ask of the core, never changing the viewer: the current figure with
-// another pair, a scratch figure stepped by keys, the kinds' constants and axis lengths.
-export function exerciseCalls(Module) {
-    const ints = (pointer, n) =>
-        Array.from(Module.HEAP32.subarray(pointer >> 2, (pointer >> 2) + n));
-    const doubles = (pointer, n) =>
-        Array.from(Module.HEAPF64.subarray(pointer >> 3, (pointer >> 3) + n));
+// The answers' texts checked: 0 not answered, 1 right, 2 wrong; the verdict, the first hint and
+// each group's outcome and verdict.
+function labCheck(Module, answers, call, text, list) {
+    Module._qd_task_answer_clear();
+    answers.forEach((answer, i) => call('qd_task_answer_set', null, [i, answer]));
+    const outcome = Module._qd_task_check();
     return {
-        pairPaint: Module._qd_pair_paint,
-        pairSegments: (count) => ints(Module._qd_pair_segments(), 4 * count),
-        scratchStart: Module._qd_scratch_start,
-        scratchKey: Module._qd_scratch_key,
-        // x, y, z, q, w of vertex k, or of the centre for k = -1.
-        scratchPoint: (k) => doubles(Module._qd_scratch_point(k), 5),
-        scratchPixel: (k, proj3d, proj2d) => ints(Module._qd_scratch_pixel(k, proj3d, proj2d), 2),
-        kindArg: Module._qd_kind_arg,
-        axisLength: Module._qd_axis_length,
+        outcome,
+        verdict: text(Module._qd_task_verdict()),
+        hint: text(Module._qd_task_hint()),
+        groups: list(Module._qd_task_group_count(), (g) => ({
+            outcome: Module._qd_task_group_outcome(g),
+            verdict: text(Module._qd_task_group_verdict(g)),
+        })),
+    };
+}
+
+// The lab's tasks, made and checked by the core from their variant codes: one task open at a
+// time in the module, which a task box opens again by its code before it asks anything.
+export function labCalls(Module) {
+    const text = (pointer) => Module.UTF8ToString(pointer);
+    const list = (count, read) => Array.from({length: count}, (_, i) => read(i));
+    const call = (name, type, args) =>
+        Module.ccall(name, type, args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args);
+    return {
+        open: (code) => call('qd_task_open', 'number', [code]),
+        after: (code) => call('qd_task_code_after', 'string', [code]),
+        code: () => text(Module._qd_task_code()),
+        statement: () => text(Module._qd_task_statement()),
+        form: () => Module._qd_task_form(),
+        key: () => text(Module._qd_task_key()),
+        fields: () => list(Module._qd_task_field_count(), (i) => text(Module._qd_task_field_label(i))),
+        groups: () => list(Module._qd_task_group_count(), (g) => ({
+            name: text(Module._qd_task_group_name(g)),
+            first: Module._qd_task_group_first(g),
+            size: Module._qd_task_group_size(g),
+        })),
+        choices: () => list(Module._qd_task_choice_count(), (i) => text(Module._qd_task_choice(i))),
+        picture: () => ({
+            width: Module._qd_task_picture_width(),
+            height: Module._qd_task_picture_height(),
+            segments: Int32Array.from(Module.HEAP32.subarray(
+                Module._qd_task_segments() >> 2,
+                (Module._qd_task_segments() >> 2) + 4 * Module._qd_task_segment_count())),
+        }),
+        // The virtual-key codes that set the task's state after «гиперкуб» (exercise 1).
+        viewerKeys: () => (Module._qd_task_viewer_key_count ?
+            list(Module._qd_task_viewer_key_count(), (i) => Module._qd_task_viewer_key(i)) : []),
+        solution: () => list(Module._qd_task_solution_count(), (s) => text(Module._qd_task_solution_step(s))),
+        check: (answers) => labCheck(Module, answers, call, text, list),
     };
 }

@@ -6,10 +6,11 @@ import {pageText} from './texts.js';
 
 const {files: kFiles} = contract;
 
-// Where a student's picked files are written in the module's file system.
+// Where a student's picked files are written in the module's file system (the exercise that asks
+// for a figure file checks them there).
 const kUserFolder = '/user';
-const kUserVertices = '/user/vertices.txt';
-const kUserMatrix = '/user/matrix.txt';
+export const kUserVertices = '/user/vertices.txt';
+export const kUserMatrix = '/user/matrix.txt';
 
 function fileInput(className, caption) {
     const label = element('label', className, `${caption} `);

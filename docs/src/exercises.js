@@ -1,333 +1,291 @@
-// The page's exercises: three kinds of task that the program's core checks on the page itself,
-// with nothing stored and nothing fetched. The task boxes of the page's text are filled in here;
-// the statements around them read without the script.
+// The page's exercises: every task is made, checked and explained by the lab of the program's
+// core from its variant code («2-4817»: the exercise, a hyphen, a number); the page shows the
+// task, passes the student's answer on as typed and shows what the core says of it. The
+// statements around the task boxes read without the script.
+import {kUserMatrix, kUserVertices} from './chooser.js';
 import contract from './contract.js';
-import {element, rows} from './dom.js';
+import {element} from './dom.js';
 import {makeSharpPicture, makeTaskDock} from './taskdock.js';
+import {pageText} from './texts.js';
 
-// A number as a student writes it: a minus sign (hyphen or U+2212), digits with a decimal comma
-// or point, spaces anywhere; anything else (0x10, 0b11, 1e3, a second sign) is NaN.
-function parseNumber(text) {
-    const compact = String(text).replace(/[\s\u00a0\u2009\u202f]/g, '').replace(/\u2212/g, '-');
-    return /^-?(\d+([.,]\d*)?|[.,]\d+)$/.test(compact) ? Number(compact.replace(',', '.')) : NaN;
-}
-// A number as the page writes it: decimal comma, the minus sign U+2212.
-const formatNumber = (value, digits) =>
-    value.toFixed(digits).replace('.', ',').replace(/^-/, '\u2212');
-const formatPoint = (values, digits) =>
-    `(${values.map((v) => formatNumber(v, digits)).join('; ')})`;
+// How a task is answered (the lab's forms) and what a check says (its outcomes).
+const kForm = Object.freeze({pair: 0, numbers: 1, choice: 2, files: 3});
+const kOutcome = Object.freeze({incomplete: 0, right: 1, wrong: 2});
+const kOutcomeClass = ['lab-incomplete', 'lab-right', 'lab-wrong'];
 
-// The tolerance that the page's text states for a kind of answer.
-function tolerance(name) {
-    const stated = document.querySelector(`[data-tolerance="${name}"]`);
-    return stated ? parseNumber(stated.textContent) : 0;
-}
-
-const randomInt = (n) => Math.floor(Math.random() * n);
-const pick = (list) => list[randomInt(list.length)];
-const randomKeys = (fewest, most) =>
-    rows(fewest + randomInt(most - fewest + 1), () => pick(contract.keys));
-
-// The projection items of both menus, each with its stage, kind and menu path.
-function projectionItems() {
-    const items = [];
-    const path = [];
-    for (const row of contract.menu) {
-        path.length = row.depth;
-        path.push(row.text);
-        if (row.stage)
-            items.push({stage: row.stage, kind: row.kind, path: path.join(' › ')});
-    }
-    return {
-        of3D: items.filter((item) => item.stage === '3D'),
-        of2D: items.filter((item) => item.stage === '2D'),
-    };
-}
-const randomPair = (items) => [pick(items.of3D), pick(items.of2D)];
-
-// A task's box: its statement, answer fields, buttons and verdict, in a form that Enter in a
-// field checks.
-function taskBox(box) {
-    box.textContent = '';
-    const form = element('form', 'lab-form');
-    form.noValidate = true;
-    const statement = element('p', 'lab-statement');
-    const fields = element('div', 'lab-fields');
-    const buttons = element('div', 'lab-buttons');
-    const verdict = element('p', 'lab-verdict');
-    verdict.setAttribute('role', 'status');
-    form.append(statement, fields, buttons, verdict);
-    box.appendChild(form);
-    box.hidden = false;
-    return {form, statement, fields, buttons, verdict};
-}
-
-function button(parent, text, action) {
-    const node = element('button', `lab-${action.name}`, text);
-    node.type = 'button';
-    node.addEventListener('click', action);
+function button(parent, text, className, type = 'button') {
+    const node = element('button', className, text);
+    node.type = type;
     parent.appendChild(node);
     return node;
 }
 
-// The check: the form's submit button, so that Enter in any field checks too.
-function checkButton(parts, check) {
-    const node = element('button', 'lab-check', 'проверить');
-    node.type = 'submit';
-    parts.form.addEventListener('submit', (event) => {
-        event.preventDefault();
-        check();
-    });
-    parts.buttons.appendChild(node);
-    return node;
+function say(node, outcome, text) {
+    node.textContent = text;
+    node.className = `${node.className.split(' ')[0]}${outcome === null ? '' : ` ${kOutcomeClass[outcome]}`}`;
 }
 
-function numberField(parent, caption, name) {
+// ---- the answer, by the task's form: {node, answers(), first, show(groups)} ------------------
+
+function textField(parent, caption, name) {
     const label = element('label', '', `${caption} `);
     const input = element('input');
     input.type = 'text';
-    input.inputMode = 'decimal';
-    input.size = 8;
     input.name = name;
+    input.size = 8;
+    input.autocomplete = 'off';
+    input.spellcheck = false;
     label.appendChild(input);
     parent.appendChild(label);
     return input;
 }
 
-// Says whether the answer is right; null clears the verdict.
-function say(verdict, right, text) {
-    verdict.textContent = text;
-    verdict.className = `lab-verdict${right === null ? '' : right ? ' lab-right' : ' lab-wrong'}`;
+// An element of a matrix: its name stands in the field until a number is typed.
+function matrixField(parent, caption, name) {
+    const input = textField(parent, caption, name);
+    input.placeholder = caption;
+    input.setAttribute('aria-label', caption);
+    input.parentNode.replaceWith(input);
+    return input;
 }
 
-const within = (answers, expected, limit) =>
-    answers.every((value, i) => Math.abs(value - expected[i]) <= limit);
-
-// ---- 1. Which pair drew this picture? --------------------------------------------------------
-
-const hypercubeCommand = () => contract.menu.find((row) => row.text === 'гиперкуб').id;
-const sameSegments = (a, b) => a.length === b.length && a.every((value, i) => value === b[i]);
-
-// A state set in the live viewer and its picture in a random pair that the viewer does not show.
-function newPairTask(q, viewer, items) {
-    viewer.command(hypercubeCommand());
-    const keys = randomKeys(3, 5);
-    keys.forEach((key) => viewer.press(key.virtualKey));
-    const shown = viewer.segments().flat();
-    for (;;) {
-        const pair = randomPair(items);
-        const segments = Array.from(q.pairSegments(q.pairPaint(pair[0].kind, pair[1].kind)));
-        if (!sameSegments(segments, shown))
-            return {keys: keys.map((key) => key.name), segments};
+// Numbers in fields, group by group, each group with its own verdict.
+function numberAnswer(lab) {
+    const node = element('div', 'lab-fields');
+    const labels = lab.fields();
+    const inputs = [];
+    const verdicts = [];
+    for (const group of lab.groups()) {
+        // A matrix's elements (m11 … m45) stand in its rows and columns.
+        const matrix = labels.slice(group.first, group.first + group.size)
+                           .every((label) => /^m\d\d$/.test(label));
+        const set = element('fieldset', matrix ? 'lab-group lab-matrix' : 'lab-group');
+        set.appendChild(element('legend', '', group.name));
+        for (let i = group.first; i < group.first + group.size; ++i)
+            inputs[i] = matrix ? matrixField(set, labels[i], `f${i}`) : textField(set, labels[i], `f${i}`);
+        verdicts.push(set.appendChild(element('span', 'lab-group-verdict')));
+        node.appendChild(set);
     }
-}
-
-function pairTask(box, q, viewer, dock) {
-    const parts = taskBox(box);
-    // The task's picture, stroked at the size it is shown, as the scaled viewer strokes its own.
-    const canvas = element('canvas', 'lab-canvas');
-    canvas.width = contract.picture.width / 2;
-    canvas.height = contract.picture.height / 2;
-    canvas.setAttribute('role', 'img');
-    canvas.setAttribute('aria-label', 'картинка задачи');
-    parts.statement.after(canvas);
-    const draw = makeSharpPicture(canvas, contract.picture);
-    const items = projectionItems();
-    let task = null;
-    let checkNode = null;
-    function next() {
-        // A running scenario would turn the task's state away before the student looks.
-        viewer.stopScenario();
-        task = newPairTask(q, viewer, items);
-        box.dataset.keys = task.keys.join(' ');
-        const keys = task.keys.join(', ');
-        parts.statement.textContent = `В просмотрщике: гиперкуб, затем клавиши ${keys}. ` +
-            'Какие пункты меню «проекция на 3D» и «проекция на 2D» рисуют эту картинку?';
-        draw(task.segments);
-        say(parts.verdict, null, '');
-        if (dock)
-            dock.open(box, checkNode);
-    }
-    function check() {
-        if (!task) {
-            say(parts.verdict, false, 'Сначала нажмите «новая задача».');
-            return;
-        }
-        const right = sameSegments(viewer.segments().flat(), task.segments);
-        say(parts.verdict, right,
-            right ? 'Верно: картинка просмотрщика совпала с этой отрезок в отрезок.' :
-                    'Неверно: картинка просмотрщика другая. Выберите другую пару.');
-    }
-    checkNode = checkButton(parts, check);
-    button(parts.buttons, 'новая задача', next);
-    // The viewer keeps its own state until a task is asked for.
-    parts.statement.textContent =
-        'Нажмите «новая задача»: просмотрщик наверху получит положение задачи.';
-    return {target: () => (task ? task.segments.slice() : [])};
-}
-
-// ---- 2. Where does vertex 0 go? --------------------------------------------------------------
-
-// Keys on the core's own scratch figure, from the window's start; the pixel in a random pair
-// where vertex 0 lands on a finite point.
-function newVertexTask(q, items) {
-    q.scratchStart();
-    const keys = randomKeys(2, 4);
-    const steps = [{
-        what: 'после загрузки и сдвига на (150, 50)',
-        vertex: q.scratchPoint(0),
-        centre: q.scratchPoint(-1)
-    }];
-    for (const key of keys) {
-        q.scratchKey(key.virtualKey);
-        steps.push(
-            {what: `после ${key.name}`, vertex: q.scratchPoint(0), centre: q.scratchPoint(-1)});
-    }
-    for (;;) {
-        const pair = randomPair(items);
-        const pixel = q.scratchPixel(0, pair[0].kind, pair[1].kind);
-        if (pixel.every((value) => Math.abs(value) < 10000))
-            return {keys: keys.map((key) => key.name), steps, pair, pixel};
-    }
-}
-
-function vertexSteps(task) {
-    const list = element('ol', 'lab-steps');
-    for (const step of task.steps) {
-        list.appendChild(element(
-            'li', '',
-            `${step.what}: вершина 0 ${formatPoint(step.vertex.slice(0, 4), 3)}, центр ${
-                formatPoint(step.centre.slice(0, 4), 3)}`));
-    }
-    list.appendChild(element(
-        'li', '',
-        `пиксель в паре «${task.pair[0].path}» и «${task.pair[1].path}»: ${
-            formatPoint(task.pixel, 0)}`));
-    return list;
-}
-
-function vertexAnswer(task, coordinates, pixel) {
-    const typed = (inputs) => inputs.map((input) => parseNumber(input.value));
-    const point = typed(coordinates);
-    const spot = typed(pixel);
-    if (point.every(Number.isFinite))
-        return within(point, task.steps.at(-1).vertex, tolerance('coordinate'));
-    if (spot.every(Number.isFinite))
-        return within(spot, task.pixel, tolerance('pixel'));
-    return null;
-}
-
-// The task's start (vertex 0 and the centre after loading), its keys and its pair.
-function vertexStatement(task) {
-    const start = task.steps[0];
-    return `В начале вершина 0 — ${formatPoint(start.vertex.slice(0, 4), 0)}, центр — ${
-        formatPoint(start.centre.slice(0, 4), 0)}. Клавиши: ${
-        task.keys.join(', ')}. Пара проекций: «${task.pair[0].path}» и «${
-        task.pair[1].path}». Где вершина 0?`;
-}
-
-function vertexTask(box, q, dock) {
-    const parts = taskBox(box);
-    const coordinates = ['x', 'y', 'z', 'q'].map((n) => numberField(parts.fields, n, n));
-    const pixel = ['пиксель x', 'пиксель y'].map((n, i) => numberField(parts.fields, n, `p${i}`));
-    const solution = element('div', 'lab-solution');
-    box.appendChild(solution);
-    const items = projectionItems();
-    let task = null;
-    function fresh() {
-        task = newVertexTask(q, items);
-        Object.assign(
-            box.dataset,
-            {keys: task.keys.join(' '), pair: `${task.pair[0].kind} ${task.pair[1].kind}`});
-        parts.statement.textContent = vertexStatement(task);
-        [...coordinates, ...pixel].forEach((input) => {
-            input.value = '';
-        });
-        solution.textContent = '';
-        say(parts.verdict, null, '');
-    }
-    function check() {
-        const right = vertexAnswer(task, coordinates, pixel);
-        say(parts.verdict, right === null ? false : right,
-            right === null ? 'Введите четыре координаты или оба числа пикселя.' :
-                right ? 'Верно.' :
-                        'Неверно. Кнопка «решение» покажет шаги.');
-    }
-    function solve() {
-        solution.textContent = '';
-        solution.appendChild(vertexSteps(task));
-    }
-    checkButton(parts, check);
-    button(parts.buttons, 'решение', solve);
-    button(parts.buttons, 'новая задача', function next() {
-        fresh();
-        if (dock)
-            dock.open(box, coordinates[0]);
-    });
-    fresh();
-}
-
-// ---- 3. Derive α and β -----------------------------------------------------------------------
-
-function newAnglesTask(q, items) {
-    const item = pick(items.of3D.filter((i) => i.kind === 2 || i.kind === 20));
-    const arg = (index) => q.kindArg(3, item.kind, index);
     return {
-        item,
-        lengths: rows(4, (axis) => q.axisLength(3, item.kind, axis)),
-        angles: [arg(0), arg(1)],
-        gamma: arg(2),
+        node,
+        first: inputs[0],
+        answers: () => inputs.map((input) => input.value),
+        show: (groups) => groups.forEach((g, i) => say(verdicts[i], g.outcome, g.verdict)),
     };
 }
 
-function anglesTask(box, q, dock) {
-    const parts = taskBox(box);
-    const fields = ['α', 'β'].map((n, i) => numberField(parts.fields, `${n} =`, `a${i}`));
-    const items = projectionItems();
-    let task = null;
-    function fresh() {
-        task = newAnglesTask(q, items);
-        const lengths = task.lengths.map((l, i) => `|${'xyzq'[i]}| = ${formatNumber(l, 6)}`);
-        Object.assign(box.dataset, {
-            code: String(task.item.kind),
-            lengths: task.lengths.join(' '),
-            gamma: String(task.gamma)
-        });
-        parts.statement.textContent = `«${task.item.path}» (код ${task.item.kind}): ${
-            lengths.join(', ')}; γ = ${formatNumber(task.gamma, 7)} рад. Найдите α и β.`;
-        fields.forEach((input) => {
-            input.value = '';
-        });
-        say(parts.verdict, null, '');
-    }
-    function check() {
-        const typed = fields.map((input) => parseNumber(input.value));
-        if (!typed.every(Number.isFinite)) {
-            say(parts.verdict, false, 'Введите оба угла числами.');
-            return;
-        }
-        const right = within(typed, task.angles, tolerance('angle'));
-        say(parts.verdict, right, right ? 'Верно.' : 'Неверно: у программы углы другие.');
-    }
-    checkButton(parts, check);
-    button(parts.buttons, 'новая задача', function next() {
-        fresh();
-        if (dock)
-            dock.open(box, fields[0]);
+// One of the task's choices.
+function choiceAnswer(lab, name) {
+    const node = element('fieldset', 'lab-choices');
+    const radios = lab.choices().map((choice, i) => {
+        const label = element('label', 'lab-choice');
+        const radio = element('input');
+        radio.type = 'radio';
+        radio.name = name;
+        radio.value = String(i + 1);
+        label.append(radio, ` ${choice}`);
+        node.appendChild(label);
+        return radio;
     });
-    fresh();
+    const picked = () => radios.find((radio) => radio.checked);
+    return {node, first: radios[0], answers: () => [picked() ? picked().value : ''], show() {}};
 }
 
-// Fills the page's task boxes; `viewer` is the live viewer, whose state task 1 sets.
-export function startExercises(q, viewer) {
-    const box = (name) => document.querySelector(`[data-lab="${name}"]`);
+// The answer is elsewhere on the page: the viewer's menus, or the files loaded in the viewer.
+function viewerAnswer(note, answers) {
+    return {node: element('p', 'lab-note', note), first: null, answers, show() {}};
+}
+
+function answerFor(lab, form, viewer, name) {
+    if (form === kForm.numbers)
+        return numberAnswer(lab);
+    if (form === kForm.choice)
+        return choiceAnswer(lab, name);
+    if (form === kForm.files)
+        return viewerAnswer(pageText('page.lab.files_note'), () => [kUserVertices, kUserMatrix]);
+    return viewerAnswer(pageText('page.lab.pair_note'), () => {
+        const kinds = viewer.kinds();
+        return [String(kinds.proj3d), String(kinds.proj2d)];
+    });
+}
+
+// ---- a task's box --------------------------------------------------------------------------
+
+// The box's parts: the variant code to type, the statement, the picture, the answer, the
+// buttons, the verdict, the first hint, the solution and the teacher's key.
+function boxParts(box) {
+    box.textContent = '';
+    const head = element('div', 'lab-head');
+    const codeLabel = element('label', '', `${pageText('page.lab.variant')} `);
+    const code = element('input', 'lab-code');
+    Object.assign(code, {type: 'text', name: 'code', size: 9, autocomplete: 'off'});
+    codeLabel.appendChild(code);
+    head.appendChild(codeLabel);
+    const open = button(head, pageText('page.lab.open'), 'lab-open');
+    const statement = element('p', 'lab-statement', pageText('page.lab.start'));
+    const canvas = element('canvas', 'lab-canvas');
+    Object.assign(canvas, {width: contract.picture.width / 2, height: contract.picture.height / 2});
+    canvas.setAttribute('role', 'img');
+    canvas.setAttribute('aria-label', pageText('page.lab.picture'));
+    canvas.hidden = true;
+    const form = element('form', 'lab-form');
+    form.noValidate = true;
+    const answer = element('div', 'lab-answer');
+    const buttons = element('div', 'lab-buttons');
+    const verdict = element('p', 'lab-verdict');
+    verdict.setAttribute('role', 'status');
+    const hint = element('p', 'lab-hint');
+    const solution = element('ol', 'lab-steps');
+    form.append(answer, buttons, verdict, hint, solution);
+    const key = element('details', 'lab-key');
+    key.append(element('summary', '', pageText('page.lab.teacher_key')), element('p'));
+    // The variant's code after the answer, so that Tab from the viewer reaches the answer first.
+    box.append(statement, canvas, form, head, key);
+    box.hidden = false;
+    return {code, open, statement, canvas, form, answer, buttons, verdict, hint, solution, key};
+}
+
+function boxButtons(parts) {
+    const make = (id, className, type) => button(parts.buttons, pageText(id), className, type);
+    return {
+        check: make('page.lab.check', 'lab-check', 'submit'),
+        hint: make('page.lab.hint', 'lab-hint-button'),
+        solve: make('page.lab.solution', 'lab-solve'),
+        next: make('page.lab.next', 'lab-next'),
+    };
+}
+
+// The state of the task in the live viewer, where exercise 1 is answered: the hypercube loaded
+// again, then the task's keys, with no scenario turning it meanwhile.
+function setViewerState(lab, viewer) {
+    viewer.stopScenario();
+    viewer.command(contract.menu.find((row) => row.text === 'гиперкуб').id);
+    lab.viewerKeys().forEach((virtualKey) => viewer.press(virtualKey));
+}
+
+// What the core says of the answer: the verdict, each group's, and the first hint kept for its
+// button; with a student's own files, what the viewer said of them.
+function showCheck(parts, buttons, result, form) {
+    const warning = form === kForm.files ? document.querySelector('#live .live-note') : null;
+    const warned = warning && warning.textContent ?
+        ` ${pageText('page.lab.warnings')}${warning.textContent}` : '';
+    say(parts.verdict, result.outcome, `${result.verdict}${warned}`);
+    parts.hint.textContent = '';
+    buttons.hint.hidden = !(result.outcome === kOutcome.wrong && result.hint);
+    buttons.hint.onclick = () => {
+        parts.hint.textContent = result.hint;
+    };
+}
+
+// The solution one step per press, as far as the student wants to read.
+function showNextStep(parts, buttons, steps) {
+    const shown = parts.solution.children.length;
+    if (shown < steps.length)
+        parts.solution.appendChild(element('li', '', steps[shown]));
+    const more = parts.solution.children.length < steps.length;
+    buttons.solve.textContent = pageText(more ? 'page.lab.solution_more' : 'page.lab.solution');
+    buttons.solve.disabled = !more;
+}
+
+// A fresh task of `code` in the box: its statement, picture, answer and key; the pair task's
+// state in the viewer.
+function showTask(parts, buttons, lab, context) {
+    parts.code.value = lab.code();
+    parts.statement.textContent = lab.statement();
+    const picture = lab.picture();
+    parts.canvas.hidden = picture.segments.length === 0;
+    if (!parts.canvas.hidden)
+        context.draw(picture.segments, picture);
+    const answer = answerFor(lab, lab.form(), context.viewer, `lab-${context.number}`);
+    parts.answer.replaceChildren(answer.node);
+    say(parts.verdict, null, '');
+    parts.hint.textContent = '';
+    parts.solution.textContent = '';
+    buttons.hint.hidden = true;
+    buttons.solve.disabled = false;
+    buttons.solve.textContent = pageText('page.lab.solution');
+    parts.key.lastChild.textContent = lab.key();
+    parts.key.open = false;
+    if (lab.form() === kForm.pair)
+        setViewerState(lab, context.viewer);
+    return answer;
+}
+
+// A picture drawer for the canvas, made for the size of the first picture it draws.
+function pictureDrawer(canvas) {
+    let draw = null;
+    return (segments, picture) => {
+        draw = draw || makeSharpPicture(canvas, picture);
+        draw(segments);
+    };
+}
+
+// The variant a box starts from when the student asks for a new task before any: its number
+// from the clock, so that neighbours in a class get different tasks; the task itself is the
+// core's for that code.
+const firstCode = (number) => `${number}-${Date.now() % 1000000}`;
+
+// The box of exercise `number`; returns open(code), which opens a variant in it and docks it.
+function taskBox(box, number, lab, viewer, dock) {
+    const parts = boxParts(box);
+    const buttons = boxButtons(parts);
+    const context = {number, viewer, draw: pictureDrawer(parts.canvas)};
+    let code = '';
+    let answer = null;
+    const reopen = () => lab.open(code) === number;
+    function open(wanted) {
+        if (lab.open(wanted) !== number) {
+            say(parts.verdict, kOutcome.wrong, pageText('page.lab.bad_code'));
+            return false;
+        }
+        code = lab.code();
+        box.dataset.code = code;
+        answer = showTask(parts, buttons, lab, context);
+        if (dock)
+            dock.open(box, answer.first || buttons.check);
+        return true;
+    }
+    parts.form.addEventListener('submit', (event) => {
+        event.preventDefault();
+        if (answer && reopen())
+            showCheck(parts, buttons, lab.check(answer.answers()), lab.form());
+    });
+    buttons.solve.addEventListener('click', () => {
+        if (answer && reopen())
+            showNextStep(parts, buttons, lab.solution());
+    });
+    buttons.next.addEventListener('click', () => open(code ? lab.after(code) : firstCode(number)));
+    parts.open.addEventListener('click', () => open(parts.code.value.trim()));
+    parts.code.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter')
+            open(parts.code.value.trim());
+    });
+    buttons.hint.hidden = true;
+    return open;
+}
+
+// The task that the page's address names («#task=2-4817»), if any.
+function addressedCode() {
+    const part = location.hash.slice(1).split('&').find((p) => p.startsWith('task='));
+    return part ? decodeURIComponent(part.slice('task='.length)) : null;
+}
+
+// Fills the page's task boxes (data-exercise="K"); `viewer` is the live viewer, in which
+// exercise 1 is answered. Returns what the tests read: open(code) of each exercise.
+export function startExercises(lab, viewer) {
     const dock = makeTaskDock(document.getElementById('live'));
-    const lab = {};
-    if (box('pair'))
-        lab.pairTarget = pairTask(box('pair'), q, viewer, dock).target;
-    if (box('vertex'))
-        vertexTask(box('vertex'), q, dock);
-    if (box('angles'))
-        anglesTask(box('angles'), q, dock);
-    return Object.freeze(lab);
+    const opens = {};
+    for (const box of document.querySelectorAll('[data-exercise]')) {
+        const number = Number(box.dataset.exercise);
+        opens[number] = taskBox(box, number, lab, viewer, dock);
+    }
+    const addressed = addressedCode();
+    const exercise = addressed ? Number(addressed.split('-')[0]) : 0;
+    if (opens[exercise])
+        opens[exercise](addressed);
+    return Object.freeze({
+        open: (code) => opens[Number(code.split('-')[0])](code),
+        // The segments of a task's picture, as the core draws it.
+        picture: (code) => (lab.open(code) ? Array.from(lab.picture().segments) : []),
+    });
 }

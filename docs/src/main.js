@@ -7,7 +7,7 @@
 // The page loads this script right after the viewer's block: the start-up picture shows at once
 // (early.js), then the module is loaded and compiled, and the viewer is bound to it once it is
 // ready.
-import {exerciseCalls} from './binding.js';
+import {labCalls} from './binding.js';
 import {showEarly} from './early.js';
 import {startExercises} from './exercises.js';
 import {keepForOffline} from './offline.js';
@@ -64,7 +64,7 @@ window.quadrelReady = compiled.then(whenBlockRead).then((Module) => {
 window.quadrelLabReady =
     Promise.all([compiled, window.quadrelReady, whenPageRead()]).then(([Module, viewer]) => {
         if (viewer)
-            window.quadrelLab = startExercises(exerciseCalls(Module), viewer);
+            window.quadrelLab = startExercises(labCalls(Module), viewer);
         return window.quadrelLab;
     });
 keepForOffline();

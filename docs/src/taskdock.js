@@ -4,13 +4,8 @@
 // task is closed; a line in the text says where it went meanwhile.
 import {element} from './dom.js';
 import {stroke} from './scaled.js';
+import {pageText} from './texts.js';
 
-export const kDockTexts = Object.freeze({
-    dock: 'задача',
-    close: 'закрыть задачу',
-    away: 'Задача открыта у просмотрщика наверху страницы.',
-    goThere: 'перейти к задаче',
-});
 
 // Returns draw(segments) for a task's picture of `picture`'s size: the canvas's backing store
 // follows its shown size in device pixels, and the segments are stroked there, as sharp as the
@@ -38,9 +33,9 @@ export function makeSharpPicture(canvas, picture) {
 // The dock's element after `stage`, empty but for its close button.
 function dockElement(stage) {
     const dock = element('section', 'live-task');
-    dock.setAttribute('aria-label', kDockTexts.dock);
+    dock.setAttribute('aria-label', pageText('page.lab.dock'));
     dock.hidden = true;
-    const close = element('button', 'live-task-close', kDockTexts.close);
+    const close = element('button', 'live-task-close', pageText('page.lab.close'));
     close.type = 'button';
     dock.appendChild(close);
     stage.after(dock);
@@ -49,8 +44,8 @@ function dockElement(stage) {
 
 // The line that stands in the text for a docked box, with a button that goes to it.
 function awayLine(goThere) {
-    const line = element('p', 'lab-away', `${kDockTexts.away} `);
-    const go = element('button', 'lab-goto', kDockTexts.goThere);
+    const line = element('p', 'lab-away', `${pageText('page.lab.away')} `);
+    const go = element('button', 'lab-goto', pageText('page.lab.go_there'));
     go.type = 'button';
     go.addEventListener('click', goThere);
     line.appendChild(go);
@@ -61,10 +56,12 @@ function awayLine(goThere) {
 function focusInText(box) {
     if (!box)
         return;
-    box.scrollIntoView({block: 'nearest'});
-    const next = box.querySelector('.lab-next');
-    if (next)
-        next.focus({preventScroll: true});
+    const next = box.querySelector('.lab-next') || box;
+    next.focus({preventScroll: true});
+    // The text renders its sections as they come into view, which can move the button: it is
+    // brought into view again once the section has its real height.
+    next.scrollIntoView({block: 'center'});
+    requestAnimationFrame(() => next.scrollIntoView({block: 'center'}));
 }
 
 // The dock inside the viewer's block `root`, right after its picture; null without a viewer.
@@ -78,8 +75,10 @@ export function makeTaskDock(root) {
     // dock: never one off the screen.
     const show = () => {
         root.scrollIntoView({block: 'start'});
-        if (open && open.focus)
+        if (open && open.focus) {
+            open.focus.scrollIntoView({block: 'nearest'});
             open.focus.focus({preventScroll: true});
+        }
     };
     const back = () => {
         if (!open)

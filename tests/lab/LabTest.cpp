@@ -165,7 +165,8 @@ TEST(PairExercise, RightPairsAreThoseTheWindowDrawsAlike) {
         for (const KindPair& pair : task.rightPairs) {
             CViewerModel window;
             window.StartUp();
-            for (const int key : KeysOf(task.statement)) {
+            EXPECT_EQ(task.viewerKeys, KeysOf(task.statement)) << code;
+            for (const int key : task.viewerKeys) {
                 window.PressKey(key);
             }
             window.RunCommand(FindProjectionRow(ProjectionStage::k3D, pair.proj3D)->commandId);
@@ -241,6 +242,9 @@ TEST(VertexExercise, CoordinatesAndPixelAreCheckedEachOnItsOwn) {
     EXPECT_NE(Check(task, {"240", "150", "-50", "-50"}).hint.find(" y"), std::string::npos);
     EXPECT_EQ(Check(task, {"240", "", "-50", "-50"}).outcome, Outcome::kIncomplete);
     EXPECT_EQ(Check(task, {"0x10", "160", "-50", "-50"}).outcome, Outcome::kIncomplete);
+    // A text that is not a number beside a right group is not a right answer.
+    EXPECT_EQ(Check(task, {"0x10", "160", "-50", "-50", "", "", "", "", "196", "93"}).outcome,
+              Outcome::kIncomplete);
 }
 
 // Every task of exercise 2 asks for a vertex in front of the singular planes and inside the

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -22,6 +23,7 @@
 #include "ScratchFolder.h"
 #include "docs/clip/VanishingPlaneClip.h"
 #include "figure/FigureFiles.h"
+#include "lab/Lab.h"
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
@@ -1535,12 +1537,37 @@ TEST(PageText, UnitsStayWithTheirNumbersAndTheMisspellingIsQuoted) {
     EXPECT_GT(quoted, 0);
 }
 
+// The tolerances that the exercises' statements give are the ones the lab checks with.
+TEST(PageFacts, ExerciseTolerancesAreTheLabs) {
+    // The lab reads the hypercube's files from the working directory, as the window does.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(QUADREL_SOURCE_DIR);
+    Facts facts;
+    const auto tolerance = [](int exercise, const std::string& label) {
+        const std::optional<Task> task = MakeTask(VariantCode{exercise, 0});
+        EXPECT_TRUE(task.has_value()) << exercise;
+        for (const AnswerField& field : task->fields) {
+            if (field.label == label) {
+                return Short(field.tolerance, 6);
+            }
+        }
+        ADD_FAILURE() << "exercise " << exercise << " has no field " << label;
+        return std::string();
+    };
+    facts["lab-tolerance-coordinate"] = tolerance(2, "x");
+    facts["lab-tolerance-denominator"] = tolerance(2, "W′");
+    facts["lab-tolerance-pixel"] = tolerance(2, "x пикселя");
+    facts["lab-tolerance-angle"] = tolerance(3, "α");
+    std::filesystem::current_path(before);
+    ExpectPageShows(facts, "lab-");
+}
+
 // Every fact on the page belongs to one of the tests above.
 TEST(PageFacts, EveryFactOnThePageIsChecked) {
     const std::vector<std::string> prefixes{"small-", "axis-",     "pair-",  "gost-",  "eye-",
                                             "pic-",   "twice-",    "fixed-", "sheet-", "scenario-",
                                             "timer-", "polytope-", "keys-",  "names-", "cell5-",
-                                            "file-",  "clip-"};
+                                            "file-",  "clip-",     "lab-"};
     for (const auto& fact : PageFacts(Page())) {
         const std::string& key = fact.first;
         EXPECT_TRUE(std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) {

@@ -48,7 +48,7 @@ const frame = (page) => page.evaluate(
 
 // Where the open task stands: every part the student needs and the focus, against the screen.
 function dockedState(lab) {
-    const box = document.querySelector(`[data-lab="${lab}"]`);
+    const box = document.querySelector(`[data-exercise="${lab}"]`);
     const onScreen = (node) => {
         if (!node)
             return null;
@@ -57,7 +57,8 @@ function dockedState(lab) {
             r.right <= innerWidth + 0.5 && r.width > 0;
     };
     const focused = document.activeElement;
-    const taskCanvas = box.querySelector('.lab-canvas');
+    const shown = box.querySelector('.lab-canvas');
+    const taskCanvas = shown && !shown.hidden ? shown : null;
     const controls = [...box.querySelectorAll('button, input')].filter((n) => n.getClientRects().length);
     return {
         docked: box.closest('#live .live-task') !== null,
@@ -67,7 +68,7 @@ function dockedState(lab) {
             (taskCanvas.width === Math.round(taskCanvas.clientWidth * devicePixelRatio) &&
              taskCanvas.height === Math.round(taskCanvas.clientHeight * devicePixelRatio)),
         check: onScreen(box.querySelector('.lab-check')),
-        firstField: onScreen(box.querySelector('input') || box.querySelector('.lab-check')),
+        firstField: onScreen(box.querySelector('.lab-answer input') || box.querySelector('.lab-check')),
         focusInBox: box.contains(focused),
         focusOnScreen: onScreen(focused),
         lowest: Math.min(...controls.map((n) => n.getBoundingClientRect().height)),
@@ -76,7 +77,7 @@ function dockedState(lab) {
 
 // Presses «новая задача» of `lab` as a keyboard user does: Tab reaches it in the text, Enter.
 async function newTask(page, lab) {
-    await page.$eval(`[data-lab="${lab}"] .lab-next`, (node) => {
+    await page.$eval(`[data-exercise="${lab}"] .lab-next`, (node) => {
         node.scrollIntoView({block: 'center'});
         node.focus();
     });
@@ -89,8 +90,8 @@ async function tabsToFirstControl(page, lab) {
     for (let tabs = 1; tabs <= 10; ++tabs) {
         await page.keyboard.press('Tab');
         const there = await page.evaluate((name) => {
-            const box = document.querySelector(`[data-lab="${name}"]`);
-            const first = box.querySelector('input') || box.querySelector('.lab-check');
+            const box = document.querySelector(`[data-exercise="${name}"]`);
+            const first = box.querySelector('.lab-answer input') || box.querySelector('.lab-check');
             return document.activeElement === first;
         }, lab);
         if (there)
@@ -113,47 +114,127 @@ async function checkDocked(page, device, lab) {
     check(tabs <= kMostTabs, `${what}: ${tabs} Tabs from the picture to the task's first control`);
 }
 
-// Types into the field `name` of `lab` and presses Enter there; the verdict's class and text.
-async function answerWithEnter(page, lab, values) {
-    for (const [name, value] of Object.entries(values)) {
-        const field = `[data-lab="${lab}"] input[name="${name}"]`;
-        await page.$eval(field, (input) => {
-            input.value = '';
-        });
-        await page.focus(field);
+// ---- answers, right, wrong and at the edge, for every exercise --------------------------------
+
+// The numbers of the teacher's key that follow «=» (fields), or all of them in order (a matrix).
+const keyFields = (key) => [...key.matchAll(/= (−?[\d ]+(?:,\d+)?) ±/g)].map((m) => m[1]);
+const keyNumbers = (key) => [...key.matchAll(/−?\d+(?:,\d+)?/g)].map((m) => m[0]);
+const shifted = (text, by) => String(Number(text.replace('−', '-').replace(',', '.')) + by).replace('.', ',');
+const degrees = (text) => shifted(String(Number(text.replace(',', '.')) * 180 / Math.PI), 0);
+const replaced = (values, i, value) => values.map((v, j) => (j === i ? value : v));
+
+// A figure's two files from the key of exercise 7: its vertex lines and its edges; `drop` edges
+// left out of the matrix.
+function figureFiles(work, key, drop) {
+    const vertices = key.slice(key.indexOf(':') + 1, key.indexOf('x ') + 1).trim();
+    const count = vertices.split('\n').length - 1;
+    const matrix = Array.from({length: count}, () => Array(count).fill(0));
+    const edges = [...key.matchAll(/(\d+)–(\d+)/g)].slice(drop);
+    for (const [, a, b] of edges) {
+        matrix[a][b] = 1;
+        matrix[b][a] = 1;
+    }
+    const files = [path.join(work, 'figure.txt'), path.join(work, 'figurem.txt')];
+    fs.writeFileSync(files[0], `${vertices.replace(/\n?x$/, '\nx')}`);
+    fs.writeFileSync(files[1], matrix.map((row) => row.join(' ')).join('\n') + '\n');
+    return files;
+}
+
+// code, what is typed, how it is made from the key, the verdict's class, and a text the hint or
+// the verdict must hold.
+const kCases = [
+    ['1-7', 'the pair of the key', (key) => ({pair: keyNumbers(key).slice(-2)}), 'lab-right'],
+    ['1-7', 'another pair', () => ({pair: ['1', '1']}), 'lab-wrong', 'проекц'],
+    ['2-7', 'every stage', (key) => ({fields: keyFields(key)}), 'lab-right'],
+    ['2-7', 'the pixel alone right', (key) => ({fields: replaced(keyFields(key), 0, shifted(keyFields(key)[0], 5))}),
+     'lab-wrong', 'x'],
+    ['2-7', 'x as 0x10', (key) => ({fields: replaced(keyFields(key), 0, '0x10')}), 'lab-incomplete', 'не число'],
+    ['3-7', 'α and β', (key) => ({fields: keyFields(key)}), 'lab-right'],
+    ['3-7', 'α 0.01 off', (key) => ({fields: replaced(keyFields(key), 0, shifted(keyFields(key)[0], 0.01))}),
+     'lab-wrong', 'α'],
+    ['3-7', 'degrees', (key) => ({fields: keyFields(key).map(degrees)}), 'lab-wrong', 'градус'],
+    ['4-7', 'the matrix', (key) => ({fields: keyNumbers(key).slice(0, 20)}), 'lab-right'],
+    ['4-7', 'the shift of z wrong', (key) => ({fields: replaced(keyNumbers(key).slice(0, 20), 14, '0')}),
+     'lab-wrong', 'm35'],
+    ['5-7', 'the standard of the key', (key) => ({choice: keyNumbers(key)[0]}), 'lab-right'],
+    ['5-7', 'another standard', (key) => ({choice: keyNumbers(key)[0] === '1' ? '2' : '1'}), 'lab-wrong'],
+    ['6-7', 'W′, t and the point', (key) => ({fields: keyFields(key)}), 'lab-right'],
+    ['6-7', 't 0.1 off', (key) => ({fields: replaced(keyFields(key), 2, shifted(keyFields(key)[2], 0.1))}),
+     'lab-wrong', 't'],
+    ['7-7', 'the figure', (key, work) => ({files: figureFiles(work, key, 0)}), 'lab-right'],
+    ['7-7', 'an edge left out', (key, work) => ({files: figureFiles(work, key, 1)}), 'lab-wrong'],
+];
+
+// Opens a variant as a keyboard user does: its code typed into «вариант», Enter.
+async function openByCode(page, code) {
+    const box = `[data-exercise="${code.split('-')[0]}"]`;
+    await page.$eval(`${box} .lab-code`, (input) => {
+        input.value = '';
+        input.scrollIntoView({block: 'center'});
+        input.focus();
+    });
+    await page.keyboard.type(code);
+    await page.keyboard.press('Enter');
+    return page.$eval(`${box} .lab-key p`, (p) => p.textContent);
+}
+
+// The viewer's menus to the pair [proj3d, proj2d]: the items of each projection menu tried in
+// turn until the viewer has the wanted kind.
+async function choosePair(page, pair) {
+    await page.evaluate(([proj3d, proj2d]) => {
+        const items = (menu) => [...document.querySelectorAll('.live-menubar > li')]
+            .find((li) => li.querySelector(':scope > button').textContent === menu)
+            .querySelectorAll('button[data-command]');
+        for (const [menu, stage, want] of [['проекция на 3D', 'proj3d', proj3d], ['проекция на 2D', 'proj2d', proj2d]]) {
+            for (const button of items(menu)) {
+                if (window.quadrel.kinds()[stage] === Number(want))
+                    break;
+                button.click();
+            }
+        }
+    }, pair);
+}
+
+async function giveAnswer(page, box, answer) {
+    if (answer.pair)
+        await choosePair(page, answer.pair);
+    if (answer.choice)
+        await page.$eval(`${box} input[value="${answer.choice}"]`, (radio) => radio.click());
+    if (answer.files) {
+        const inputs = await page.$$('#live input[type=file]');
+        await inputs[0].uploadFile(answer.files[0]);
+        await inputs[1].uploadFile(answer.files[1]);
+        await page.click('#live .live-load');
+        await page.waitForFunction(() => !document.querySelector('#live .live-load').disabled);
+    }
+    for (const [i, value] of (answer.fields || []).entries()) {
+        await page.focus(`${box} input[name="f${i}"]`);
         await page.keyboard.type(value);
     }
+    await page.focus(answer.fields ? `${box} input[name="f0"]` : `${box} .lab-check`);
     await page.keyboard.press('Enter');
-    return page.$eval(`[data-lab="${lab}"] .lab-verdict`, (v) => ({kind: v.className, text: v.textContent}));
 }
 
-// α and β from the lengths that the task states, by the page's length formulas.
-function angles(lengths) {
-    const [x, y, z] = lengths.split(' ').map(Number);
-    const sinBeta = Math.sqrt((1 - y * y) / (x * x));
-    const cosBeta = Math.sqrt(1 - sinBeta * sinBeta);
-    const sinAlpha = Math.sqrt((1 - z * z) / (cosBeta * cosBeta * x * x));
-    return [Math.asin(sinAlpha), Math.asin(sinBeta)];
-}
-
-// Right, wrong and edge answers, typed as students type them; Enter checks each.
-async function answers(page, device) {
-    const lengths = await page.$eval('[data-lab="angles"]', (box) => box.dataset.lengths);
-    const [alpha, beta] = angles(lengths);
-    const comma = (v) => v.toFixed(5).replace('.', ',');
-    const cases = [
-        ['right, decimal comma', {a0: comma(alpha), a1: comma(beta)}, 'lab-right'],
-        ['right, point and spaces', {a0: ` ${alpha.toFixed(5)} `, a1: beta.toFixed(5)}, 'lab-right'],
-        ['wrong by 0.01', {a0: comma(alpha + 0.01), a1: comma(beta)}, 'lab-wrong'],
-        ['hexadecimal', {a0: '0x1', a1: comma(beta)}, 'lab-wrong'],
-        ['binary', {a0: '0b1', a1: comma(beta)}, 'lab-wrong'],
-        ['exponent', {a0: '1e-1', a1: comma(beta)}, 'lab-wrong'],
-    ];
-    for (const [what, values, kind] of cases) {
-        const verdict = await answerWithEnter(page, 'angles', values);
-        check(verdict.kind.includes(kind), `${device[0]}: angles, ${what}: «${verdict.text}»`);
-        if (['hexadecimal', 'binary', 'exponent'].includes(what))
-            same(verdict.text, 'Введите оба угла числами.', `${device[0]}: angles, ${what}`);
+async function answers(page, device, work) {
+    for (const [code, what, make, kind, said] of kCases) {
+        const key = await openByCode(page, code);
+        const box = `[data-exercise="${code.split('-')[0]}"]`;
+        await giveAnswer(page, box, make(key, work));
+        const verdict = await page.$eval(`${box}`, (b) => {
+            const hint = b.querySelector('.lab-hint-button');
+            if (!hint.hidden)
+                hint.click();
+            const v = b.querySelector('.lab-verdict');
+            return {kind: v.className, text: `${v.textContent} ${b.querySelector('.lab-hint').textContent}`};
+        });
+        check(verdict.kind.includes(kind), `${device[0]}: ${code}, ${what}: «${verdict.text}» (${verdict.kind})`);
+        if (code.startsWith('1-') && kind === 'lab-right') {
+            // The viewer stands in the task's state: with the right pair it draws the task's picture.
+            const [shown, asked] = await page.evaluate((c) => [window.quadrel.segments().flat(), window.quadrelLab.picture(c)], code);
+            same(shown, asked, `${device[0]}: ${code}: the viewer's picture with the right pair`);
+        }
+        if (said)
+            check(verdict.text.includes(said), `${device[0]}: ${code}, ${what}: «${verdict.text}» says nothing of ${said}`);
     }
 }
 
@@ -165,7 +246,7 @@ async function scenarioStops(page, device) {
     });
     await new Promise((resolve) => setTimeout(resolve, 100));
     check(await page.evaluate(() => window.quadrel.ticks()) > 0, `${device[0]}: the scenario did not start`);
-    await newTask(page, 'pair');
+    await newTask(page, 1);
     const ticks = await page.evaluate(() => window.quadrel.ticks());
     await new Promise((resolve) => setTimeout(resolve, 100));
     same(await page.evaluate(() => window.quadrel.ticks()), ticks, `${device[0]}: ticks after a new task`);
@@ -174,8 +255,9 @@ async function scenarioStops(page, device) {
 async function closeTask(page, device, lab) {
     await page.$eval('#live .live-task-close', (node) => node.focus());
     await page.keyboard.press('Enter');
+    await frame(page);
     const state = await page.evaluate((name) => {
-        const box = document.querySelector(`[data-lab="${name}"]`);
+        const box = document.querySelector(`[data-exercise="${name}"]`);
         const r = document.activeElement.getBoundingClientRect();
         return {
             inText: !box.closest('#live'),
@@ -187,7 +269,7 @@ async function closeTask(page, device, lab) {
     same(state, {inText: true, focus: 'lab-next', onScreen: true, away: 0}, `${device[0]}: closing task ${lab}`);
 }
 
-async function onDevice(browser, url, device) {
+async function onDevice(browser, url, device, work) {
     const [, width, height, ratio, touch] = device;
     const page = await browser.newPage();
     page.on('pageerror', (error) => check(false, `${device[0]}: page error: ${error.message}`));
@@ -195,15 +277,15 @@ async function onDevice(browser, url, device) {
     await page.goto(url);
     await page.evaluate(() => window.quadrelLabReady);
     await scenarioStops(page, device);
-    await checkDocked(page, device, 'pair');
-    for (const lab of ['vertex', 'angles']) {
-        await newTask(page, lab);
-        check(await page.$$eval('[data-lab="pair"]', (b) => !b[0].closest('#live')),
-              `${device[0]}: the pair task stays docked beside ${lab}`);
-        await checkDocked(page, device, lab);
+    await checkDocked(page, device, 1);
+    for (const exercise of [2, 3, 4, 5, 6, 7]) {
+        await newTask(page, exercise);
+        check(await page.$$eval('[data-exercise="1"]', (b) => !b[0].closest('#live')),
+              `${device[0]}: exercise 1 stays docked beside exercise ${exercise}`);
+        await checkDocked(page, device, exercise);
     }
-    await answers(page, device);
-    await closeTask(page, device, 'angles');
+    await answers(page, device, work);
+    await closeTask(page, device, 7);
     await page.close();
 }
 
@@ -215,7 +297,7 @@ async function main() {
     const url = pathToFileURL(path.resolve(options.page)).href;
     const {browser, profile} = await launch(work);
     for (const device of kDevices)
-        await onDevice(browser, url, device);
+        await onDevice(browser, url, device, work);
     await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});
 }

@@ -85,16 +85,6 @@ class Renderer {
         this.run([...this.sceneArguments(scene), '-o', png]);
         return {failed: false, lines, pixels: darkPixels(fs.readFileSync(png))};
     }
-
-    // One vertex of the scene as --trace prints it: its model coordinates and its pixel.
-    trace(scene, vertex) {
-        const traced = this.run([...this.sceneArguments(scene), '--trace', String(vertex)]);
-        if (traced.status !== 0)
-            throw new Error(`quadrel-render --trace: ${traced.stderr}`);
-        const model = /model: x=(\S+) y=(\S+) z=(\S+) q=(\S+)/.exec(traced.stdout);
-        const pixel = /pixel: \((-?\d+), (-?\d+)\)/.exec(traced.stdout);
-        return {model: model.slice(1).map(Number), pixel: pixel.slice(1).map(Number)};
-    }
 }
 
 // ---- the page's own script under node, given the calls that the page should make ---------------
@@ -413,121 +403,6 @@ const kProjectionItems = [
     [['проекция на 3D', 'центральные', 'чеырёхточечная'], 'proj3d', 10],
 ];
 const kHypercube = ['файл', 'загрузить', 'гиперкуб'];
-
-// ---- the exercises: each kind solved through the page, a right and a wrong answer ------------
-
-const kPairs3D = kProjectionItems.filter(([, stage]) => stage === 'proj3d');
-const kPairs2D = kProjectionItems.filter(([, stage]) => stage === 'proj2d');
-
-// Presses a task's button and returns its box's data and the verdict that follows.
-async function pressTaskButton(page, lab, action) {
-    // The text above renders as it comes into view: the button's place settles first.
-    const selector = `[data-lab="${lab}"] .lab-${action}`;
-    await page.$eval(selector, (button) => button.scrollIntoView({block: 'center'}));
-    await page.evaluate(
-        () =>
-            new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-    await page.click(selector);
-    return page.evaluate((name) => {
-        const box = document.querySelector(`[data-lab="${name}"]`);
-        const verdict = box.querySelector('.lab-verdict');
-        return {data: {...box.dataset}, verdict: verdict.className, text: verdict.textContent};
-    }, lab);
-}
-
-async function typeAnswer(page, lab, values) {
-    for (const [name, value] of Object.entries(values)) {
-        const field = `[data-lab="${lab}"] input[name="${name}"]`;
-        await page.$eval(field, (input) => {
-            input.value = '';
-        });
-        await page.type(field, value);
-    }
-}
-
-const answerText = (value, digits) => value.toFixed(digits).replace('.', ',');
-
-function checkVerdict(result, right, what) {
-    check(
-        result.verdict.includes(right ? 'lab-right' : 'lab-wrong'),
-        `${what}: the page says «${result.text}»`);
-}
-
-// 1: the pair is found by drawing the task's state with quadrel-render in every pair of the
-// menus, and chosen in the viewer's menus.
-async function solvePairTask(page, renderer) {
-    const task = await pressTaskButton(page, 'pair', 'next');
-    const target = await page.evaluate(() => window.quadrelLab.pairTarget());
-    const keys = task.data.keys.split(' ');
-    let right = null;
-    let wrong = null;
-    for (const [path3D, , proj3d] of kPairs3D) {
-        for (const [path2D, , proj2d] of kPairs2D) {
-            const lines = renderer.lines({keys, proj3d, proj2d, scenario: 0, files: null}).flat();
-            const same = JSON.stringify(lines) === JSON.stringify(target);
-            if (same && !right)
-                right = [path3D, path2D];
-            if (!same && !wrong)
-                wrong = [path3D, path2D];
-        }
-    }
-    if (!check(right !== null, `the pair task's picture (keys ${keys}) is drawn by no pair`))
-        return;
-    console.log(`pair task: keys ${keys}, solved by ${right[0].at(-1)} with ${right[1].at(-1)}`);
-    for (const [answer, isRight] of [[right, true], [wrong, false]]) {
-        await choose(page, answer[0]);
-        await choose(page, answer[1]);
-        const result = await pressTaskButton(page, 'pair', 'check');
-        checkVerdict(
-            result, isRight, `pair task, ${answer[0].join(' › ')} with ${answer[1].join(' › ')}`);
-    }
-}
-
-// 2: vertex 0 as quadrel-render traces it after the task's keys.
-async function solveVertexTask(page, renderer) {
-    const task = await pressTaskButton(page, 'vertex', 'next');
-    const [proj3d, proj2d] = task.data.pair.split(' ').map(Number);
-    const keys = task.data.keys.split(' ');
-    const traced = renderer.trace({keys, proj3d, proj2d, scenario: 0, files: null}, 0);
-    const pixel = (dx) => ({p0: String(traced.pixel[0] + dx), p1: String(traced.pixel[1])});
-    await typeAnswer(page, 'vertex', pixel(0));
-    checkVerdict(await pressTaskButton(page, 'vertex', 'check'), true, 'vertex task, the pixel');
-    await typeAnswer(page, 'vertex', pixel(3));
-    checkVerdict(
-        await pressTaskButton(page, 'vertex', 'check'), false, 'vertex task, a pixel 3 off');
-    const point = (dz) => Object.fromEntries(['x', 'y', 'z', 'q'].map(
-        (n, i) => [n, answerText(traced.model[i] + (n === 'z' ? dz : 0), 2)]));
-    await typeAnswer(page, 'vertex', point(2));
-    checkVerdict(await pressTaskButton(page, 'vertex', 'check'), false, 'vertex task, z 2 off');
-    await typeAnswer(page, 'vertex', point(0));
-    checkVerdict(await pressTaskButton(page, 'vertex', 'check'), true, 'vertex task, the 4D point');
-    await pressTaskButton(page, 'vertex', 'solve');
-    const steps = await page.$$eval('[data-lab="vertex"] .lab-steps li', (items) => items.length);
-    same(steps, keys.length + 2, 'vertex task: the solution\'s steps');
-}
-
-// 3: α and β from the lengths the task states, by the length formulas of the page.
-async function solveAnglesTask(page) {
-    const task = await pressTaskButton(page, 'angles', 'next');
-    const [x, y, z] = task.data.lengths.split(' ').map(Number);
-    const sinBeta = Math.sqrt((1 - y * y) / (x * x));
-    const cosBeta = Math.sqrt(1 - sinBeta * sinBeta);
-    const sinAlpha = Math.sqrt((1 - z * z) / (cosBeta * cosBeta * x * x));
-    const angles = (dAlpha) =>
-        ({a0: answerText(Math.asin(sinAlpha) + dAlpha, 5), a1: answerText(Math.asin(sinBeta), 5)});
-    await typeAnswer(page, 'angles', angles(0));
-    checkVerdict(
-        await pressTaskButton(page, 'angles', 'check'), true, `angles of kind ${task.data.code}`);
-    await typeAnswer(page, 'angles', angles(0.01));
-    checkVerdict(await pressTaskButton(page, 'angles', 'check'), false, 'angles, α 0.01 off');
-}
-
-async function solveExercises(page, renderer) {
-    await page.evaluate(() => window.quadrelLabReady);
-    await solvePairTask(page, renderer);
-    await solveVertexTask(page, renderer);
-    await solveAnglesTask(page);
-}
 
 async function main() {
     const options = parseArguments(process.argv.slice(2));
@@ -875,8 +750,6 @@ async function main() {
     model.loadFigure('24-cell');
     Object.assign(scene, {keys: [], proj2d: 1, files: polytope('24-cell')});
     await verify('the chooser: 24-cell');
-
-    await solveExercises(page, renderer);
 
     await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});
