@@ -94,7 +94,7 @@ Task MakeClipTask(LabRandom& random, CFigure& figure) {
     };
     task.groups = {{"W′ концов", 0, 2}, {"t", 2, 1}, {"оставленная точка", 3, 2}};
     const KindPair pair{first.code, second.code};
-    task.statement = std::string("Гиперкуб (загружен и сдвинут на (150, 50))") +
+    task.statement = "Гиперкуб (загружен и сдвинут на " + StartUpMoveText() + ")" +
                      (keys.empty() ? "" : ", затем клавиши " + KeyNames(keys)) +
                      "; пара проекций " + PairText(pair) + ". Ребро от вершины " + from + " " +
                      FormatPoint4(a, 3) + " к вершине " + to + " " + FormatPoint4(b, 3) +

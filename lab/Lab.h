@@ -53,6 +53,9 @@ LabRandom VariantRandom(const VariantCode& code);
 // The variant code of task `index` of a sheet or a quiz made with `seed`: each seed gives its own
 // sequence of numbers below kVariantNumberLimit.
 VariantCode SeededVariant(int exercise, std::uint64_t seed, int index);
+// The first `count` distinct codes of that sequence, in its order: the variants of a class's
+// worksheets or of a quiz, no two alike.
+std::vector<VariantCode> SeededVariants(int exercise, std::uint64_t seed, int count);
 
 // ---- numbers as a student writes them --------------------------------------------------------
 

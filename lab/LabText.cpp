@@ -5,6 +5,7 @@
 
 #include "model/Controls.h"
 #include "model/Texts.h"
+#include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
 
 namespace {
@@ -63,6 +64,10 @@ std::string FormatTuple(std::span<const double> values, int digits) {
 std::string FormatPoint4(const Point4D& point, int digits) {
     const double values[] = {point.x, point.y, point.z, point.q};
     return FormatTuple(values, digits);
+}
+
+std::string StartUpMoveText() {
+    return FormatTuple(std::vector<double>{kStartUpMove[0], kStartUpMove[1]}, 0);
 }
 
 std::string Join(std::span<const std::string> texts, const std::string& separator) {

@@ -17,6 +17,8 @@ std::string FormatTolerance(double tolerance);
 std::string FormatTuple(std::span<const double> values, int digits);
 // x, y, z, q of a point as «(x; y; z; q)».
 std::string FormatPoint4(const Point4D& point, int digits);
+// The window's move of a figure just loaded, «(150; 50)».
+std::string StartUpMoveText();
 // Texts joined with `separator`.
 std::string Join(std::span<const std::string> texts, const std::string& separator);
 

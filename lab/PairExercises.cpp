@@ -65,9 +65,8 @@ void ApplyKeys(CFigure& figure, std::span<const int> keys) {
 }
 
 std::string StartText(std::span<const int> keys) {
-    return "В просмотрщике: гиперкуб (загружен и сдвинут на (150, 50), как при запуске окна), "
-           "затем клавиши " +
-           KeyNames(keys) + ".";
+    return "В просмотрщике: гиперкуб (загружен и сдвинут на " + StartUpMoveText() +
+           ", как при запуске окна), затем клавиши " + KeyNames(keys) + ".";
 }
 
 }  // namespace
@@ -114,7 +113,7 @@ Task MakePairTask(LabRandom& random, CFigure& figure) {
     task.answer =
         (right.size() == 1 ? "Верна пара " : "Верна любая из пар: ") + Join(right, "; ") + ".";
     task.solution = {
-        "Гиперкуб загружен и сдвинут на (150, 50); клавиши " + KeyNames(keys) +
+        "Гиперкуб загружен и сдвинут на " + StartUpMoveText() + "; клавиши " + KeyNames(keys) +
             " дают его положение.",
         "Картинку задачи рисует пара " + PairText(target) +
             ", отрезков: " + std::to_string(task.picture.size()) + ".",
@@ -166,7 +165,7 @@ Task MakeVertexTask(LabRandom& random, CFigure& figure) {
     const Point4D start = figure.m_vertices[kTaskVertex];
     const Point4D startCentre = figure.m_center;
     const std::vector<int> keys = RandomKeys(random, 2, 4);
-    task.solution.push_back("После загрузки и сдвига на (150, 50): вершина " +
+    task.solution.push_back("После загрузки и сдвига на " + StartUpMoveText() + ": вершина " +
                             std::to_string(kTaskVertex) + " " + FormatPoint4(start, 3) +
                             ", центр " + FormatPoint4(startCentre, 3) + ".");
     for (const int key : keys) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 
 #include "lab/Lab.h"
@@ -69,11 +70,32 @@ LabRandom VariantRandom(const VariantCode& code) {
                      static_cast<std::uint64_t>(code.number));
 }
 
+namespace {
+
+// The generator of the variants of exercise `exercise` under `seed`.
+LabRandom SeededRandom(int exercise, std::uint64_t seed) {
+    return LabRandom(seed * 0x100000001b3u + static_cast<std::uint64_t>(exercise));
+}
+
+}  // namespace
+
 VariantCode SeededVariant(int exercise, std::uint64_t seed, int index) {
-    LabRandom random(seed * 0x100000001b3u + static_cast<std::uint64_t>(exercise));
+    LabRandom random = SeededRandom(exercise, seed);
     int number = 0;
     for (int i = 0; i <= index; ++i) {
         number = random.Below(kVariantNumberLimit);
     }
     return {exercise, number};
+}
+
+std::vector<VariantCode> SeededVariants(int exercise, std::uint64_t seed, int count) {
+    LabRandom random = SeededRandom(exercise, seed);
+    std::vector<VariantCode> codes;
+    while (static_cast<int>(codes.size()) < count) {
+        const VariantCode code{exercise, random.Below(kVariantNumberLimit)};
+        if (std::find(codes.begin(), codes.end(), code) == codes.end()) {
+            codes.push_back(code);
+        }
+    }
+    return codes;
 }

@@ -174,3 +174,11 @@ QByteArray PdfHandout(const ContactSheet& sheet) {
         }
     });
 }
+
+QByteArray PdfPages(const QPageLayout& layout, const PagePainter& paint) {
+    return PdfDocument(layout, paint);
+}
+
+void DrawPixelLines(QPainter& painter, const std::vector<PixelLine>& lines) {
+    DrawLines(painter, lines);
+}

@@ -3,6 +3,8 @@
 // Pictures as PDF through Qt's PDF writer, for print: the lines as vectors at the coordinates of
 // the SVG (pixel ends plus one half, one unit wide), the captions as real text in an embedded font.
 #include <QByteArray>
+#include <QPageLayout>
+#include <functional>
 #include <vector>
 
 #include "projection/LineRecorder.h"
@@ -16,3 +18,13 @@ QByteArray PdfPicture(int width, int height, const std::vector<PixelLine>& lines
 // name as the page's title and its pictures in a grid, each captioned as on the sheet. Its text
 // needs a QGuiApplication for the fonts.
 QByteArray PdfHandout(const ContactSheet& sheet);
+
+class QPainter;
+class QPdfWriter;
+
+// The document that `paint` paints into a writer of this layout, one painter unit a point, page
+// by page (writer.newPage()); empty when Qt's writer fails.
+using PagePainter = std::function<void(QPdfWriter& writer, QPainter& painter)>;
+QByteArray PdfPages(const QPageLayout& layout, const PagePainter& paint);
+// Lines of the canvas's pixels, as the pictures above draw them, in the painter's coordinates.
+void DrawPixelLines(QPainter& painter, const std::vector<PixelLine>& lines);

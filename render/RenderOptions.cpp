@@ -18,6 +18,7 @@
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
 #include "projection/ProjectionKinds.h"
+#include "render/Assessment.h"
 #include "render/FramePlan.h"
 #include "render/OutputFile.h"
 
@@ -93,6 +94,24 @@ constexpr ErrorRow kErrorTexts[] = {
      "{most-variant}, for example 2-4817"},
     {RenderError::kTaskIsStill, 2, "картинка задачи не анимируется: .svg, .png или .pdf",
      "a task's picture is not animated: .svg, .png or .pdf"},
+    {RenderError::kBadExerciseList, 2,
+     "упражнения - номера из {assessable} через запятую, каждый один раз, например 1,2,3; "
+     "упражнение {figure-file-exercises} (ответ - файлы фигуры) проверяет только --task или "
+     "страница, в листы и тесты оно не входит",
+     "the exercises are numbers of {assessable} separated by commas, each once, such as 1,2,3; "
+     "exercise {figure-file-exercises} (answered with figure files) is checked by --task or the "
+     "page alone, not on worksheets or in quizzes"},
+    {RenderError::kOneKindOfOutput, 2, "--sheet, --task, --worksheet и --moodle - только по одному",
+     "--sheet, --task, --worksheet and --moodle: one at a time"},
+    {RenderError::kNeedsItsOutput, 2,
+     "--students задаёт листы --worksheet, --variants - тест --moodle, --tasks и --seed - "
+     "одно из двух",
+     "--students belongs to --worksheet, --variants to --moodle, --tasks and --seed to either"},
+    {RenderError::kWorksheetIsPdf, 2,
+     "листы заданий пишутся в PDF: имя выходного файла на .pdf, рядом пишется .csv",
+     "the worksheets are a PDF: an output name ending in .pdf, the .csv is written beside it"},
+    {RenderError::kQuizIsXml, 2, "тест Moodle пишется в XML: имя выходного файла на .xml или -",
+     "the Moodle quiz is XML: an output name ending in .xml, or -"},
 };
 
 bool ParseInt(std::string_view text, std::int64_t lowest, std::int64_t highest, int& value) {
@@ -249,8 +268,10 @@ constexpr OptionRow kOptionTable[] = {
          return RenderError::kUnknownFormat;
      }},
     {"--output", "-o", "ФАЙЛ", "FILE", nullptr, 0, 0,
-     "куда записать картинку (- - в стандартный вывод); другие файлы не пишутся",
-     "where to write the picture (- for standard output); no other file is written",
+     "куда записать картинку (- - в стандартный вывод); другие файлы не пишутся, кроме .csv "
+     "рядом с листами заданий",
+     "where to write the picture (- for standard output); no other file is written but the "
+     ".csv beside the worksheets",
      [](Row, Options o, Value v, std::string&) {
          o.output = v;
          return v.empty() ? RenderError::kEmptyName : RenderError::kNone;
@@ -279,6 +300,63 @@ constexpr OptionRow kOptionTable[] = {
          o.task = v;
          return RenderError::kNone;
      }},
+    {"--worksheet", nullptr, nullptr, nullptr, nullptr, 0, 0,
+     "листы заданий в PDF (-o ФАЙЛ.pdf): каждому студенту свои варианты упражнений --tasks, с "
+     "кодами, картинками и полями для ответов, в конце ключ со всеми ответами по кодам; рядом "
+     "ФАЙЛ.csv для журнала: студент, код, ответ",
+     "worksheets as a PDF (-o FILE.pdf): each student their own variants of the --tasks "
+     "exercises, with codes, pictures and answer fields, and at the end a key of every answer by "
+     "code; beside it FILE.csv for a gradebook: student, code, answer",
+     [](Row, Options o, Value, std::string&) {
+         o.worksheet = true;
+         return RenderError::kNone;
+     }},
+    {"--moodle", nullptr, nullptr, nullptr, nullptr, 0, 0,
+     "банк вопросов Moodle XML (-o ФАЙЛ.xml): по категории на упражнение, --variants вариантов "
+     "каждого, вопрос назван кодом варианта",
+     "a Moodle XML question bank (-o FILE.xml): a category for each exercise, --variants "
+     "variants of each, every question named by its variant code",
+     [](Row, Options o, Value, std::string&) {
+         o.moodle = true;
+         return RenderError::kNone;
+     }},
+    {"--tasks", nullptr, "1,2,3", "1,2,3", "{assessable}", 0, 0,
+     "упражнения листов или теста, номера через запятую; упражнение {figure-file-exercises} "
+     "(ответ - файлы фигуры) в них не входит",
+     "the exercises of the worksheets or the quiz, their numbers separated by commas; exercise "
+     "{figure-file-exercises} (answered with figure files) is not among them",
+     [](Row, Options o, Value v, std::string&) {
+         const std::optional<std::vector<int>> exercises = ParseExerciseList(v);
+         if (!exercises) {
+             return RenderError::kBadExerciseList;
+         }
+         o.exercises = *exercises;
+         o.lecturerOptions.emplace_back("--tasks");
+         return RenderError::kNone;
+     }},
+    {"--students", nullptr, "N", "N", "{students}", 1, kMostStudents,
+     "число студентов (листов), от {low} до {high}",
+     "the number of students (worksheets), {low} to {high}",
+     [](Row r, Options o, Value v, std::string&) {
+         o.lecturerOptions.emplace_back("--students");
+         return ReadNumber(r, v, o.students);
+     }},
+    {"--variants", nullptr, "N", "N", "{variants}", 1, kMostQuizVariants,
+     "число вариантов каждого упражнения в тесте, от {low} до {high}",
+     "the number of variants of each exercise in the quiz, {low} to {high}",
+     [](Row r, Options o, Value v, std::string&) {
+         o.lecturerOptions.emplace_back("--variants");
+         return ReadNumber(r, v, o.variants);
+     }},
+    {"--seed", nullptr, "S", "S", "{seed}", 0, 999999999,
+     "число, из которого выбираются варианты, от {low} до {high}: те же S и N дают те же листы и "
+     "тест",
+     "the number the variants are drawn from, {low} to {high}: the same S and N give the same "
+     "worksheets and quiz",
+     [](Row r, Options o, Value v, std::string&) {
+         o.lecturerOptions.emplace_back("--seed");
+         return ReadNumber(r, v, o.seed);
+     }},
     {"--help", "-h", nullptr, nullptr, nullptr, 0, 0, "эта справка", "this help",
      [](Row, Options o, Value, std::string&) {
          o.help = true;
@@ -297,12 +375,8 @@ std::string SizeText(int width, int height) {
     return std::to_string(width) + "x" + std::to_string(height);
 }
 
-// The codes of a kind table as runs: "1-10, 20".
-std::string CodeRuns(std::span<const ProjectionKind> kinds) {
-    std::vector<int> codes;
-    for (const ProjectionKind& kind : kinds) {
-        codes.push_back(kind.code);
-    }
+// Numbers as runs: "1-10, 20".
+std::string NumberRuns(std::vector<int> codes) {
     std::sort(codes.begin(), codes.end());
     std::string runs;
     for (std::size_t i = 0; i < codes.size();) {
@@ -317,6 +391,26 @@ std::string CodeRuns(std::span<const ProjectionKind> kinds) {
         i = last + 1;
     }
     return runs;
+}
+
+// The codes of a kind table as runs.
+std::string CodeRuns(std::span<const ProjectionKind> kinds) {
+    std::vector<int> codes;
+    for (const ProjectionKind& kind : kinds) {
+        codes.push_back(kind.code);
+    }
+    return NumberRuns(codes);
+}
+
+// The exercises that are not assessable (answered with figure files), as runs.
+std::string FigureFileExercises() {
+    std::vector<int> numbers;
+    for (const ExerciseKind& kind : ExerciseKinds()) {
+        if (!Assessable(kind)) {
+            numbers.push_back(kind.number);
+        }
+    }
+    return NumberRuns(numbers);
 }
 
 std::string Number(double value) {
@@ -346,6 +440,11 @@ std::vector<std::pair<std::string, std::string>> Facts() {
         {"most-steps", std::to_string(kMostSteps)},
         {"most-variant", std::to_string(kVariantNumberLimit - 1)},
         {"exercises", ExerciseNumbers()},
+        {"assessable", NumberRuns(AssessableExercises())},
+        {"figure-file-exercises", FigureFileExercises()},
+        {"students", std::to_string(defaults.students)},
+        {"variants", std::to_string(defaults.variants)},
+        {"seed", std::to_string(defaults.seed)},
         {"gif-budget", std::to_string(kGifPixelBudget)},
         {"figure-budget", std::to_string(kFigureWorkBudget)},
         {"steps-for-1000-vertices", std::to_string(MostStepsAndFrames(1000))},
@@ -389,19 +488,54 @@ ParsedCommandLine Refused(ParsedCommandLine&& parsed, RenderError error, std::st
     return std::move(parsed);
 }
 
+// The kinds of output asked for together, as their options: "--task --moodle".
+std::string KindsOfOutput(const RenderOptions& options) {
+    std::string names;
+    const auto add = [&](bool asked, const char* name) {
+        names += asked ? (names.empty() ? "" : " ") + std::string(name) : "";
+    };
+    add(options.contactSheet, "--sheet");
+    add(!options.task.empty(), "--task");
+    add(options.worksheet, "--worksheet");
+    add(options.moodle, "--moodle");
+    return names;
+}
+
 // The checks of the whole line, once every option is read.
 ParsedCommandLine CheckTogether(ParsedCommandLine parsed) {
     const RenderOptions& options = parsed.options;
     const OutputFormat format = ResolveFormat(options);
     const std::int64_t keys = static_cast<std::int64_t>(options.scene.keys.size());
     const std::int64_t ticks = options.scene.scenarioTicks;
+    const int kindsOfOutput =
+        static_cast<int>(options.contactSheet) + static_cast<int>(!options.task.empty()) +
+        static_cast<int>(options.worksheet) + static_cast<int>(options.moodle);
+    if (kindsOfOutput > 1) {
+        return Refused(std::move(parsed), RenderError::kOneKindOfOutput, KindsOfOutput(options));
+    }
+    for (const std::string& option : options.lecturerOptions) {
+        const bool taken = option == "--students"   ? options.worksheet
+                           : option == "--variants" ? options.moodle
+                                                    : options.worksheet || options.moodle;
+        if (!taken) {
+            return Refused(std::move(parsed), RenderError::kNeedsItsOutput, option);
+        }
+    }
+    if (options.worksheet && !options.output.empty() &&
+        (format != OutputFormat::kPdf || options.output == kStandardOutputName)) {
+        return Refused(std::move(parsed), RenderError::kWorksheetIsPdf, options.output);
+    }
+    if (options.moodle && !options.output.empty() && options.output != kStandardOutputName &&
+        (options.format != OutputFormat::kByName || !EndsWith(options.output, ".xml"))) {
+        return Refused(std::move(parsed), RenderError::kQuizIsXml, options.output);
+    }
     if (!options.task.empty() && format == OutputFormat::kGif) {
         return Refused(std::move(parsed), RenderError::kTaskIsStill, options.output);
     }
     if (options.output.empty() && options.traceVertex < 0 && options.task.empty()) {
         return Refused(std::move(parsed), RenderError::kNoOutput, "");
     }
-    if (!options.output.empty() && format == OutputFormat::kByName) {
+    if (!options.output.empty() && format == OutputFormat::kByName && !options.moodle) {
         return Refused(std::move(parsed), RenderError::kUnknownFormat, options.output);
     }
     // The output named, or the option at fault when there is none.

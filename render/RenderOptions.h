@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "render/RenderScene.h"
 
@@ -40,7 +41,15 @@ struct RenderOptions {
     int traceVertex = -1;  // -1: no trace
     bool quiet = false;    // no progress bar
     bool help = false;
-    std::string task;  // a variant code «K-N» of the lab: its task and key, and its picture
+    std::string task;        // a variant code «K-N» of the lab: its task and key, and its picture
+    bool worksheet = false;  // a class's worksheets, their key and gradebook
+    bool moodle = false;     // a question bank in Moodle's XML
+    std::vector<int> exercises;  // of the worksheets or the quiz; empty: every assessable one
+    int students = 30;           // worksheets
+    int variants = 10;           // of each exercise in the quiz
+    int seed = 1;                // of the worksheets' or the quiz's variants
+    // The options given that only a worksheet or a quiz takes (--tasks, --students, ...).
+    std::vector<std::string> lecturerOptions;
 };
 
 enum class RenderError {
@@ -71,6 +80,11 @@ enum class RenderError {
     kPrintFailed,
     kBadTaskCode,
     kTaskIsStill,
+    kBadExerciseList,
+    kOneKindOfOutput,
+    kNeedsItsOutput,
+    kWorksheetIsPdf,
+    kQuizIsXml,
 };
 
 // The Russian and English texts of an error and the exit status it ends the program with.

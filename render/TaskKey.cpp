@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 
+#include "model/Texts.h"
 #include "projection/LineRecorder.h"
 #include "qtpaint/PainterSurface.h"
 #include "render/PdfPicture.h"
@@ -10,11 +11,6 @@
 #include "render/SvgPicture.h"
 
 namespace {
-
-constexpr char kTaskHeading[] = "Задача ";
-constexpr char kChoicesHeading[] = "Варианты ответа:";
-constexpr char kKeyHeading[] = "Ключ преподавателя: ";
-constexpr char kSolutionHeading[] = "Решение:";
 
 bool WriteBytes(OutputFile& output, const QByteArray& bytes) {
     if (bytes.isEmpty()) {
@@ -40,25 +36,30 @@ QImage PaintLines(const std::vector<PixelLine>& lines) {
 
 std::string TaskKeyText(const Task& task) {
     const ExerciseKind* kind = FindExercise(task.code.exercise);
-    std::string text = kTaskHeading + FormatVariantCode(task.code) + ". " +
+    std::string text = Text(TextId::render_task_heading) + FormatVariantCode(task.code) + ". " +
                        (kind == nullptr ? "" : kind->title) + "\n" + task.statement + "\n";
     if (!task.choices.empty() && task.form == AnswerForm::kChoice) {
-        text += std::string(kChoicesHeading) + "\n";
+        text += std::string(Text(TextId::render_task_choices)) + "\n";
         for (std::size_t i = 0; i < task.choices.size(); ++i) {
             text += "  " + std::to_string(i + 1) + ". " + task.choices[i] + "\n";
         }
     }
-    text += kKeyHeading + task.answer + "\n" + kSolutionHeading + "\n";
+    text += std::string(Text(TextId::render_task_key)) + ": " + task.answer + "\n" +
+            Text(TextId::render_task_solution) + "\n";
     for (std::size_t i = 0; i < task.solution.size(); ++i) {
         text += "  " + std::to_string(i + 1) + ". " + task.solution[i] + "\n";
     }
     return text;
 }
 
+QByteArray TaskPicturePng(const Task& task) {
+    return EncodePng(PaintLines(task.picture));
+}
+
 bool WriteTaskPicture(const Task& task, OutputFormat format, OutputFile& output) {
     switch (format) {
         case OutputFormat::kPng:
-            return WriteBytes(output, EncodePng(PaintLines(task.picture)));
+            return WriteBytes(output, TaskPicturePng(task));
         case OutputFormat::kPdf:
             return WriteBytes(output,
                               PdfPicture(kTaskPictureWidth, kTaskPictureHeight, task.picture));

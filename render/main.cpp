@@ -14,9 +14,11 @@
 #include <string>
 
 #include "figure/FigureFiles.h"
+#include "render/Assessment.h"
 #include "render/ContactSheet.h"
 #include "render/FramePlan.h"
 #include "render/GifPicture.h"
+#include "render/LecturerOutputs.h"
 #include "render/OutputFile.h"
 #include "render/PdfPicture.h"
 #include "render/PngPicture.h"
@@ -310,6 +312,23 @@ int RunTask(const RenderOptions& options) {
     return 0;
 }
 
+// --worksheet and --moodle: the lecturer's files of the lab's variants.
+int RunLecturerOutput(const RenderOptions& options) {
+    std::error_code ignored;
+    if (options.worksheet && fs::is_directory(GradebookName(options.output), ignored)) {
+        return Fail(RenderError::kOutputIsFolder, GradebookName(options.output));
+    }
+    const std::unique_ptr<QGuiApplication> fonts = options.worksheet ? FontApplication() : nullptr;
+    const LecturerOutcome outcome =
+        options.worksheet ? WriteWorksheets(options) : WriteMoodleQuiz(options);
+    if (!outcome.figureRead) {
+        return Fail(RenderError::kVertexFile, options.scene.vertexFile);
+    }
+    return outcome.written ? 0
+                           : FailWrite(outcome.failedOutput,
+                                       outcome.cause != 0 ? outcome.cause : kEncoderFailed);
+}
+
 // The steps and frames that the figure at hand can afford, told before any of them is taken.
 int CheckFigureWork(const RenderOptions& options, const CFigure& figure) {
     const FigureWork work = EstimateFigureWork(options, figure.m_vertexCount);
@@ -330,6 +349,9 @@ int Render(RenderOptions& options) {
     }
     if (!options.task.empty()) {
         return RunTask(options);
+    }
+    if (options.worksheet || options.moodle) {
+        return RunLecturerOutput(options);
     }
     CViewerModel model;
     ScenePlayer player(options.scene, model);

@@ -2,6 +2,7 @@
 // the C++ tables where they live, as one JSON object into the file named by the one argument;
 // run in the source tree, where the start-up scene finds the figure files.
 // The page's modules import it as 'quadrel-contract' and the bundle carries it.
+#include <algorithm>
 #include <cstddef>
 #include <fstream>
 #include <iostream>
@@ -9,12 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "figure/Figure.h"
+#include "figure/FigureFiles.h"
 #include "figure/FigureForm.h"
 #include "model/Controls.h"
 #include "model/StatusTexts.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Dialog103.h"
 #include "model/resources/Menu102.h"
+#include "projection/ProjectionKinds.h"
 #include "web/PageTables.h"
 #include "web/QuadrelWeb.h"
 
@@ -165,6 +169,43 @@ std::string Figures() {
     return Lines('[', rows, ']', "  ");
 }
 
+// Every text each status pane can show, so that the page can make each pane as wide as its
+// widest text in whatever font it has: the figure pane's names of the chooser's figures and of a
+// student's own files, the projection panes' every kind, the last action's every action (the
+// action codes are those from kActionLoadFailed to kActionMoveQ that have a text).
+std::string PaneTexts() {
+    std::vector<std::vector<std::string>> panes(kStatusTextCount);
+    const auto add = [&panes](int pane, const std::string& text) {
+        std::vector<std::string>& texts = panes[static_cast<std::size_t>(pane)];
+        const std::string quoted = Quoted(text);
+        if (!text.empty() && std::find(texts.begin(), texts.end(), quoted) == texts.end()) {
+            texts.push_back(quoted);
+        }
+    };
+    for (const FigureChoice& figure : FigureChoices()) {
+        add(0, FigurePaneText(Text(figure.shownName)));
+    }
+    add(0, FigurePaneText(Text(kOwnFilesName)));
+    CFigure figure;
+    for (const ProjectionKind& kind : Proj2DKinds()) {
+        figure.m_proj2DKind = kind.code;
+        add(1, StatusTextsOf(kHypercubeSlot, figure)[1]);
+    }
+    for (const ProjectionKind& kind : Proj3DKinds()) {
+        figure.m_proj3DKind = kind.code;
+        add(2, StatusTextsOf(kHypercubeSlot, figure)[2]);
+    }
+    for (int action = kActionLoadFailed; action <= kActionMoveQ; ++action) {
+        figure.m_lastAction = action;
+        add(3, StatusTextsOf(kHypercubeSlot, figure)[3]);
+    }
+    std::vector<std::string> rows;
+    for (const std::vector<std::string>& texts : panes) {
+        rows.push_back(Lines('[', texts, ']', "    "));
+    }
+    return Lines('[', rows, ']', "  ");
+}
+
 // The catalogue's texts of the page's own script (the ids under "page."), in the page's language,
 // Russian, by id.
 std::string PageTexts() {
@@ -238,7 +279,8 @@ std::string Contract() {
     return Lines(
                '{',
                {Field("picture", picture), Field("statusPanes", Number(kStatusTextCount)),
-                Field("timer", timer), Field("effects", EffectFields()), Field("menu", MenuRows()),
+                Field("paneTexts", PaneTexts()), Field("timer", timer),
+                Field("effects", EffectFields()), Field("menu", MenuRows()),
                 Field("keys", KeyRows()), Field("dialog", Dialog()), Field("figures", Figures()),
                 Field("texts", PageTexts()), Field("files", Files()), Field("startUp", StartUp())},
                '}', "") +

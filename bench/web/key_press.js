@@ -19,11 +19,13 @@ async function metrics(cdp) {
 }
 
 // The main thread's ms per step, each step followed by the wait for the next frame, less the
-// same wait alone.
+// same wait alone. Each run starts a second after the last, when what the page does once the keys
+// pause (it tells assistive technology the texts) is done.
 async function perKey(tab, keys) {
     const {page, cdp} = tab;
     const nextFrame = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(r)));
     const run = async (step) => {
+        await new Promise((resolve) => setTimeout(resolve, 1000));
         const before = await metrics(cdp);
         for (let i = 0; i < keys; ++i) {
             await step(i);

@@ -74,10 +74,8 @@ export function showEarly(root, layout) {
         rect: [0, 0, kPicture.width, kPicture.height],
         segments: Int32Array.from(kStartUp.segments),
     });
-    kStartUp.status.forEach((text, i) => {
-        view.panes[i].textContent = text;
-    });
-    view.describe(kStartUp.status);
+    kStartUp.status.forEach((text, i) => view.strip.show(i, text));
+    view.strip.tellNow(kStartUp.status);
     const pending = [];
     keepActions(view, pending);
     buildChooser(view.chooser, chooserStandIn(pending), contract.figures, () => {});

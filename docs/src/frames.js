@@ -4,33 +4,37 @@
 import contract from './contract.js';
 import {rows} from './dom.js';
 
-const {picture: kPicture} = contract;
+const {picture: kPicture, statusPanes: kPanes} = contract;
 
-// Returns write(read): the status texts read(pane) onto their panes, the page written only where one
-// changed; describe(texts) is told them whenever one of them changes.
-function paneWriter(panes, describe) {
+// Returns write(read): the status texts read(pane) onto the strip, drawn again only where one
+// changed; the strip tells them, once the keys pause, whenever one of them changes.
+function paneWriter(strip) {
     const shown = [];
+    let told = false;
     return (read) => {
         let changed = false;
-        for (let i = 0; i < panes.length; ++i) {
+        for (let i = 0; i < kPanes; ++i) {
             const text = read(i);
             if (text !== shown[i]) {
                 shown[i] = text;
-                panes[i].textContent = text;
+                strip.show(i, text);
                 changed = true;
             }
         }
-        if (changed)
-            describe(shown);
+        if (changed && told)
+            strip.tell([...shown]);
+        else if (changed)
+            strip.tellNow([...shown]);  // the first texts at once, with the first picture
+        told = true;
     };
 }
 
-export function makeFrames(q, drawPicture, panes, describe) {
+export function makeFrames(q, drawPicture, strip) {
     let count = 0;
     let frameAsked = false;
     let shownOnce = false;
-    const statusTexts = () => rows(panes.length, q.status);
-    const writePanes = paneWriter(panes, describe);
+    const statusTexts = () => rows(kPanes, q.status);
+    const writePanes = paneWriter(strip);
     const followers = [];
 
     // One paint in the module, on screen: its marked area, and the status texts that changed.

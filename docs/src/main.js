@@ -68,3 +68,8 @@ window.quadrelLabReady =
         return window.quadrelLab;
     });
 keepForOffline();
+// A printed page carries every picture of the text, also those not yet scrolled to.
+window.addEventListener('beforeprint', () => {
+    for (const image of document.images)
+        image.loading = 'eager';
+});

@@ -1,11 +1,13 @@
 // The menu bar's keyboard, as the WAI-ARIA practices' menu bar pattern has it: the bar is one tab
 // stop; Left and Right go along the bar (in a submenu too, to the next menu), Up and Down along a
 // menu, Home and End to its ends; Enter, Space and Down open a menu, Right a submenu, Left closes
-// it; Escape closes everything and gives the focus back; Tab leaving the bar closes it.
+// it; Escape closes everything and gives the focus back; Tab leaving the bar closes it; a letter
+// goes to the next item of the menu whose text begins with it. Greyed items are reached too, and
+// announced as unavailable (aria-disabled).
 
-// The items of one list that the keyboard can reach: greyed ones are passed over.
+// The items of one list.
 const reachable = (list) => [...list.children].map((li) => li.querySelector(':scope > button'))
-    .filter((button) => button && !button.disabled);
+    .filter(Boolean);
 const entryOf = (button) => button.parentElement;
 const submenuOf = (button) => entryOf(button).querySelector(':scope > ul');
 const listOf = (button) => entryOf(button).parentElement;
@@ -91,6 +93,19 @@ function inMenu(button, key, move, state) {
     return keys[key];
 }
 
+// Type-ahead: the item after `button` in its list, wrapping, whose text begins with the letter
+// `key`; none for a key that is not one printable character.
+function typeAhead(button, key, move) {
+    if ([...key].length !== 1 || key.trim() === '')
+        return null;
+    const letter = key.toLocaleLowerCase();
+    const items = reachable(listOf(button));
+    const at = items.indexOf(button);
+    const next = [...items.slice(at + 1), ...items.slice(0, at + 1)].find(
+        (item) => item.textContent.trim().toLocaleLowerCase().startsWith(letter));
+    return next ? () => move.focus(next) : null;
+}
+
 export function bindMenuKeys(bar, state, giveBack) {
     const move = makeMover(bar, state);
     bar.addEventListener('keydown', (event) => {
@@ -104,8 +119,9 @@ export function bindMenuKeys(bar, state, giveBack) {
             event.preventDefault();
             return;
         }
-        const work = listOf(button) === bar ? onBar(button, event.key, move) :
-                                              inMenu(button, event.key, move, state);
+        const work = (listOf(button) === bar ? onBar(button, event.key, move) :
+                                               inMenu(button, event.key, move, state)) ||
+            typeAhead(button, event.key, move);
         if (work) {
             work();
             event.preventDefault();

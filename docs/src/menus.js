@@ -7,7 +7,8 @@
 // - the keyboard follows the menu bar pattern of the WAI-ARIA practices: one tab stop, the arrows,
 //   Home and End, Enter and Space; Escape closes and gives the focus back (giveBack()); Tab
 //   leaving the bar closes it.
-// Every submenu closes after a choice; greyed items take no click.
+// Every submenu closes after a choice; greyed items stay focusable (aria-disabled, as the pattern
+// has them) and take no click.
 import {element} from './dom.js';
 import {bindMenuKeys} from './menukeys.js';
 
@@ -154,12 +155,15 @@ export function buildMenu(bar, rows, run, giveBack) {
             continue;
         }
         button.dataset.command = String(row.id);
-        button.disabled = row.greyed;
+        if (row.greyed)
+            button.setAttribute('aria-disabled', 'true');
         if (row.toggles) {
             button.setAttribute('role', 'menuitemcheckbox');
             button.setAttribute('aria-checked', 'false');
         }
         button.addEventListener('click', () => {
+            if (row.greyed)
+                return;
             state.closeAll();
             run(row.id);
         });

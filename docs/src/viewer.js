@@ -4,7 +4,7 @@ import {bindModule} from './binding.js';
 import {buildChooser, loadPickedPair} from './chooser.js';
 import contract from './contract.js';
 import {makeKeysDialog} from './dialog.js';
-import {element, rows} from './dom.js';
+import {element} from './dom.js';
 import {makeFrames} from './frames.js';
 import {bindDrag, dragMapping} from './drag.js';
 import {makeFullScreenControls} from './fullscreen.js';
@@ -15,14 +15,15 @@ import {buildNumbersPanel} from './numbers.js';
 import {makeScenario} from './scenario.js';
 import {fitToScreen} from './screenfit.js';
 import {makeKeySteps} from './steps.js';
+import {makeStatusStrip} from './strip.js';
 import {pageText} from './texts.js';
 
 const {effects: kEffect, picture: kPicture, timer: kTimer} = contract;
 // The window's timer never runs faster than its floor, whatever period it is asked for.
 const kTickMs = Math.max(kTimer.periodMs, kTimer.floorMs);
 
-// The picture, named for assistive technology; describe(texts) tells, as its text alternative,
-// what the status strip tells: the figure and the two projections.
+// The picture, named for assistive technology; describe(texts) gives it, as its text
+// alternative, what the status strip tells: the figure and the two projections.
 function pictureCanvas() {
     const canvas = element('canvas', 'live-canvas');
     canvas.width = kPicture.width;
@@ -59,18 +60,14 @@ export function layout(root) {
     const stage = element('div', 'live-stage');
     const {canvas, describe} = pictureCanvas();
     stage.appendChild(canvas);
-    // The status strip is announced politely, as its texts change.
-    const statusBar = element('div', 'live-status');
-    statusBar.setAttribute('role', 'status');
-    const pane = () => statusBar.appendChild(element('span', 'live-pane'));
-    const panes = rows(contract.statusPanes, pane);
+    const strip = makeStatusStrip(describe);
     const keyPad = element('div', 'live-keys');
     const chooser = element('div', 'live-chooser');
     const controls = element('div', 'live-controls');
     controls.append(keyPad, dragMapping(), chooser);
-    root.append(bar, hint, stage, statusBar, controls);
-    fitToScreen(root, {above: [bar, hint], stage, statusBar});
-    return {menuBar, tools, canvas, describe, panes, keyPad, chooser};
+    root.append(bar, hint, stage, strip.statusBar, controls);
+    fitToScreen(root, {above: [bar, hint], stage, statusBar: strip.statusBar});
+    return {menuBar, tools, canvas, strip, keyPad, chooser};
 }
 
 // run(id) for the menu: the command in the module, then what it asks of the page.
@@ -173,7 +170,7 @@ function scenarioFollower(q, menuBar, repaint) {
 export function start(Module, root, pending = []) {
     const q = bindModule(Module);
     const view = layout(root);
-    const frames = makeFrames(q, makeScaledPicture(view.canvas), view.panes, view.describe);
+    const frames = makeFrames(q, makeScaledPicture(view.canvas), view.strip);
     const focusCanvas = () => view.canvas.focus({preventScroll: true});
     const steps = makeKeySteps(q, frames.repaint);
     const followScenario = scenarioFollower(q, view.menuBar, frames.repaint);
@@ -207,15 +204,18 @@ export function start(Module, root, pending = []) {
     const replayed = replay(pending, q, steps, runCommand, page).then(frames.repaint);
     frames.repaint();
     performance.mark('quadrel-keys');  // from here on a key is a step, not kept for later
-    return outside(q, frames, steps, runCommand, followScenario, replayed);
+    return outside(q, frames, runCommand, followScenario, {replayed, steps, strip: view.strip});
 }
 
 // What the viewer offers the rest of the page (its exercises) and the tests; `replayed` resolves
-// once what was done before the module was ready has been applied.
-function outside(q, frames, steps, runCommand, followScenario, replayed) {
+// once what was done before the module was ready has been applied; `steps`, the key steps;
+// `strip`, the status strip.
+function outside(q, frames, runCommand, followScenario, {replayed, steps, strip}) {
     return Object.freeze({
         segments: frames.segments,
         status: frames.statusTexts,
+        // The texts the status strip's panes show.
+        strip: strip.shown,
         kinds: () => ({proj3d: q.proj3d(), proj2d: q.proj2d()}),
         ticks: () => q.ticks(),
         // The key steps applied since the load: keys, on-screen keys and their repeats, drags.

@@ -153,6 +153,14 @@ TEST(LabGenerator, OneCodeOneTaskEachCodeItsOwn) {
     // Seeds give sheets of their own, and a seed always the same sheet.
     EXPECT_EQ(SeededVariant(2, 7, 3), SeededVariant(2, 7, 3));
     EXPECT_NE(SeededVariant(2, 7, 3), SeededVariant(2, 8, 3));
+    // A class's variants follow that sequence, no code twice.
+    const std::vector<VariantCode> codes = SeededVariants(3, 7, 200);
+    ASSERT_EQ(codes.size(), 200u);
+    EXPECT_EQ(codes[0], SeededVariant(3, 7, 0));
+    EXPECT_EQ(codes[1], SeededVariant(3, 7, 1));
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), codes[i]), 1) << i;
+    }
 }
 
 // Exercise 1: the window's own model, driven by the statement's keys and the menu items of each

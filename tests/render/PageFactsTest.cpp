@@ -1562,6 +1562,38 @@ TEST(PageFacts, ExerciseTolerancesAreTheLabs) {
     ExpectPageShows(facts, "lab-");
 }
 
+// Every quadrel-render command that the page's examples give is one that the program accepts.
+TEST(PageText, RenderCommandsOfTheExamplesParse) {
+    const std::string page = Page();
+    static const std::regex block(R"re(<pre[^>]*>([^<]*)</pre>)re");
+    int commands = 0;
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), block);
+         it != std::sregex_iterator(); ++it) {
+        std::istringstream lines(std::regex_replace((*it)[1].str(), std::regex("\\\\\n"), " "));
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t at = line.find("quadrel-render ");
+            if (at == std::string::npos || (at != 0 && line.rfind("$ ", 0) != 0)) {
+                continue;
+            }
+            // The words after the program's name, a quoted one as one word.
+            std::vector<std::string> words;
+            static const std::regex word(R"re("([^"]*)"|(\S+))re");
+            const std::string rest = line.substr(at + std::string("quadrel-render ").size());
+            for (auto w = std::sregex_iterator(rest.begin(), rest.end(), word);
+                 w != std::sregex_iterator(); ++w) {
+                words.push_back((*w)[1].matched ? (*w)[1].str() : (*w)[2].str());
+            }
+            std::vector<const char*> args;
+            for (const std::string& w : words) {
+                args.push_back(w.c_str());
+            }
+            EXPECT_EQ(ParseCommandLine(args).error, RenderError::kNone) << line;
+            ++commands;
+        }
+    }
+    EXPECT_GT(commands, 0);
+}
+
 // Every fact on the page belongs to one of the tests above.
 TEST(PageFacts, EveryFactOnThePageIsChecked) {
     const std::vector<std::string> prefixes{"small-", "axis-",     "pair-",  "gost-",  "eye-",

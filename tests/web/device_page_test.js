@@ -288,6 +288,26 @@ async function keyboardWalk(page) {
     await page.keyboard.up('Shift');
     await keys(page, 'Home', 'ArrowDown');
     same(await openMenus(page), ['файл'], 'keyboard: Home, Down opens файл');
+    // A greyed item is reached and announced, and Enter on it does nothing; a letter goes to the
+    // next item that begins with it.
+    await keys(page, 'ArrowRight');
+    same(await focused(page), 'тетраэдр', 'keyboard: the greyed item is reached');
+    same(await page.evaluate(() => document.activeElement.getAttribute('aria-disabled')), 'true',
+        'keyboard: the greyed item is announced as unavailable');
+    await keys(page, 'Enter');
+    same(await openMenus(page), ['файл', 'загрузить'], 'keyboard: Enter on a greyed item');
+    const letter = async (text) => {
+        const cdp = await page.target().createCDPSession();
+        for (const type of ['keyDown', 'keyUp'])
+            await cdp.send('Input.dispatchKeyEvent', {type, key: text, text});
+        await cdp.detach();
+    };
+    await letter('г');
+    same(await focused(page), 'гиперкуб', 'keyboard: type-ahead');
+    await letter('Е');
+    same(await focused(page), 'ещё', 'keyboard: type-ahead takes either case');
+    await letter('я');
+    same(await focused(page), 'ещё', 'keyboard: a letter no item begins with');
     await keys(page, 'Escape');
     same(await openMenus(page), [], 'keyboard: Escape closes');
     same(await focused(page), 'picture', 'keyboard: Escape gives the focus to the picture');
@@ -578,7 +598,8 @@ async function widestTexts(page) {
 // What is cut (its text wider or taller than its box) or drawn over a neighbour, by selector.
 const cutTexts = (page) => page.evaluate(() => {
     const found = [];
-    const cut = (e) => e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1;
+    const wider = (e) => e.scrollWidth > e.clientWidth + 1;
+    const cut = (e) => wider(e) || e.scrollHeight > e.clientHeight + 1;
     const boxes = (selector) => [...document.querySelectorAll(selector)].filter((e) => e.getClientRects().length);
     // The boxes of a text's lines as drawn.
     const lines = (e) => {
@@ -589,12 +610,19 @@ const cutTexts = (page) => page.evaluate(() => {
     // Lines that share more than a quarter of a line's height; a text's leading may touch the next.
     const meet = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 &&
         Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > Math.min(a.height, b.height) / 4;
-    for (const selector of ['.live-pane', '.live-key', '.live-label', '.live-ok', '.live-note']) {
+    // A status pane draws its text on a canvas over its line, as wide as the widest text it can
+    // show (its hidden lines of each): that line must hold them, and the panes not meet.
+    const kinds = [
+        {selector: '.live-pane', cut: (e) => wider(e.querySelector('.live-pane-widest')),
+         lines: (e) => [e.getBoundingClientRect()]},
+        ...['.live-key', '.live-label', '.live-ok', '.live-note'].map((selector) => ({selector, cut, lines})),
+    ];
+    for (const {selector, cut: isCut, lines: drawn} of kinds) {
         const all = boxes(selector);
-        all.filter(cut).forEach((e) => found.push(`${selector} «${e.textContent}» cut`));
+        all.filter(isCut).forEach((e) => found.push(`${selector} «${e.textContent}» cut`));
         for (let i = 0; i < all.length; ++i) {
             for (let j = i + 1; j < all.length; ++j) {
-                if (lines(all[i]).some((a) => lines(all[j]).some((b) => meet(a, b))))
+                if (drawn(all[i]).some((a) => drawn(all[j]).some((b) => meet(a, b))))
                     found.push(`${selector} «${all[i].textContent}» over «${all[j].textContent}»`);
             }
         }
@@ -666,7 +694,7 @@ async function earlyPresses(browser, folder) {
     await early.goto(url, {waitUntil: 'domcontentloaded'});
     await early.waitForFunction(() => performance.getEntriesByName('quadrel-first-picture').length);
     check(await early.evaluate(() => window.quadrel === undefined && document.querySelectorAll(
-        '#live canvas').length === 1), 'early: the start-up picture before the module');
+        '#live .live-canvas').length === 1), 'early: the start-up picture before the module');
     await press(early);
     await early.waitForFunction(() => true);
     held.continue();

@@ -9,6 +9,7 @@
 //
 // Usage: lab_page_test.js --page INDEX_HTML --work DIR
 'use strict';
+const childProcess = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const {pathToFileURL} = require('url');
@@ -230,6 +231,7 @@ async function answers(page, device, work) {
         check(verdict.kind.includes(kind), `${device[0]}: ${code}, ${what}: «${verdict.text}» (${verdict.kind})`);
         if (code.startsWith('1-') && kind === 'lab-right') {
             // The viewer stands in the task's state: with the right pair it draws the task's picture.
+            await frame(page);
             const [shown, asked] = await page.evaluate((c) => [window.quadrel.segments().flat(), window.quadrelLab.picture(c)], code);
             same(shown, asked, `${device[0]}: ${code}: the viewer's picture with the right pair`);
         }
@@ -289,6 +291,34 @@ async function onDevice(browser, url, device, work) {
     await page.close();
 }
 
+// The page printed as a handout, with a task open by the viewer: nothing to press or pick shows,
+// the live picture does, and every picture of the text has loaded by the time it is printed.
+async function printed(browser, url, work) {
+    const page = await browser.newPage();
+    await page.setViewport({width: 1366, height: 768, deviceScaleFactor: 1});
+    await page.goto(url);
+    await page.evaluate(() => window.quadrelLabReady);
+    await page.evaluate(() => window.quadrelLab.open('2-7'));
+    await page.emulateMediaType('print');
+    const shown = await page.evaluate(() => {
+        const visible = (node) => node.getClientRects().length > 0 && getComputedStyle(node).visibility !== 'hidden';
+        const controls = [...document.querySelectorAll('button, input[type=file], select, [role=menubar]')]
+            .filter(visible).map((node) => node.className || node.tagName);
+        const canvas = document.querySelector('#live .live-canvas');
+        return {controls, picture: visible(canvas) && canvas.getBoundingClientRect().width > 100};
+    });
+    same(shown, {controls: [], picture: true}, 'printed: the controls shown and the live picture');
+    const pdf = await page.pdf({format: 'A4', printBackground: false});
+    const unloaded = await page.evaluate(
+        () => [...document.images].filter((image) => !image.complete || image.naturalWidth === 0).length);
+    same(unloaded, 0, 'printed: pictures of the text not loaded');
+    const file = path.join(work, 'printed.pdf');
+    fs.writeFileSync(file, pdf);
+    const info = childProcess.execFileSync('pdfinfo', [file], {encoding: 'utf8'});
+    console.log(`printed: ${/Pages:\s+(\d+)/.exec(info)[1]} A4 pages`);
+    await page.close();
+}
+
 async function main() {
     const options = parseArguments(process.argv.slice(2));
     const work = path.resolve(options.work);
@@ -298,6 +328,7 @@ async function main() {
     const {browser, profile} = await launch(work);
     for (const device of kDevices)
         await onDevice(browser, url, device, work);
+    await printed(browser, url, work);
     await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});
 }

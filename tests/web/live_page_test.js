@@ -251,7 +251,7 @@ async function pageState(page) {
         await new Promise((resolve) => requestAnimationFrame(resolve));
         const canvas = document.querySelector('.live-canvas');
         return {
-            panes: [...document.querySelectorAll('.live-pane')].map((pane) => pane.textContent),
+            panes: window.quadrel.strip(),
             segments: window.quadrel.segments(),
             status: window.quadrel.status(),
             kinds: window.quadrel.kinds(),
@@ -487,11 +487,13 @@ async function main() {
     same(state.status[3], 'перемещение по OY', 'start-up: the last action');
     const menu = await page.evaluate(
         () => [...document.querySelectorAll('.live-menubar button')].map(
-            (b) => ({text: b.textContent, disabled: b.disabled})));
+            (b) => ({text: b.textContent, disabled: b.getAttribute('aria-disabled') === 'true',
+                     focusable: !b.disabled})));
     same(menu.map((m) => m.text), model.menuRows().map((r) => r.text), 'menu texts in order');
     same(
         menu.filter((m) => m.disabled).map((m) => m.text), ['тетраэдр', 'ещё', 'выход'],
         'greyed menu items');
+    check(menu.every((m) => m.focusable), 'greyed menu items stay focusable');
     const count = (name) => model.M[`_qd_${name}_count`]();
     const texts = (selector) =>
         page.evaluate((s) => [...document.querySelectorAll(s)].map((e) => e.textContent), selector);
@@ -533,6 +535,32 @@ async function main() {
         check(state.scrollY === 0, `key ${key.code}/${key.key}: the page scrolled`);
         check(state.focused, `key ${key.code}/${key.key}: the canvas kept the focus`);
     }
+
+    // Keys in a row change no element of the page (the strip's texts are drawn on its panes'
+    // canvases); once they pause, assistive technology is told the texts and the picture's
+    // description.
+    await page.evaluate(() => {
+        window.quadrelChanges = [];
+        new MutationObserver((list) => window.quadrelChanges.push(...list.map(
+            (m) => `${m.type} ${m.target.nodeName}.${m.target.className}`)))
+            .observe(document, {subtree: true, childList: true, attributes: true, characterData: true});
+    });
+    for (const key of kKeyCases.filter((k) => ['a', 's', 'Left'].includes(k.name))) {
+        await press(cdp, key);
+        model.key(key.name);
+        scene.keys.push(key.name);
+    }
+    state = await verify('keys in a row');
+    same(await page.evaluate(() => window.quadrelChanges), [], 'keys in a row: elements changed');
+    const told = () => page.evaluate(() => ({
+        said: [...document.querySelectorAll('[role=status].live-said > *')].map((e) => e.textContent),
+        described: document.querySelector('.live-canvas').getAttribute('aria-label'),
+    }));
+    await page.waitForFunction((texts) => [...document.querySelectorAll('.live-said > *')]
+        .map((e) => e.textContent).join('\n') === texts.join('\n'), {timeout: 10000}, state.status)
+        .catch(() => {});
+    same(await told(), {said: state.status, described: `Quadrel: ${state.status.slice(0, 3).join(', ')}`},
+         'keys paused: the texts told to assistive technology');
 
     // The on-screen keys.
     for (const name of ['s', 'PgUp', 'comma']) {
