@@ -22,7 +22,9 @@ constexpr const char* kSpareFolder = "/tmp/";
 
 // What the signal handler needs, kept where it can read it without a call: the temporary file of
 // the open output (changed only with the guarded signals blocked), the messages and the status.
-const char* volatile g_temporaryName = nullptr;
+// Several outputs may be open at once (a worksheet and its gradebook): a slot for each.
+constexpr std::size_t kTemporarySlots = 8;
+const char* volatile g_temporaryNames[kTemporarySlots] = {};
 volatile std::sig_atomic_t g_lineOpen = 0;
 int g_exitStatus = 4;
 
@@ -66,9 +68,11 @@ constexpr CauseRow kCauses[] = {
 };
 
 extern "C" void StopOnSignal(int number) {
-    const char* temporary = g_temporaryName;
-    if (temporary != nullptr) {
-        unlink(temporary);
+    for (const char* volatile& slot : g_temporaryNames) {
+        const char* temporary = slot;
+        if (temporary != nullptr) {
+            unlink(temporary);
+        }
     }
     for (std::size_t i = 0; i < kGuardedCount; ++i) {
         if (kGuardedSignals[i].number != number) {
@@ -105,6 +109,24 @@ public:
 private:
     sigset_t m_before{};
 };
+
+// Puts a temporary file's name where the signal handler removes it (the guarded signals blocked).
+void Guard(const char* name) {
+    for (const char* volatile& slot : g_temporaryNames) {
+        if (slot == nullptr) {
+            slot = name;
+            return;
+        }
+    }
+}
+
+void Unguard(const char* name) {
+    for (const char* volatile& slot : g_temporaryNames) {
+        if (slot == name) {
+            slot = nullptr;
+        }
+    }
+}
 
 // The folder part of a name, with its last slash; empty for a name in the working directory.
 std::string FolderOf(const std::string& path) {
@@ -328,7 +350,7 @@ bool OutputFile::MakeTemporary(const std::string& folder, bool unnamedOnly) {
         return false;
     }
     m_temporary = std::move(temporary);
-    g_temporaryName = m_temporary.c_str();
+    Guard(m_temporary.c_str());
     return true;
 }
 
@@ -410,7 +432,7 @@ bool OutputFile::PutInTargetsPlace() {
             std::string name = FreshName(FolderOf(m_target));
             if (LinkUnnamed(name)) {
                 m_temporary = std::move(name);
-                g_temporaryName = m_temporary.c_str();
+                Guard(m_temporary.c_str());
             } else if (errno != EEXIST || tries == kMostNameTries) {
                 return false;
             }
@@ -419,7 +441,7 @@ bool OutputFile::PutInTargetsPlace() {
     if (rename(m_temporary.c_str(), m_target.c_str()) != 0) {
         return false;
     }
-    g_temporaryName = nullptr;
+    Unguard(m_temporary.c_str());
     m_temporary.clear();
     return true;
 }
@@ -454,9 +476,13 @@ void OutputFile::Discard() {
     if (!m_temporary.empty()) {
         const SignalBlock block;
         unlink(m_temporary.c_str());
-        g_temporaryName = nullptr;
+        Unguard(m_temporary.c_str());
         m_temporary.clear();
     }
+}
+
+bool NamesStandardOutput(const std::string& path) {
+    return path == kStandardOutputName || NamedDescriptor(path) == STDOUT_FILENO;
 }
 
 FailureCause DescribeCause(int error) {

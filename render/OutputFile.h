@@ -10,6 +10,9 @@
 
 // The output name that means standard output.
 inline constexpr std::string_view kStandardOutputName = "-";
+// Whether `path` is "-" or a name of the standard output's own descriptor (/dev/stdout,
+// /dev/fd/1, /proc/self/fd/1), as the name is given.
+bool NamesStandardOutput(const std::string& path);
 // The cause of a failure that is no system call's: the picture's encoder refused.
 inline constexpr int kEncoderFailed = -1;
 

@@ -551,7 +551,7 @@ ParsedCommandLine CheckTogether(ParsedCommandLine parsed) {
     if (options.contactSheet && format == OutputFormat::kGif) {
         return Refused(std::move(parsed), RenderError::kSheetIsStill, named("--sheet"));
     }
-    if (options.traceVertex >= 0 && options.output == kStandardOutputName) {
+    if (options.traceVertex >= 0 && NamesStandardOutput(options.output)) {
         return Refused(std::move(parsed), RenderError::kTraceOnStandardOutput, "--trace");
     }
     if (keys + ticks > kMostSteps) {

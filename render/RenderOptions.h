@@ -22,8 +22,9 @@ inline constexpr std::int64_t kMostSteps = 1000000;
 inline constexpr std::int64_t kGifPixelBudget = 100000000000;
 // Each step and each frame scans the figure's adjacency matrix, n x n cells, and projects its n
 // vertices; the cells of all of them together, counted as n x (n + 1) a step, are held to this
-// many: about two minutes' work at the rate below, a little under the 1.27 G cells a second
-// measured on a current machine (a 1000-vertex figure of no edges: 29000 ticks in 22.9 s).
+// many: about two minutes' work at the rate below, between the 0.55 to 1.1 G cells a second of
+// a busy current machine and the 1.27 G of an idle one (a 1000-vertex figure of no edges: 29000
+// ticks in 22.9 s idle; 5000 ticks in 4.6 to 9.0 s, median 5.9, busy).
 inline constexpr std::int64_t kFigureWorkBudget = 120000000000;
 inline constexpr std::int64_t kMatrixCellsPerSecond = 1000000000;
 

@@ -306,7 +306,7 @@ int RunTask(const RenderOptions& options) {
          !output.Commit())) {
         return FailWrite(options.output, output.Error() != 0 ? output.Error() : kEncoderFailed);
     }
-    if (options.output != kStandardOutputName) {
+    if (!NamesStandardOutput(options.output)) {
         return Print(TaskKeyText(*task));
     }
     return 0;

@@ -15,6 +15,7 @@
 #include "figure/FigureForm.h"
 #include "model/Controls.h"
 #include "model/StatusTexts.h"
+#include "model/ViewAddress.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Dialog103.h"
 #include "model/resources/Menu102.h"
@@ -271,19 +272,31 @@ std::string Files() {
     return Object({Field("readLimit", Number(kFigureReadLimit)), Field("picked", picked)});
 }
 
+// The view's address: its bounds, and the faults qd_open_view gives by their names.
+std::string Address() {
+    const std::string faults =
+        Object({Field("none", Number(static_cast<int>(AddressFault::kNone))),
+                Field("empty", Number(static_cast<int>(AddressFault::kEmpty))),
+                Field("tooLong", Number(static_cast<int>(AddressFault::kTooLong))),
+                Field("malformed", Number(static_cast<int>(AddressFault::kMalformed))),
+                Field("ownFiles", Number(static_cast<int>(AddressFault::kOwnFiles)))});
+    return Object({Field("mostLength", Number(static_cast<int>(kMostAddressLength))),
+                   Field("mostEvents", Number(kMostAddressEvents)), Field("faults", faults)});
+}
+
 std::string Contract() {
     const std::string picture = Object(
         {Field("width", Number(kPagePictureWidth)), Field("height", Number(kPagePictureHeight))});
     const std::string timer = Object(
         {Field("periodMs", Number(kScenarioPeriodMs)), Field("floorMs", Number(kTimerFloorMs))});
-    return Lines(
-               '{',
-               {Field("picture", picture), Field("statusPanes", Number(kStatusTextCount)),
-                Field("paneTexts", PaneTexts()), Field("timer", timer),
-                Field("effects", EffectFields()), Field("menu", MenuRows()),
-                Field("keys", KeyRows()), Field("dialog", Dialog()), Field("figures", Figures()),
-                Field("texts", PageTexts()), Field("files", Files()), Field("startUp", StartUp())},
-               '}', "") +
+    return Lines('{',
+                 {Field("picture", picture), Field("statusPanes", Number(kStatusTextCount)),
+                  Field("paneTexts", PaneTexts()), Field("timer", timer),
+                  Field("effects", EffectFields()), Field("menu", MenuRows()),
+                  Field("keys", KeyRows()), Field("dialog", Dialog()), Field("figures", Figures()),
+                  Field("texts", PageTexts()), Field("files", Files()), Field("address", Address()),
+                  Field("startUp", StartUp())},
+                 '}', "") +
            "\n";
 }
 

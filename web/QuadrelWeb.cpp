@@ -13,6 +13,7 @@
 #include "model/FigureReading.h"
 #include "model/StatusTexts.h"
 #include "model/VertexNumbers.h"
+#include "model/ViewAddress.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Dialog103.h"
 #include "model/resources/Menu102.h"
@@ -82,6 +83,9 @@ struct WebViewer {
     std::string loadNote;
     std::string readingJson = ReadingJson(FigureReading{});
     std::string numbersJson;
+    ViewLog log;               // the events since the figure shown was loaded
+    std::string addressExtra;  // the fields of other programs in the address last opened
+    std::string text;          // the last address or command given to the page
 };
 
 WebViewer& Viewer() {
@@ -179,6 +183,7 @@ const char* ShownName(int choice) {
 // The hypercube as the start-up scene and the menu's "гиперкуб" load it.
 void ShowHypercube(WebViewer& viewer) {
     viewer.shownChoice = 0;
+    viewer.log.Clear();
     viewer.loadNote = ReadNote(viewer.model.Current());
     const FigureChoice& hypercube = FigureChoices()[0];
     viewer.readingJson = ReadingJson(ReadFigureFiles(ReadFigureBytes(hypercube.vertexFile),
@@ -211,7 +216,52 @@ int LoadRead(const char* vertexPath, const char* matrixPath, const FigureReading
     }
     const int loaded = viewer.model.LoadCurrent(vertexPath, matrixPath);
     viewer.shownChoice = ChoiceOf(vertexPath, matrixPath);
+    viewer.log.Clear();
     return loaded;
+}
+
+}  // namespace
+
+namespace {
+
+ViewAddress CurrentView(const WebViewer& viewer) {
+    const bool own = viewer.shownChoice == kOwnFiles;
+    return ViewAddress{own ? -1 : viewer.shownChoice, qd_proj3d(), qd_proj2d(), viewer.log.Events(),
+                       viewer.addressExtra};
+}
+
+// The scenario stopped, so that the next click starts its schedule from the beginning.
+void StopScenario(CViewerModel& model) {
+    if (model.ScenarioRunning()) {
+        model.ToggleScenario();
+    }
+}
+
+// The events of an address, each through the same call as the page's; the last frame is left
+// for the page's own paint. A scenario still running at the end is stopped: an address is a
+// still view.
+void Replay(WebViewer& viewer, const std::vector<ViewEvent>& events) {
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const ViewEvent& event = events[i];
+        switch (event.kind) {
+            case ViewEvent::Kind::kKey:
+                qd_key(event.virtualKey);
+                break;
+            case ViewEvent::Kind::kTick:
+                qd_tick();
+                break;
+            case ViewEvent::Kind::kScenarioStart:
+                StopScenario(viewer.model);
+                qd_click();
+                break;
+            case ViewEvent::Kind::kFrame:
+                if (i + 1 < events.size()) {
+                    qd_paint();
+                }
+                break;
+        }
+    }
+    StopScenario(viewer.model);
 }
 
 }  // namespace
@@ -230,6 +280,9 @@ QD_EXPORT int qd_key(int virtualKey) {
     WebViewer& viewer = Viewer();
     const bool taken = viewer.model.PressKey(virtualKey);
     viewer.picture.Mark(viewer.model.RepaintRect(kCanvasWidth, kCanvasHeight));
+    if (taken) {
+        viewer.log.Add({ViewEvent::Kind::kKey, virtualKey});
+    }
     return taken ? 1 : 0;
 }
 
@@ -250,6 +303,9 @@ QD_EXPORT int qd_command(int commandId) {
     if (commandId == kCmdHypercube) {
         ShowHypercube(viewer);
     }
+    if (effect == CommandEffect::kScenarioToggled && viewer.model.ScenarioRunning()) {
+        viewer.log.Add({ViewEvent::Kind::kScenarioStart});
+    }
     return CodeOf(effect);
 }
 
@@ -258,9 +314,12 @@ QD_EXPORT int qd_command_effect(int commandId) {
 }
 
 QD_EXPORT int qd_click(void) {
-    CViewerModel& model = Model();
-    model.ToggleScenario();
-    return model.ScenarioRunning() ? 1 : 0;
+    WebViewer& viewer = Viewer();
+    viewer.model.ToggleScenario();
+    if (viewer.model.ScenarioRunning()) {
+        viewer.log.Add({ViewEvent::Kind::kScenarioStart});
+    }
+    return viewer.model.ScenarioRunning() ? 1 : 0;
 }
 
 QD_EXPORT int qd_tick(void) {
@@ -269,6 +328,7 @@ QD_EXPORT int qd_tick(void) {
         return 0;
     }
     viewer.picture.Mark(viewer.model.RepaintRect(kCanvasWidth, kCanvasHeight));
+    viewer.log.Add({ViewEvent::Kind::kTick});
     return 1;
 }
 
@@ -300,6 +360,7 @@ QD_EXPORT int qd_paint(void) {
     viewer.status = frame.texts;
     viewer.status[0] = FigurePaneText(ShownName(viewer.shownChoice));
     viewer.picture.Draw(frame.drawing);
+    viewer.log.Add({ViewEvent::Kind::kFrame});
     return static_cast<int>(viewer.segments.size() / 4);
 }
 
@@ -577,6 +638,62 @@ QD_EXPORT double qd_axis_length(int stage, int code, int axis) {
     kind->project(ProjectionArrays{&unit, &image, 1}, kind->args);
     const double z = stage == 3 ? image.z : 0;
     return std::sqrt(image.x * image.x + image.y * image.y + z * z);
+}
+
+// The view shown as an address text (model/ViewAddress.h); empty when no address can carry it.
+QD_EXPORT const char* qd_view_address(void) {
+    WebViewer& viewer = Viewer();
+    viewer.text = viewer.log.Overflowed() ? std::string() : FormatViewAddress(CurrentView(viewer));
+    return viewer.text.c_str();
+}
+
+// quadrel-render's arguments for the view shown, as a JSON array of strings; [] when it cannot
+// play it.
+QD_EXPORT const char* qd_view_command(void) {
+    WebViewer& viewer = Viewer();
+    const FigureChoice* row = RowAt(FigureChoices(), viewer.shownChoice);
+    const bool other = row != nullptr && viewer.shownChoice != 0;
+    const RenderFiles files{other ? row->vertexFile : nullptr, other ? row->matrixFile : nullptr};
+    const std::vector<std::string> arguments = viewer.log.Overflowed()
+                                                   ? std::vector<std::string>{}
+                                                   : RenderArguments(CurrentView(viewer), files);
+    std::string json(1, '[');
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        json.append(i ? ",\"" : "\"");
+        for (const char c : arguments[i]) {
+            json.append(c == '"' || c == '\\' ? "\\" : "").push_back(c);
+        }
+        json.push_back('"');
+    }
+    json.push_back(']');
+    viewer.text = std::move(json);
+    return viewer.text.c_str();
+}
+
+// Opens the view of an address text, right after qd_start and before the first paint: the
+// figure loaded, both kinds selected and every event replayed, each frame made where it was
+// made, but the last, which the page makes as it shows the picture. What the address cannot
+// carry or breaks leaves the start-up view: the fault (kViewOpened 0, else AddressFault's code).
+QD_EXPORT int qd_open_view(const char* text) {
+    WebViewer& viewer = Viewer();
+    ViewAddress view;
+    const AddressFault fault = ParseViewAddress(text != nullptr ? text : "",
+                                                static_cast<int>(FigureChoices().size()), view);
+    if (fault != AddressFault::kNone) {
+        return static_cast<int>(fault);
+    }
+    if (view.figure != 0) {
+        const FigureChoice& row = FigureChoices()[static_cast<std::size_t>(view.figure)];
+        if (qd_load(row.vertexFile, row.matrixFile) != 0) {
+            return static_cast<int>(AddressFault::kMalformed);
+        }
+    }
+    viewer.model.Current().m_proj3DKind = view.proj3d;
+    viewer.model.Current().m_proj2DKind = view.proj2d;
+    viewer.addressExtra = view.extra;
+    Replay(viewer, view.events);
+    viewer.picture.MarkWhole();
+    return static_cast<int>(AddressFault::kNone);
 }
 
 }  // extern "C"

@@ -49,6 +49,11 @@ const char* qd_load_note(void);
 const char* qd_reading(void);
 // The current figure's numbers as last drawn, as JSON (see model/VertexNumbers.h).
 const char* qd_vertices(void);
+// The view in the page's address (model/ViewAddress.h): its text, quadrel-render's arguments for
+// it (a JSON array), and a view opened from a text right after qd_start (0, or the fault).
+const char* qd_view_address(void);
+const char* qd_view_command(void);
+int qd_open_view(const char* text);
 int qd_figure_shown(void);
 const char* qd_figure_name(void);
 int qd_figure_vertex_count(void);

@@ -63,9 +63,9 @@ function statusReader(Module) {
     };
 }
 
-// The module's calls on a key's place (qd_key_at, qd_virtual_key_at): each place's name (ASCII,
-// as KeyboardEvent.code is) written once into the module's memory and kept there, since the same
-// few keys are pressed again and again; a name of any other characters goes through ccall.
+// virtualKeyAt(code, numLock): the module's qd_virtual_key_at, each place's name (ASCII, as
+// KeyboardEvent.code is) written once into the module's memory and kept there, since the same few
+// keys are pressed again and again; a name of any other characters goes through ccall.
 function placeCalls(Module) {
     const places = new Map();
     const place = (code) => {
@@ -80,23 +80,22 @@ function placeCalls(Module) {
         return pointer;
     };
     const ascii = (code) => Array.from(code).every((c) => c.charCodeAt(0) < 0x80);
-    const atPlace = (name) => (code, numLock) => {
-        if (!places.has(code) && !ascii(code))
-            return Module.ccall(name, 'number', ['string', 'number'], [code, numLock ? 1 : 0]);
-        return Module[`_${name}`](place(code), numLock ? 1 : 0);
+    return (code, numLock) => {
+        if (!places.has(code) && !ascii(code)) {
+            return Module.ccall('qd_virtual_key_at', 'number', ['string', 'number'],
+                                [code, numLock ? 1 : 0]);
+        }
+        return Module._qd_virtual_key_at(place(code), numLock ? 1 : 0);
     };
-    return {keyAt: atPlace('qd_key_at'), virtualKeyAt: atPlace('qd_virtual_key_at')};
 }
 
 export function bindModule(Module) {
-    const places = placeCalls(Module);
     return {
         start: Module._qd_start,
         key: Module._qd_key,
-        // A key-down by its place (KeyboardEvent.code) and the state of Num Lock.
-        keyAt: places.keyAt,
-        // The virtual-key code of a key-down at a place, 0 for none.
-        virtualKeyAt: places.virtualKeyAt,
+        // The virtual-key code of a key-down at a place (KeyboardEvent.code) with Num Lock on or
+        // off, 0 for none.
+        virtualKeyAt: placeCalls(Module),
         command: Module._qd_command,
         click: Module._qd_click,
         tick: Module._qd_tick,
@@ -125,6 +124,11 @@ export function bindModule(Module) {
                          [vertices, matrix, vertexPicked, matrixPicked]),
         // The last load's reading of its files, as the module's JSON text.
         readingText: () => Module.UTF8ToString(Module._qd_reading()),
+        // The view as the address's text, quadrel-render's arguments for it, and a view opened
+        // from an address's text right after start() (0, or the contract's address.faults).
+        viewAddress: () => Module.UTF8ToString(Module._qd_view_address()),
+        viewCommand: () => JSON.parse(Module.UTF8ToString(Module._qd_view_command())),
+        openView: (text) => Module.ccall('qd_open_view', 'number', ['string'], [text]),
         // The figure's numbers as last drawn: [{x, y, z, q, w, pixel}].
         vertices: () => JSON.parse(Module.UTF8ToString(Module._qd_vertices())),
         // What the page says of the last pair of files it was given.
@@ -168,6 +172,7 @@ export function labCalls(Module) {
         open: (code) => call('qd_task_open', 'number', [code]),
         after: (code) => call('qd_task_code_after', 'string', [code]),
         code: () => text(Module._qd_task_code()),
+        title: () => text(Module._qd_task_title()),
         statement: () => text(Module._qd_task_statement()),
         form: () => Module._qd_task_form(),
         key: () => text(Module._qd_task_key()),

@@ -7,7 +7,9 @@ import {buildChooser} from './chooser.js';
 import contract from './contract.js';
 import {buildKeyPad} from './keys.js';
 import {buildMenu} from './menus.js';
+import {buildNumbersPanel} from './numbers.js';
 import {makeScaledPicture} from './scaled.js';
+import {buildShare} from './share.js';
 import {pageText} from './texts.js';
 
 const {picture: kPicture, startUp: kStartUp} = contract;
@@ -66,6 +68,9 @@ function chooserStandIn(pending) {
     };
 }
 
+const kShareStandIn = {viewAddress: () => '', viewCommand: () => []};
+const kNoReading = JSON.stringify({lines: [], matrix: []});
+
 // Shows the start-up picture in the viewer's layout (layout(root)); returns the actions kept.
 export function showEarly(root, layout) {
     const view = layout(root);
@@ -79,6 +84,9 @@ export function showEarly(root, layout) {
     const pending = [];
     keepActions(view, pending);
     buildChooser(view.chooser, chooserStandIn(pending), contract.figures, () => {});
+    // The share box and the numbers panel stand in their places, empty until the module is ready.
+    buildShare(view.share, kShareStandIn, () => null, '');
+    buildNumbersPanel(view.numbers, {vertices: () => [], readingText: () => kNoReading});
     root.hidden = false;
     view.canvas.focus({preventScroll: true});
     performance.mark('quadrel-first-picture');

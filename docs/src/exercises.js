@@ -122,6 +122,8 @@ function boxParts(box) {
     codeLabel.appendChild(code);
     head.appendChild(codeLabel);
     const open = button(head, pageText('page.lab.open'), 'lab-open');
+    // The task's code and title, for the box away from its heading in the text (docked, printed).
+    const title = element('p', 'lab-title');
     const statement = element('p', 'lab-statement', pageText('page.lab.start'));
     const canvas = element('canvas', 'lab-canvas');
     Object.assign(canvas, {width: contract.picture.width / 2, height: contract.picture.height / 2});
@@ -140,9 +142,9 @@ function boxParts(box) {
     const key = element('details', 'lab-key');
     key.append(element('summary', '', pageText('page.lab.teacher_key')), element('p'));
     // The variant's code after the answer, so that Tab from the viewer reaches the answer first.
-    box.append(statement, canvas, form, head, key);
+    box.append(title, statement, canvas, form, head, key);
     box.hidden = false;
-    return {code, open, statement, canvas, form, answer, buttons, verdict, hint, solution, key};
+    return {code, open, title, statement, canvas, form, answer, buttons, verdict, hint, solution, key};
 }
 
 function boxButtons(parts) {
@@ -191,6 +193,7 @@ function showNextStep(parts, buttons, steps) {
 // state in the viewer.
 function showTask(parts, buttons, lab, context) {
     parts.code.value = lab.code();
+    parts.title.textContent = `${lab.code()}. ${lab.title()}`;
     parts.statement.textContent = lab.statement();
     const picture = lab.picture();
     parts.canvas.hidden = picture.segments.length === 0;

@@ -57,10 +57,10 @@ function matrixText(reading) {
     return `${rows}\n${cut}`;
 }
 
-// numbers: {vertices(), readingText()}: the rows, and the last reading as the module's JSON. follow() writes the panel again while it is
+// panel: the viewer's <details>; numbers: {vertices(), readingText()}: the rows, and the last
+// reading as the module's JSON. follow() writes the panel again while it is
 // open, after each picture; opening it writes it at once.
-export function buildNumbersPanel(numbers) {
-    const panel = element('details', 'live-numbers');
+export function buildNumbersPanel(panel, numbers) {
     panel.dataset.panel = 'numbers';
     panel.appendChild(element('summary', '', pageText('page.numbers.title')));
     const vertices = table(pageText('page.numbers.vertices'),
@@ -84,5 +84,5 @@ export function buildNumbersPanel(numbers) {
         matrixRows.textContent = matrixText(reading);
     }
     panel.addEventListener('toggle', follow);
-    return {panel, follow};
+    return {follow};
 }

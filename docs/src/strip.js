@@ -11,7 +11,7 @@ import {element, rows} from './dom.js';
 const kPauseMs = 500;
 
 // Returns call(value): fn(value) once `value` has stayed the last one for kPauseMs.
-function whenPaused(fn) {
+export function whenPaused(fn) {
     let last = null;
     let changed = 0;
     let timer = 0;

@@ -15,6 +15,7 @@ import {buildNumbersPanel} from './numbers.js';
 import {makeScenario} from './scenario.js';
 import {fitToScreen} from './screenfit.js';
 import {makeKeySteps} from './steps.js';
+import {buildShare, openAddress} from './share.js';
 import {makeStatusStrip} from './strip.js';
 import {pageText} from './texts.js';
 
@@ -63,11 +64,13 @@ export function layout(root) {
     const strip = makeStatusStrip(describe);
     const keyPad = element('div', 'live-keys');
     const chooser = element('div', 'live-chooser');
+    const share = element('div', 'live-share');
+    const numbers = element('details', 'live-numbers');
     const controls = element('div', 'live-controls');
-    controls.append(keyPad, dragMapping(), chooser);
+    controls.append(keyPad, dragMapping(), chooser, share, numbers);
     root.append(bar, hint, stage, strip.statusBar, controls);
     fitToScreen(root, {above: [bar, hint], stage, statusBar: strip.statusBar});
-    return {menuBar, tools, canvas, strip, keyPad, chooser};
+    return {menuBar, tools, canvas, strip, keyPad, chooser, share, numbers};
 }
 
 // run(id) for the menu: the command in the module, then what it asks of the page.
@@ -165,6 +168,19 @@ function scenarioFollower(q, menuBar, repaint) {
     };
 }
 
+// The numbers panel and the share box, which follow every picture shown; addressNote: what the
+// page says of the address it was opened with.
+function buildPanels(view, q, frames, addressNote) {
+    const numbers = buildNumbersPanel(view.numbers, {vertices: q.vertices, readingText: q.readingText});
+    frames.afterShow(numbers.follow);
+    // The picture shown, copied out of the module's memory.
+    const picture = () => ({
+        pixels: new Uint8ClampedArray(q.frame(contract.picture.width, contract.picture.height).pixels),
+        segments: Int32Array.from(q.segments(frames.segments().length)),
+    });
+    frames.afterShow(buildShare(view.share, q, picture, addressNote).follow);
+}
+
 // The viewer bound to the module; `pending`: what the user did while the start-up picture stood
 // in for it.
 export function start(Module, root, pending = []) {
@@ -193,11 +209,8 @@ export function start(Module, root, pending = []) {
         focusCanvas();
     });
 
-    const numbers = buildNumbersPanel({vertices: q.vertices, readingText: q.readingText});
-    root.appendChild(numbers.panel);
-    frames.afterShow(numbers.follow);
-
     q.start();
+    buildPanels(view, q, frames, openAddress(q));
     root.hidden = false;
     frames.show();  // the first picture at once, in the page's first frame
     focusCanvas();
@@ -225,8 +238,11 @@ function outside(q, frames, runCommand, followScenario, {replayed, steps, strip}
         vertices: q.vertices,
         reading: () => JSON.parse(q.readingText()),
         replayed,
-        // A menu command and a key as the menu and the on-screen keys run them.
-        command: runCommand,
+        // The whole address of the view shown.
+        link: () => location.href,
+        // command(id) runs a menu command as the menu does; command() gives quadrel-render's
+        // arguments for the view shown ([] where it cannot play it).
+        command: (id) => (id === undefined ? q.viewCommand() : runCommand(id)),
         press: steps.apply,
         // The scenario stopped as a second click stops it; nothing when it is not running.
         stopScenario() {

@@ -58,7 +58,8 @@ void CheckAccepted(const RenderOptions& options) {
     }
     const std::int64_t steps = static_cast<std::int64_t>(scene.keys.size()) + scene.scenarioTicks;
     Require(steps <= kMostSteps, "the steps within the limit");
-    Require(!options.output.empty() || options.traceVertex >= 0, "an output or a trace");
+    Require(!options.output.empty() || options.traceVertex >= 0 || !options.task.empty(),
+            "an output, a trace or a task");
     const OutputFormat format = ResolveFormat(options);
     Require(options.output.empty() || format != OutputFormat::kByName, "a known format");
     Require(options.every == 0 || format == OutputFormat::kGif, "--every only for a GIF");

@@ -1594,12 +1594,26 @@ TEST(PageText, RenderCommandsOfTheExamplesParse) {
     EXPECT_GT(commands, 0);
 }
 
+// The bounds and defaults of the lecturer's options, as quadrel-render's option table has them.
+TEST(PageFacts, LecturerOptionsBoundsAreTheOptionTables) {
+    Facts facts;
+    for (const char* name : {"students", "variants", "seed"}) {
+        const OptionRow* row = FindOption(std::string("--") + name);
+        ASSERT_NE(row, nullptr) << name;
+        const std::string key = std::string("lecturer-") + name;
+        facts[key + "-low"] = std::to_string(row->low);
+        facts[key + "-high"] = std::to_string(row->high);
+        facts[key + "-default"] = FillFacts(row->defaultValue, row);
+    }
+    ExpectPageShows(facts, "lecturer-");
+}
+
 // Every fact on the page belongs to one of the tests above.
 TEST(PageFacts, EveryFactOnThePageIsChecked) {
-    const std::vector<std::string> prefixes{"small-", "axis-",     "pair-",  "gost-",  "eye-",
-                                            "pic-",   "twice-",    "fixed-", "sheet-", "scenario-",
-                                            "timer-", "polytope-", "keys-",  "names-", "cell5-",
-                                            "file-",  "clip-",     "lab-"};
+    const std::vector<std::string> prefixes{
+        "small-", "axis-",  "pair-",     "gost-",  "eye-",      "pic-",  "twice-",
+        "fixed-", "sheet-", "scenario-", "timer-", "polytope-", "keys-", "names-",
+        "cell5-", "file-",  "clip-",     "lab-",   "lecturer-"};
     for (const auto& fact : PageFacts(Page())) {
         const std::string& key = fact.first;
         EXPECT_TRUE(std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) {

@@ -645,11 +645,14 @@ TEST(OutputNames, StandardOutput) {
               std::string::npos)
         << broken.err;
 
-    const RenderRun both =
-        RunRender(TesseractArgs({"--trace", "0", "--format", "svg", "-o", "-"}), folder.Path());
-    EXPECT_EQ(both.exitStatus, 2);
-    EXPECT_NE(both.err.find("--trace and -o - both write to standard output"), std::string::npos)
-        << both.err;
+    for (const char* name : {"-", "/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        const RenderRun both = RunRender(
+            TesseractArgs({"--trace", "0", "--format", "svg", "-o", name}), folder.Path());
+        EXPECT_EQ(both.exitStatus, 2) << name;
+        EXPECT_NE(both.err.find("--trace and -o - both write to standard output"),
+                  std::string::npos)
+            << both.err;
+    }
 }
 
 // On a terminal a long render (here some 2 seconds: a GIF of 12001 frames of a million pixels)

@@ -54,6 +54,10 @@ namespace {
     if (chdir(workingFolder.c_str()) != 0) {
         _exit(127);
     }
+    // As a shell starts a command in the foreground, whatever this test was started from.
+    for (const int number : {SIGINT, SIGQUIT}) {
+        signal(number, SIG_DFL);
+    }
     if (setup.stdoutClosedPipe) {
         int ends[2];
         if (pipe(ends) != 0) {

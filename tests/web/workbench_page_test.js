@@ -5,6 +5,11 @@
 // before the module is ready, kept and applied in order; the numbers panel against the module's
 // rows and quadrel-render's trace of the same state.
 //
+// The picture saved as PNG and SVG against quadrel-render's of the same state, on a desktop and
+// on a phone; the view in the address, opened in a fresh profile from the file as the same
+// segments and status texts, and its quadrel-render command drawing them too; a table of hostile
+// addresses, each giving the start-up view and its note.
+//
 // Usage: workbench_page_test.js --page INDEX_HTML --render QUADREL_RENDER --figures FIGURES_DIR
 //                               --contract CONTRACT_JSON --work DIR
 'use strict';
@@ -14,6 +19,7 @@ const path = require('path');
 const {pathToFileURL} = require('url');
 const puppeteer = require('puppeteer-core');
 const {check, same, run} = require('./checks.js');
+const {darkPixels} = require('./png.js');
 
 const kChromium = '/usr/bin/chromium';
 
@@ -273,6 +279,155 @@ async function numbers(browser, url, options, contract) {
     await page.close();
 }
 
+// ---- keep and share ---------------------------------------------------------------------------
+
+function render(options, args, output) {
+    const drawn = childProcess.spawnSync(options.render, [...args, '--size', '800x600', '-o', output], {
+        cwd: path.dirname(options.figures), env: {...process.env, QT_QPA_PLATFORM: 'offscreen'}, encoding: 'utf8'});
+    if (drawn.status !== 0)
+        throw new Error(`quadrel-render ${args.join(' ')}: ${drawn.stderr}`);
+    return fs.readFileSync(output);
+}
+
+const svgLines = (text) => [...text.matchAll(/<line x1="(-?\d+)" y1="(-?\d+)" x2="(-?\d+)" y2="(-?\d+)"\/>/g)]
+    .map((m) => m.slice(1).map(Number));
+
+// What the page shows: its segments, its status texts and the address note.
+const shownView = (page) => page.evaluate(() => ({
+    segments: window.quadrel.segments(),
+    status: window.quadrel.status(),
+    note: document.querySelector('.live-address-note').textContent,
+}));
+
+async function pressKeys(page, contract, names) {
+    await page.focus('#live canvas');
+    for (const name of names) {
+        await page.keyboard.press(contract.keys.find((k) => k.name === name).code);
+        await nextFrames(page);
+    }
+}
+
+// The save control's two files, fetched from the links it offers.
+async function savedFiles(page, press) {
+    await press('.live-save-button');
+    await page.waitForFunction(() => !document.querySelector('.live-save-svg').hidden);
+    return page.evaluate(async () => {
+        const fetched = async (link) => {
+            const bytes = new Uint8Array(await (await fetch(link.href)).arrayBuffer());
+            return {name: link.download, bytes: Array.from(bytes)};
+        };
+        return [await fetched(document.querySelector('.live-save-png')),
+                await fetched(document.querySelector('.live-save-svg'))];
+    });
+}
+
+// The PNG equal pixel for pixel to quadrel-render's of the state, the SVG of the same segments,
+// downloaded as quadrel-*.png and quadrel-*.svg; by a mouse on a desktop and a tap on a phone.
+async function saving(browser, url, options, contract) {
+    const devices = [
+        ['a desktop', {width: 1024, height: 900}, (page) => (selector) => page.click(selector)],
+        ['a phone', {width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+         (page) => (selector) => page.tap(selector)],
+    ];
+    for (const [device, viewport, presser] of devices) {
+        const page = await openPage(browser, url);
+        await page.setViewport(viewport);
+        await pressKeys(page, contract, ['a', 'a', 'w', 'Up']);
+        const [png, svg] = await savedFiles(page, presser(page));
+        check(/^quadrel-.+\.png$/.test(png.name) && /^quadrel-.+\.svg$/.test(svg.name),
+              `${device}: the files are named ${png.name} and ${svg.name}`);
+        const args = await page.evaluate(() => window.quadrel.command());
+        const expected = darkPixels(render(options, args, path.join(options.work, 'expected.png')));
+        const saved = darkPixels(Buffer.from(png.bytes));
+        same([saved.width, saved.height, saved.grey], [800, 600, 0], `${device}: the saved PNG's size and colours`);
+        check(Buffer.compare(Buffer.from(saved.dark), Buffer.from(expected.dark)) === 0,
+              `${device}: the saved PNG differs from quadrel-render's in ${saved.dark.filter((d, i) => d !== expected.dark[i]).length} pixels`);
+        const segments = await page.evaluate(() => window.quadrel.segments());
+        same(svgLines(Buffer.from(svg.bytes).toString('utf8')), segments, `${device}: the saved SVG's lines`);
+        same(svgLines(render(options, args, path.join(options.work, 'expected.svg')).toString('utf8')), segments,
+             `${device}: quadrel-render's SVG of the command`);
+        await page.close();
+    }
+}
+
+// A view made by keys, a central pair and a scenario run, kept in the address: a link opened
+// in a fresh profile, from the file, shows the same segments and status texts; and the view
+// without the scenario is the one its quadrel-render command draws.
+async function links(browser, url, options, contract) {
+    const page = await openPage(browser, url);
+    const command = (stage, kind) => contract.menu.find((row) => row.stage === stage && row.kind === kind).id;
+    await pressKeys(page, contract, ['a', 's', 's', 'q']);
+    await page.evaluate((ids) => ids.forEach((id) => window.quadrel.command(id)), [command('3D', 8), command('2D', 9)]);
+    await nextFrames(page);
+    await pressKeys(page, contract, ['PgUp', 'Left']);
+    const keysOnly = {link: await page.evaluate(() => window.quadrel.link()), ...(await shownView(page))};
+    const args = await page.evaluate(() => window.quadrel.command());
+    same(args, [], 'the command of a view with a projection chosen between its keys');
+    await page.click('#live canvas');
+    await page.waitForFunction(() => window.quadrel.ticks() >= 30);
+    await page.click('#live canvas');
+    await nextFrames(page);
+    const scenario = {link: await page.evaluate(() => window.quadrel.link()), ...(await shownView(page))};
+    await page.close();
+    check(scenario.link.includes('._r.') && scenario.link.startsWith(url), `the scenario's link: ${scenario.link}`);
+
+    const fresh = await launch(options.work);
+    try {
+        for (const [what, made] of [['the keys\' view', keysOnly], ['the scenario\'s view', scenario]]) {
+            const opened = await openPage(fresh, made.link);
+            same(await shownView(opened), {segments: made.segments, status: made.status, note: ''},
+                 `${what} opened in a fresh profile`);
+            same(await opened.evaluate(() => window.quadrel.link()), made.link, `${what}: its link again`);
+            await opened.close();
+        }
+    } finally {
+        await fresh.close();
+    }
+
+    // A view of keys alone: its quadrel-render command draws its segments.
+    const plain = await openPage(browser, url);
+    await pressKeys(plain, contract, ['d', 'e', 'e', 'k', 'z']);
+    const plainArgs = await plain.evaluate(() => window.quadrel.command());
+    same(plainArgs, ['--proj3d', '1', '--proj2d', '1', '--keys', 'd e*2 k z'], 'the command of a view of keys');
+    same(svgLines(render(options, plainArgs, path.join(options.work, 'plain.svg')).toString('utf8')),
+         await plain.evaluate(() => window.quadrel.segments()), 'quadrel-render draws the view of its command');
+    await plain.close();
+}
+
+// Addresses that are not a view: each gives the start-up view, its note, no error and nothing
+// of the address on the page but the note's own text.
+async function hostileAddresses(browser, url) {
+    const start = await openPage(browser, url);
+    const startUp = await shownView(start);
+    await start.close();
+    const tooLong = 'адрес длиннее 2000 знаков или 20000 событий: показан вид при запуске';
+    const malformed = 'адрес не описывает вид: показан вид при запуске';
+    const cases = [
+        ['garbage', '#garbage', malformed],
+        ['markup', '#<img src=x onerror="window.injected=1">', malformed],
+        ['markup encoded', '#%3Cimg%20src%3Dx%20onerror%3D%22window.injected%3D1%22%3E', malformed],
+        ['a field of no program', '#v=1&f=0&3d=1&2d=1&onLoad=window.injected=1', malformed],
+        ['a NUL', '#v=1&f=0&3d=1&2d=1&s=a%00', malformed],
+        ['an unknown figure', '#v=1&f=99&3d=1&2d=1', malformed],
+        ['an unknown kind', '#v=1&f=0&3d=12&2d=1', malformed],
+        ['an unknown key', '#v=1&f=0&3d=1&2d=1&s=_f.nokey', malformed],
+        ['a tick without a scenario', '#v=1&f=0&3d=1&2d=1&s=_f._t*5', malformed],
+        ['another version', '#v=9&f=0&3d=1&2d=1', malformed],
+        ['2001 characters', `#v=1&f=0&3d=1&2d=1&s=${'a.'.repeat(990)}a`, tooLong],
+        ['a megabyte', `#${'x'.repeat(1 << 20)}`, tooLong],
+        ['too many events', '#v=1&f=0&3d=1&2d=1&s=a*10000.a*10000.a', tooLong],
+        ['own files', '#v=1&f=own&3d=1&2d=1', 'свои файлы адрес не передаёт: показан вид при запуске'],
+    ];
+    for (const [what, hash, note] of cases) {
+        const page = await openPage(browser, `${url}${hash}`);
+        const shown = await shownView(page);
+        same(shown, {...startUp, note}, `${what}: the start-up view and its note`);
+        same(await page.evaluate(() => [window.injected, document.querySelectorAll('#live img').length]),
+             [undefined, 0], `${what}: nothing of the address on the page`);
+        await page.close();
+    }
+}
+
 async function main() {
     const options = parseArguments(process.argv.slice(2));
     fs.rmSync(options.work, {recursive: true, force: true});
@@ -284,6 +439,9 @@ async function main() {
         await readings(browser, url, options.work, options.figures);
         await keptLoads(browser, url, options.work);
         await numbers(browser, url, options, contract);
+        await saving(browser, url, options, contract);
+        await links(browser, url, options, contract);
+        await hostileAddresses(browser, url);
     } finally {
         await browser.close();
     }

@@ -1,0 +1,144 @@
+// Keep and share: the picture saved as PNG (the module's own pixels, as on the canvas at 800 x 600
+// and in quadrel-render's PNG) and SVG (the same segments, as quadrel-render writes them); the view
+// kept in the page's address, with the link to it and quadrel-render's command line for it.
+import contract from './contract.js';
+import {element} from './dom.js';
+import {whenPaused} from './strip.js';
+import {pageText} from './texts.js';
+
+const {picture: kPicture, address: kAddress} = contract;
+
+// The segments as quadrel-render's SVG has them: integer ends through pixel centres.
+function svgText(segments) {
+    const {width, height} = kPicture;
+    const lines = [];
+    for (let s = 0; s < segments.length; s += 4) {
+        const [x1, y1, x2, y2] = segments.subarray(s, s + 4);
+        lines.push(`<line x1="${x1}" y1="${y1}" x2="${x2}" y2="${y2}"/>\n`);
+    }
+    return '<?xml version="1.0" encoding="UTF-8"?>\n' +
+        `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" ` +
+        `viewBox="0 0 ${width} ${height}">\n<rect width="${width}" height="${height}" fill="white"/>\n` +
+        '<g stroke="black" stroke-width="1" shape-rendering="crispEdges" transform="translate(0.5 0.5)">\n' +
+        `${lines.join('')}</g>\n</svg>\n`;
+}
+
+// The picture's pixels as a PNG blob, through a canvas of the picture's own size.
+function pngBlob(pixels) {
+    const canvas = document.createElement('canvas');
+    canvas.width = kPicture.width;
+    canvas.height = kPicture.height;
+    canvas.getContext('2d').putImageData(new ImageData(pixels, kPicture.width, kPicture.height), 0, 0);
+    return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+}
+
+// quadrel-*.png / .svg, named by the moment of saving.
+function fileStem() {
+    const now = new Date();
+    const two = (n) => String(n).padStart(2, '0');
+    return `quadrel-${now.getFullYear()}${two(now.getMonth() + 1)}${two(now.getDate())}-` +
+        `${two(now.getHours())}${two(now.getMinutes())}${two(now.getSeconds())}`;
+}
+
+function downloadLink(className, text) {
+    const link = element('a', className, text);
+    link.hidden = true;
+    return link;
+}
+
+// The save control: a press makes both files of the picture shown and offers them.
+function saveControl(picture) {
+    const box = element('span', 'live-save');
+    const button = element('button', 'live-save-button', pageText('page.share.save'));
+    button.type = 'button';
+    button.setAttribute('aria-expanded', 'false');
+    const png = downloadLink('live-save-png', pageText('page.share.png'));
+    const svg = downloadLink('live-save-svg', pageText('page.share.svg'));
+    box.append(button, png, svg);
+    const urls = [];
+    button.addEventListener('click', async () => {
+        const shown = picture();
+        if (!shown)
+            return;  // no picture of the module's yet
+        const {pixels, segments} = shown;
+        const stem = fileStem();
+        urls.splice(0).forEach((url) => URL.revokeObjectURL(url));
+        const files = [[png, await pngBlob(pixels), 'png'],
+                       [svg, new Blob([svgText(segments)], {type: 'image/svg+xml'}), 'svg']];
+        for (const [link, blob, ending] of files) {
+            link.href = URL.createObjectURL(blob);
+            urls.push(link.href);
+            link.download = `${stem}.${ending}`;
+            link.hidden = false;
+        }
+        button.setAttribute('aria-expanded', 'true');
+        png.focus();
+    });
+    return box;
+}
+
+// What the address note says for each fault of the address the page was opened with.
+const kFaultNotes = {
+    [kAddress.faults.tooLong]: 'page.address.too_long',
+    [kAddress.faults.malformed]: 'page.address.malformed',
+    [kAddress.faults.ownFiles]: 'page.address.own_files',
+};
+
+// Opens the view of the page's address (before its first picture): the address is outside input,
+// checked here for its bound and its characters before the module reads it strictly. Returns the
+// fault's note, or '' for none.
+export function openAddress(q) {
+    const text = location.hash.replace(/^#/, '');
+    let fault = kAddress.faults.empty;
+    if (text.length > kAddress.mostLength)
+        fault = kAddress.faults.tooLong;
+    else if (/[^!-~]|%/.test(text))
+        fault = kAddress.faults.malformed;
+    else if (text)
+        fault = q.openView(text);
+    return kFaultNotes[fault] ? pageText(kFaultNotes[fault]) : '';
+}
+
+// The share box (box) under the chooser; follow() after each picture keeps the address, the link and
+// the command line up to date. picture(): {pixels, segments} of the picture shown.
+export function buildShare(box, q, picture, openingNote) {
+    const link = element('a', 'live-link', pageText('page.share.link'));
+    const command = element('code', 'live-command');
+    const note = element('span', 'live-address-note', openingNote);
+    note.setAttribute('role', 'status');
+    const bound = element('p', 'live-share-bound', pageText('page.share.bound'));
+    box.append(saveControl(picture), link, element('span', '', pageText('page.share.command')),
+               command, note, bound);
+    let written = null;
+    let kept = true;
+    // The link, the command line and the note change no element while the keys go on.
+    const tell = whenPaused((text) => {
+        link.href = location.href;
+        const args = q.viewCommand();
+        command.textContent = args.length ?
+            ['quadrel-render', ...args.map((a) => (/^[\w./*=-]+$/.test(a) ? a : `'${a}'`)), '-o', 'quadrel.png']
+                .join(' ') :
+            pageText('page.share.no_command');
+        if (!text && kept)
+            note.textContent = pageText('page.address.not_kept');
+        else if (text && !kept)
+            note.textContent = '';
+        kept = Boolean(text);
+    });
+    // The address follows every picture at once, so that a reload keeps the view.
+    function follow() {
+        const text = q.viewAddress();
+        if (text === written)
+            return;
+        written = text;
+        const address = text ? `#${text}` : '';
+        history.replaceState(history.state, '', `${location.pathname}${location.search}${address}`);
+        tell(text);
+    }
+    // An address changed by hand opens its view, as a link does.
+    window.addEventListener('hashchange', () => {
+        if (location.hash.replace(/^#/, '') !== written)
+            location.reload();
+    });
+    return {follow};
+}
