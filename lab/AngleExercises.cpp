@@ -5,6 +5,7 @@
 
 #include "figure/Trigonometry.h"
 #include "lab/LabText.h"
+#include "model/Texts.h"
 #include "projection/ProjectionKinds.h"
 
 namespace {
@@ -41,12 +42,12 @@ std::string AnglesHint(const Task& task, const FieldGroup& group, std::span<cons
     const double beta = task.fields[1].value;
     const double swapped[] = {beta, alpha};
     if (WithinTolerance(task, group, typed, swapped)) {
-        return "α и β переставлены: α входит в |z| и |q|, β — ещё и в |y|";
+        return Text(TextId::lab_angles_swapped);
     }
     const double degrees[] = {alpha * 180 / std::numbers::pi, beta * 180 / std::numbers::pi};
     if (std::fabs(typed[0] - degrees[0]) <= kDegreeTolerance &&
         std::fabs(typed[1] - degrees[1]) <= kDegreeTolerance) {
-        return "это градусы: ответ нужен в радианах";
+        return Text(TextId::lab_angles_degrees);
     }
     return FirstWrongField(task, group, typed);
 }

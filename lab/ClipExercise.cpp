@@ -2,6 +2,7 @@
 // W′ = ε of a central 4D-to-3D projection, and where the point kept is drawn.
 #include "lab/LabText.h"
 #include "model/Controls.h"
+#include "model/Texts.h"
 #include "projection/ProjectionKinds.h"
 
 namespace {
@@ -92,7 +93,9 @@ Task MakeClipTask(LabRandom& random, CFigure& figure) {
         {"x пикселя", static_cast<double>(pixel.x), kPixelTolerance, 0},
         {"y пикселя", static_cast<double>(pixel.y), kPixelTolerance, 0},
     };
-    task.groups = {{"W′ концов", 0, 2}, {"t", 2, 1}, {"оставленная точка", 3, 2}};
+    task.groups = {{Text(TextId::lab_group_ends), 0, 2},
+                   {"t", 2, 1},
+                   {Text(TextId::lab_group_kept_point), 3, 2}};
     const KindPair pair{first.code, second.code};
     task.statement = "Гиперкуб (загружен и сдвинут на " + StartUpMoveText() + ")" +
                      (keys.empty() ? "" : ", затем клавиши " + KeyNames(keys)) +

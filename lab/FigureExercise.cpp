@@ -5,6 +5,7 @@
 #include <set>
 
 #include "lab/LabText.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ Verdict CheckFigureTask(const Task& task, std::span<const std::string> answers) 
     CFigure figure;
     if (answers.size() < 2 || answers[0].empty() || answers[1].empty() ||
         figure.LoadFigure(answers[0].c_str(), answers[1].c_str()) != 0) {
-        verdict.text = "загрузите оба файла фигуры";
+        verdict.text = Text(TextId::lab_figure_load_both);
         return verdict;
     }
     std::vector<std::string> faults;
@@ -164,7 +165,8 @@ Verdict CheckFigureTask(const Task& task, std::span<const std::string> answers) 
     for (int k = 0; k < figure.m_vertexCount; ++k) {
         const int at = VertexAt(task, figure.m_vertices[k]);
         if (at < 0 || matched[static_cast<std::size_t>(at)]) {
-            faults.push_back("лишняя вершина " + FormatPoint4(figure.m_vertices[k], 0));
+            faults.push_back(Text(TextId::lab_figure_extra_vertex) +
+                             FormatPoint4(figure.m_vertices[k], 0));
         } else {
             matched[static_cast<std::size_t>(at)] = true;
             found[static_cast<std::size_t>(k)] = at;
@@ -172,7 +174,8 @@ Verdict CheckFigureTask(const Task& task, std::span<const std::string> answers) 
     }
     for (std::size_t k = 0; k < task.vertices.size(); ++k) {
         if (!matched[k]) {
-            faults.push_back("нет вершины " + FormatPoint4(task.vertices[k], 0));
+            faults.push_back(Text(TextId::lab_figure_missing_vertex) +
+                             FormatPoint4(task.vertices[k], 0));
         }
     }
     std::set<std::pair<int, int>> edges;
@@ -182,7 +185,7 @@ Verdict CheckFigureTask(const Task& task, std::span<const std::string> answers) 
                 continue;
             }
             if (i == j) {
-                faults.push_back("единица на диагонали в строке " + std::to_string(j + 1));
+                faults.push_back(Text(TextId::lab_figure_diagonal) + std::to_string(j + 1));
             } else if (found[static_cast<std::size_t>(i)] >= 0 &&
                        found[static_cast<std::size_t>(j)] >= 0) {
                 const int a = found[static_cast<std::size_t>(j)];
@@ -194,19 +197,21 @@ Verdict CheckFigureTask(const Task& task, std::span<const std::string> answers) 
     const std::set<std::pair<int, int>> wanted(task.edges.begin(), task.edges.end());
     for (const auto& [a, b] : edges) {
         if (wanted.count({a, b}) == 0) {
-            faults.push_back("лишнее ребро " + FormatPoint4(task.vertices[a], 0) + " – " +
+            faults.push_back(Text(TextId::lab_figure_extra_edge) +
+                             FormatPoint4(task.vertices[a], 0) + " – " +
                              FormatPoint4(task.vertices[b], 0));
         }
     }
     for (const auto& [a, b] : wanted) {
         if (edges.count({a, b}) == 0 && matched[a] && matched[b]) {
-            faults.push_back("нет ребра " + FormatPoint4(task.vertices[a], 0) + " – " +
+            faults.push_back(Text(TextId::lab_figure_missing_edge) +
+                             FormatPoint4(task.vertices[a], 0) + " – " +
                              FormatPoint4(task.vertices[b], 0));
         }
     }
     verdict.outcome = faults.empty() ? Outcome::kRight : Outcome::kWrong;
-    verdict.text = faults.empty() ? "верно: те же вершины и те же рёбра"
-                                  : "неверно, расхождений: " + std::to_string(faults.size());
+    verdict.text = faults.empty() ? Text(TextId::lab_figure_right)
+                                  : Text(TextId::lab_figure_wrong) + std::to_string(faults.size());
     verdict.hint = faults.empty() ? "" : faults.front();
     return verdict;
 }

@@ -5,6 +5,7 @@
 
 #include "lab/LabText.h"
 #include "model/Controls.h"
+#include "model/Texts.h"
 #include "projection/ProjectionKinds.h"
 
 namespace {
@@ -19,9 +20,9 @@ constexpr double kCoordinateTolerance = 0.5;  // pixels, in 4D and after the fir
 constexpr double kDenominatorTolerance = 0.001;
 constexpr double kPixelTolerance = 1;
 
-constexpr char kGroup4D[] = "координаты в 4D";
-constexpr char kGroupStage1[] = "после 4D→3D";
-constexpr char kGroupPixel[] = "пиксель";
+constexpr TextId kGroup4D = TextId::lab_group_4d;
+constexpr TextId kGroupStage1 = TextId::lab_group_after_3d;
+constexpr TextId kGroupPixel = TextId::lab_group_pixel;
 
 std::vector<PixelLine> Segments(const CFigure& figure, const KindPair& pair) {
     const Projection projection = figure.Projected(pair.proj3D, pair.proj2D);
@@ -135,7 +136,7 @@ Verdict CheckPairTask(const Task& task, std::span<const std::string> answers) {
     const std::optional<int> proj3D = code(0);
     const std::optional<int> proj2D = code(1);
     if (!proj3D || !proj2D) {
-        verdict.text = "выберите обе проекции";
+        verdict.text = Text(TextId::lab_pair_choose_both);
         return verdict;
     }
     const KindPair pair{*proj3D, *proj2D};
@@ -144,15 +145,15 @@ Verdict CheckPairTask(const Task& task, std::span<const std::string> answers) {
     };
     if (has([&](const KindPair& p) { return p == pair; })) {
         verdict.outcome = Outcome::kRight;
-        verdict.text = "верно: картинка совпала с этой отрезок в отрезок";
+        verdict.text = Text(TextId::lab_pair_right);
         return verdict;
     }
     verdict.outcome = Outcome::kWrong;
-    verdict.text = "неверно: пара " + PairText(pair) + " рисует другие отрезки";
+    verdict.text = Text(TextId::lab_pair_wrong) + PairText(pair) + Text(TextId::lab_pair_wrong_end);
     const bool first = has([&](const KindPair& p) { return p.proj3D == pair.proj3D; });
     const bool second = has([&](const KindPair& p) { return p.proj2D == pair.proj2D; });
-    verdict.hint = first ? "проекция на 3D подходит; неверна проекция на 2D"
-                   : second ? "проекция на 2D подходит; неверна проекция на 3D"
+    verdict.hint = first    ? Text(TextId::lab_pair_hint_2d)
+                   : second ? Text(TextId::lab_pair_hint_3d)
                             : "неверны обе проекции: ни одна верная пара не начинается и не "
                               "кончается так";
     return verdict;
@@ -201,10 +202,10 @@ Task MakeVertexTask(LabRandom& random, CFigure& figure) {
         {"Y", p3.y, kCoordinateTolerance, 3},
         {"Z", p3.z, kCoordinateTolerance, 3},
         {"W′", p3.w, kDenominatorTolerance, 4},
-        {"x пикселя", static_cast<double>(pixel.x), kPixelTolerance, 0},
-        {"y пикселя", static_cast<double>(pixel.y), kPixelTolerance, 0},
+        {Text(TextId::lab_field_pixel_x), static_cast<double>(pixel.x), kPixelTolerance, 0},
+        {Text(TextId::lab_field_pixel_y), static_cast<double>(pixel.y), kPixelTolerance, 0},
     };
-    task.groups = {{kGroup4D, 0, 4}, {kGroupStage1, 4, 4}, {kGroupPixel, 8, 2}};
+    task.groups = {{Text(kGroup4D), 0, 4}, {Text(kGroupStage1), 4, 4}, {Text(kGroupPixel), 8, 2}};
     const std::string vertexName = "вершина " + std::to_string(kTaskVertex);
     task.statement = StartText(keys) + " В начале " + vertexName + " — " + FormatPoint4(start, 0) +
                      ", центр — " + FormatPoint4(startCentre, 0) +

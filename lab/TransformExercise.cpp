@@ -5,6 +5,7 @@
 #include "lab/LabText.h"
 #include "model/Controls.h"
 #include "model/StatusTexts.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ std::string MatrixHint(const Task& task, const FieldGroup& group, std::span<cons
                "центра";
     }
     if (linearRight && shiftNegated) {
-        return "сдвиг с обратным знаком: множители T(c) и T(−c) переставлены";
+        return Text(TextId::lab_transform_shift_negated);
     }
     return FirstWrongField(task, group, typed);
 }

@@ -88,7 +88,12 @@ export function showEarly(root, layout) {
     buildShare(view.share, kShareStandIn, () => null, '');
     buildNumbersPanel(view.numbers, {vertices: () => [], readingText: () => kNoReading});
     root.hidden = false;
-    view.canvas.focus({preventScroll: true});
+    // The focus at the first frame, which lays the page out anyway: focus() now would lay out
+    // the page before its first picture.
+    requestAnimationFrame(() => {
+        if (view.canvas.isConnected && document.activeElement === document.body)
+            view.canvas.focus({preventScroll: true});
+    });
     performance.mark('quadrel-first-picture');
     return pending;
 }

@@ -13,8 +13,9 @@ import {startExercises} from './exercises.js';
 import {keepForOffline} from './offline.js';
 import {layout, start} from './viewer.js';
 
-// The module's script, beside this one, loaded once the start-up picture is up, so that its
-// reading and compiling never hold the picture back; it has run when createQuadrel is there.
+// The module's script, beside this one (the page asks for it from its start, as a preload), run
+// once this script has drawn the start-up picture, so that its compiling goes on while the rest
+// of the page is read and laid out; it has run when createQuadrel is there.
 const kModuleScript = new URL('quadrel.js', document.currentScript ? document.currentScript.src :
                                                                      document.baseURI).href;
 
@@ -51,9 +52,10 @@ function whenPageRead() {
     });
 }
 
+const loaded = moduleScript();
 const early = document.getElementById('live');
 const pending = early ? showEarly(early, layout) : [];
-const compiled = moduleScript().then(() => createQuadrel());
+const compiled = loaded.then(() => createQuadrel());
 window.quadrelReady = compiled.then(whenBlockRead).then((Module) => {
     const root = document.getElementById('live');
     if (!root)
@@ -67,7 +69,8 @@ window.quadrelLabReady =
             window.quadrelLab = startExercises(labCalls(Module), viewer);
         return window.quadrelLab;
     });
-keepForOffline();
+// The service worker, and its copying of the page's files, only once the viewer takes keys.
+window.quadrelReady.then(keepForOffline, () => {});
 // A printed page carries every picture of the text, also those not yet scrolled to.
 window.addEventListener('beforeprint', () => {
     for (const image of document.images)

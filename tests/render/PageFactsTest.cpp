@@ -1525,6 +1525,12 @@ TEST(PageText, UnitsStayWithTheirNumbersAndTheMisspellingIsQuoted) {
         ADD_FAILURE() << "a count without its noun on its line: "
                       << text.substr(it->position() > 40 ? it->position() - 40 : 0, 80);
     }
+    // A point of numbers is written one way, its coordinates parted by semicolons.
+    static const std::regex commaPoint(R"re(\((−|±)?\d+(,\d+)?(, (−|±)?\d+(,\d+)?)+\))re");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), commaPoint);
+         it != std::sregex_iterator(); ++it) {
+        ADD_FAILURE() << "a point with commas between its coordinates: " << it->str();
+    }
     const std::string misspelt = "чеырёхточечная";
     int quoted = 0;
     for (std::size_t at = page.find(misspelt); at != std::string::npos;

@@ -401,6 +401,13 @@ INSTANTIATE_TEST_SUITE_P(
                    .exitStatus = 0,
                    .message = "",
                    .standardOutput = StandardOutput::kPipe},
+        // A name through /proc that is no descriptor's is a file like any other.
+        OutputCase{.name = "FileThroughProc",
+                   .args = {"-o", "/proc/self/cwd/a.svg"},
+                   .target = "a.svg",
+                   .outcome = Outcome::kComplete,
+                   .exitStatus = 0,
+                   .message = ""},
         // What a shell's redirection keeps: the right to write, the owner, the links.
         OutputCase{.name = "ReadOnlyFileRefused",
                    .args = {"-o", "a.svg"},

@@ -4,8 +4,10 @@
 // the task's picture and its fields on one screen and the focus on a control that is on it; the
 // task's picture is drawn at the device's resolution; a few Tabs lead from the viewer's picture
 // to the task's first field; Enter checks; a new task stops a running scenario; the task's
-// controls take a finger on the phone; numbers are read only as a student writes them; closing
-// the task gives the box back to the text with the focus on its «новая задача».
+// controls take a finger on the phone; every exercise takes a right, a wrong and some edge
+// answers as the core's key has them (numbers read only as a student writes them); axe-core finds
+// nothing serious with a task docked; closing the task gives the box back to the text with the
+// focus on its «новая задача»; and the page prints as a handout, with no control on it.
 //
 // Usage: lab_page_test.js --page INDEX_HTML --work DIR
 'use strict';
@@ -254,6 +256,17 @@ async function scenarioStops(page, device) {
     same(await page.evaluate(() => window.quadrel.ticks()), ticks, `${device[0]}: ticks after a new task`);
 }
 
+// axe-core's audit of the page with a task docked by the viewer.
+async function audit(page, what) {
+    await page.addScriptTag({path: require.resolve('axe-core')});
+    const found = await page.evaluate(async () => {
+        const result = await window.axe.run(document, {resultTypes: ['violations'], preload: false});
+        return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+            .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    });
+    same(found, [], `axe-core, ${what}: serious or critical violations`);
+}
+
 async function closeTask(page, device, lab) {
     await page.$eval('#live .live-task-close', (node) => node.focus());
     await page.keyboard.press('Enter');
@@ -287,6 +300,7 @@ async function onDevice(browser, url, device, work) {
         await checkDocked(page, device, exercise);
     }
     await answers(page, device, work);
+    await audit(page, `${device[0]}, a task docked`);
     await closeTask(page, device, 7);
     await page.close();
 }

@@ -539,6 +539,17 @@ async function main() {
     // Keys in a row change no element of the page (the strip's texts are drawn on its panes'
     // canvases); once they pause, assistive technology is told the texts and the picture's
     // description.
+    const told = () => page.evaluate(() => ({
+        said: [...document.querySelectorAll('[role=status].live-said > *')].map((e) => e.textContent),
+        described: document.querySelector('.live-canvas').getAttribute('aria-label'),
+    }));
+    const toldAfterPause = async (texts) => {
+        await page.waitForFunction((wanted) => [...document.querySelectorAll('.live-said > *')]
+            .map((e) => e.textContent).join('\n') === wanted.join('\n'), {timeout: 10000}, texts)
+            .catch(() => {});
+        return told();
+    };
+    await toldAfterPause(state.status);  // the keys before, told
     await page.evaluate(() => {
         window.quadrelChanges = [];
         new MutationObserver((list) => window.quadrelChanges.push(...list.map(
@@ -550,16 +561,11 @@ async function main() {
         model.key(key.name);
         scene.keys.push(key.name);
     }
+    same(await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(
+        () => resolve(window.quadrelChanges)))), [], 'keys in a row: elements changed');
     state = await verify('keys in a row');
-    same(await page.evaluate(() => window.quadrelChanges), [], 'keys in a row: elements changed');
-    const told = () => page.evaluate(() => ({
-        said: [...document.querySelectorAll('[role=status].live-said > *')].map((e) => e.textContent),
-        described: document.querySelector('.live-canvas').getAttribute('aria-label'),
-    }));
-    await page.waitForFunction((texts) => [...document.querySelectorAll('.live-said > *')]
-        .map((e) => e.textContent).join('\n') === texts.join('\n'), {timeout: 10000}, state.status)
-        .catch(() => {});
-    same(await told(), {said: state.status, described: `Quadrel: ${state.status.slice(0, 3).join(', ')}`},
+    same(await toldAfterPause(state.status),
+         {said: state.status, described: `Quadrel: ${state.status.slice(0, 3).join(', ')}`},
          'keys paused: the texts told to assistive technology');
 
     // The on-screen keys.
