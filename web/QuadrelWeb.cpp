@@ -664,6 +664,17 @@ QD_EXPORT const char* qd_view_command(void) {
     return viewer.text.c_str();
 }
 
+// The fields of other programs (a task's code) that the address carries after the view's own;
+// 1 when taken, 0 (and the fields as they were) for a text that ExtraFields refuses.
+QD_EXPORT int qd_set_address_fields(const char* text) {
+    const std::optional<std::string> fields = ExtraFields(text != nullptr ? text : "");
+    if (!fields) {
+        return 0;
+    }
+    Viewer().addressExtra = *fields;
+    return 1;
+}
+
 // Opens the view of an address text, right after qd_start and before the first paint: the
 // figure loaded, both kinds selected and every event replayed, each frame made where it was
 // made, but the last, which the page makes as it shows the picture. What the address cannot

@@ -52,6 +52,8 @@ const char* qd_vertices(void);
 const char* qd_view_address(void);
 const char* qd_view_command(void);
 int qd_open_view(const char* text);
+// Fields of other programs ("task=3-17") for the address after the view's own; 1 when taken.
+int qd_set_address_fields(const char* text);
 int qd_figure_shown(void);
 const char* qd_figure_name(void);
 int qd_figure_vertex_count(void);

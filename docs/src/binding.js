@@ -87,6 +87,19 @@ function keyAtPlace(Module) {
     };
 }
 
+// The view as the address's text, quadrel-render's arguments for it, a view opened from an
+// address's text right after start() (0, or the contract's address.faults), and other programs'
+// fields for the address.
+function viewCalls(Module) {
+    return {
+        viewAddress: () => Module.UTF8ToString(Module._qd_view_address()),
+        viewCommand: () => JSON.parse(Module.UTF8ToString(Module._qd_view_command())),
+        openView: (text) => Module.ccall('qd_open_view', 'number', ['string'], [text]),
+        setAddressFields: (text) =>
+            Module.ccall('qd_set_address_fields', 'number', ['string'], [text]) !== 0,
+    };
+}
+
 export function bindModule(Module) {
     return {
         start: Module._qd_start,
@@ -121,11 +134,7 @@ export function bindModule(Module) {
                          [vertices, matrix, vertexPicked, matrixPicked]),
         // The last load's reading of its files, as the module's JSON text.
         readingText: () => Module.UTF8ToString(Module._qd_reading()),
-        // The view as the address's text, quadrel-render's arguments for it, and a view opened
-        // from an address's text right after start() (0, or the contract's address.faults).
-        viewAddress: () => Module.UTF8ToString(Module._qd_view_address()),
-        viewCommand: () => JSON.parse(Module.UTF8ToString(Module._qd_view_command())),
-        openView: (text) => Module.ccall('qd_open_view', 'number', ['string'], [text]),
+        ...viewCalls(Module),
         // The figure's numbers as last drawn: [{x, y, z, q, w, pixel}].
         vertices: () => JSON.parse(Module.UTF8ToString(Module._qd_vertices())),
         // What the page says of the last pair of files it was given.
