@@ -288,7 +288,11 @@ QD_EXPORT int qd_key(int virtualKey) {
 }
 
 QD_EXPORT int qd_key_at(const char* code, int numLock) {
-    return qd_key(VirtualKeyOfPlace(code, numLock != 0));
+    return qd_key(qd_virtual_key_at(code, numLock));
+}
+
+QD_EXPORT int qd_virtual_key_at(const char* code, int numLock) {
+    return VirtualKeyOfPlace(code, numLock != 0);
 }
 
 QD_EXPORT int qd_command(int commandId) {

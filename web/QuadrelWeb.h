@@ -22,6 +22,8 @@ int qd_start(void);
 int qd_key(int virtualKey);
 // One key-down by its place (KeyboardEvent.code) and the state of Num Lock.
 int qd_key_at(const char* code, int numLock);
+// The virtual-key code that a key-down at that place gives, 0 for a place without one.
+int qd_virtual_key_at(const char* code, int numLock);
 int qd_command(int commandId);
 int qd_command_effect(int commandId);
 int qd_click(void);
