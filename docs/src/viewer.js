@@ -143,8 +143,8 @@ async function replay(pending, q, run, page) {
     }
 }
 
-// The numbers panel and the share box, which follow every picture shown; addressNote: what the
-// page says of the address it was opened with.
+// The numbers panel and the share box (returned), which follow every picture shown; addressNote:
+// what the page says of the address it was opened with.
 function buildPanels(view, q, frames, addressNote) {
     const numbers = buildNumbersPanel(view.numbers, {vertices: q.vertices, readingText: q.readingText});
     frames.afterShow(numbers.follow);
@@ -153,7 +153,9 @@ function buildPanels(view, q, frames, addressNote) {
         pixels: new Uint8ClampedArray(q.frame(contract.picture.width, contract.picture.height).pixels),
         segments: Int32Array.from(q.segments(frames.segments().length)),
     });
-    frames.afterShow(buildShare(view.share, q, picture, addressNote).follow);
+    const share = buildShare(view.share, q, picture, addressNote);
+    frames.afterShow(share.follow);
+    return share;
 }
 
 // The viewer bound to the module; `pending`: what the user did while the start-up picture stood
@@ -183,19 +185,20 @@ export function start(Module, root, pending = []) {
     });
 
     q.start();
-    buildPanels(view, q, frames, openAddress(q));
+    const share = buildPanels(view, q, frames, openAddress(q));
     root.hidden = false;
     frames.show();  // the first picture at once, in the page's first frame
     focusCanvas();
     const replayed = replay(pending, q, runCommand, page).then(frames.repaint);
     frames.repaint();
     performance.mark('quadrel-keys');  // from here on a key is a step, not kept for later
-    return outside(q, frames, runCommand, followScenario, {replayed, strip: view.strip});
+    return outside(q, frames, runCommand, followScenario, {replayed, strip: view.strip, share});
 }
 
 // What the viewer offers the rest of the page (its exercises) and the tests; `replayed` resolves
-// once what was done before the module was ready has been applied; `strip`, the status strip.
-function outside(q, frames, runCommand, followScenario, {replayed, strip}) {
+// once what was done before the module was ready has been applied; `strip`, the status strip;
+// `share`, the share box.
+function outside(q, frames, runCommand, followScenario, {replayed, strip, share}) {
     return Object.freeze({
         segments: frames.segments,
         status: frames.statusTexts,
@@ -209,7 +212,7 @@ function outside(q, frames, runCommand, followScenario, {replayed, strip}) {
         reading: () => JSON.parse(q.readingText()),
         replayed,
         // The whole address of the view shown.
-        link: () => location.href,
+        link: share.address,
         // command(id) runs a menu command as the menu does; command() gives quadrel-render's
         // arguments for the view shown ([] where it cannot play it).
         command: (id) => (id === undefined ? q.viewCommand() : runCommand(id)),
