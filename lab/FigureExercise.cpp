@@ -13,14 +13,14 @@ constexpr double kVertexTolerance = 0.5;
 constexpr char kAxisNames[] = "XYZQ";
 
 struct Shape {
-    const char* name;
+    TextId name;
     int axes;  // coordinate axes the figure spans
 };
 constexpr Shape kShapes[] = {
-    {"квадрат", 2},
-    {"куб", 3},
-    {"прямую треугольную призму", 3},
-    {"четырёхугольную пирамиду", 3},
+    {TextId::lab_figure_square, 2},
+    {TextId::lab_figure_cube, 3},
+    {TextId::lab_figure_prism, 3},
+    {TextId::lab_figure_pyramid, 3},
 };
 
 double& Coordinate(Point4D& point, int axis) {
@@ -121,33 +121,32 @@ Task MakeFigureTask(LabRandom& random, CFigure& /*figure*/) {
     const std::string corner = FormatPoint4(frame.corner, 0);
     const std::string plane = AxisName(axes[0]) + AxisName(axes[1]);
     const std::string third = AxisName(axes[2]);
-    const std::string descriptions[] = {
-        "со стороной " + side + " в плоскости " + plane + "; вершина " + corner +
-            ", от неё стороны идут вдоль +" + AxisName(axes[0]) + " и +" + AxisName(axes[1]),
-        "с ребром " + side + " вдоль осей " + plane + third + " от вершины " + corner +
-            " в сторону роста координат",
-        "с основанием — прямоугольным равнобедренным треугольником с катетами " + side +
-            " вдоль +" + AxisName(axes[0]) + " и +" + AxisName(axes[1]) + " от вершины " + corner +
-            " — и высотой " + side + " вдоль +" + third,
-        "с квадратным основанием со стороной " + side + " в плоскости " + plane + " (вершина " +
-            corner + ", стороны вдоль +" + AxisName(axes[0]) + " и +" + AxisName(axes[1]) +
-            ") и вершиной над центром основания на высоте " + side + " вдоль +" + third,
+    constexpr TextId kDescriptions[] = {
+        TextId::lab_figure_square_shape,
+        TextId::lab_figure_cube_shape,
+        TextId::lab_figure_prism_shape,
+        TextId::lab_figure_pyramid_shape,
     };
-    task.statement = "Напишите пару файлов фигуры (вершины и матрицу смежности): " +
-                     std::string(kShapes[shape].name) + " " + descriptions[shape] +
-                     ". Вершины — в координатах 4D, w = 1; каждое ребро — единица в строке и в "
-                     "столбце обоих концов; сохраняйте без BOM.";
+    const std::string description = Filled(kDescriptions[shape], {{"side", side},
+                                                                  {"plane", plane},
+                                                                  {"corner", corner},
+                                                                  {"first", AxisName(axes[0])},
+                                                                  {"second", AxisName(axes[1])},
+                                                                  {"third", third}});
+    task.statement = Filled(TextId::lab_figure_statement,
+                            {{"shape", Text(kShapes[shape].name)}, {"description", description}});
     std::vector<std::string> edgeTexts;
     for (const auto& [a, b] : task.edges) {
         edgeTexts.push_back(std::to_string(a) + "–" + std::to_string(b));
     }
     task.solution = {
-        "Вершины (" + std::to_string(task.vertices.size()) +
-            "), по строке на вершину: " + VertexFileText(task),
-        "Рёбра (" + std::to_string(task.edges.size()) + "): " + Join(edgeTexts, ", ") +
-            "; в матрице единица в строке j, столбце i и в строке i, столбце j.",
+        Filled(TextId::lab_figure_step_vertices,
+               {{"count", std::to_string(task.vertices.size())}, {"lines", VertexFileText(task)}}),
+        Filled(TextId::lab_figure_step_edges,
+               {{"count", std::to_string(task.edges.size())}, {"edges", Join(edgeTexts, ", ")}}),
     };
-    task.answer = "Вершины: " + VertexFileText(task) + " Рёбра: " + Join(edgeTexts, ", ") + ".";
+    task.answer = Filled(TextId::lab_figure_answer,
+                         {{"lines", VertexFileText(task)}, {"edges", Join(edgeTexts, ", ")}});
     return task;
 }
 

@@ -66,6 +66,19 @@ std::string FormatPoint4(const Point4D& point, int digits) {
     return FormatTuple(values, digits);
 }
 
+std::string Filled(TextId id,
+                   std::initializer_list<std::pair<std::string_view, std::string>> values) {
+    std::string text = Text(id);
+    for (const auto& [name, value] : values) {
+        const std::string braced = "{" + std::string(name) + "}";
+        for (std::size_t at = text.find(braced); at != std::string::npos;
+             at = text.find(braced, at + value.size())) {
+            text.replace(at, braced.size(), value);
+        }
+    }
+    return text;
+}
+
 std::string StartUpMoveText() {
     return FormatTuple(std::vector<double>{kStartUpMove[0], kStartUpMove[1]}, 0);
 }
@@ -95,9 +108,10 @@ std::string ItemPath(std::span<const ProjectionItem> items, int kind) {
 }
 
 std::string PairText(const KindPair& pair) {
-    return "«" + ItemPath(ProjectionItems3D(), pair.proj3D) + "» и «" +
-           ItemPath(ProjectionItems2D(), pair.proj2D) + "» (коды " + std::to_string(pair.proj3D) +
-           " и " + std::to_string(pair.proj2D) + ")";
+    return Filled(TextId::lab_pair_text, {{"item3d", ItemPath(ProjectionItems3D(), pair.proj3D)},
+                                          {"item2d", ItemPath(ProjectionItems2D(), pair.proj2D)},
+                                          {"code3d", std::to_string(pair.proj3D)},
+                                          {"code2d", std::to_string(pair.proj2D)}});
 }
 
 std::vector<int> RandomKeys(LabRandom& random, int fewest, int most) {

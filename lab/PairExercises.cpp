@@ -66,8 +66,7 @@ void ApplyKeys(CFigure& figure, std::span<const int> keys) {
 }
 
 std::string StartText(std::span<const int> keys) {
-    return "В просмотрщике: гиперкуб (загружен и сдвинут на " + StartUpMoveText() +
-           ", как при запуске окна), затем клавиши " + KeyNames(keys) + ".";
+    return Filled(TextId::lab_pair_start, {{"move", StartUpMoveText()}, {"keys", KeyNames(keys)}});
 }
 
 }  // namespace
@@ -109,16 +108,16 @@ Task MakePairTask(LabRandom& random, CFigure& figure) {
             right.push_back(PairText(pair));
         }
     }
-    task.statement = StartText(keys) +
-                     " Какие пункты меню «проекция на 3D» и «проекция на 2D» рисуют эту картинку?";
+    task.statement = Filled(TextId::lab_pair_statement, {{"start", StartText(keys)}});
     task.answer =
-        (right.size() == 1 ? "Верна пара " : "Верна любая из пар: ") + Join(right, "; ") + ".";
+        Filled(right.size() == 1 ? TextId::lab_pair_answer_one : TextId::lab_pair_answer_any,
+               {{"pairs", Join(right, "; ")}});
     task.solution = {
-        "Гиперкуб загружен и сдвинут на " + StartUpMoveText() + "; клавиши " + KeyNames(keys) +
-            " дают его положение.",
-        "Картинку задачи рисует пара " + PairText(target) +
-            ", отрезков: " + std::to_string(task.picture.size()) + ".",
-        "Те же отрезки рисуют: " + Join(right, "; ") + ".",
+        Filled(TextId::lab_pair_step_start,
+               {{"move", StartUpMoveText()}, {"keys", KeyNames(keys)}}),
+        Filled(TextId::lab_pair_step_drawn,
+               {{"pair", PairText(target)}, {"count", std::to_string(task.picture.size())}}),
+        Filled(TextId::lab_pair_step_same, {{"pairs", Join(right, "; ")}}),
     };
     return task;
 }
@@ -154,8 +153,7 @@ Verdict CheckPairTask(const Task& task, std::span<const std::string> answers) {
     const bool second = has([&](const KindPair& p) { return p.proj2D == pair.proj2D; });
     verdict.hint = first    ? Text(TextId::lab_pair_hint_2d)
                    : second ? Text(TextId::lab_pair_hint_3d)
-                            : "неверны обе проекции: ни одна верная пара не начинается и не "
-                              "кончается так";
+                            : Text(TextId::lab_pair_hint_both);
     return verdict;
 }
 
@@ -166,14 +164,17 @@ Task MakeVertexTask(LabRandom& random, CFigure& figure) {
     const Point4D start = figure.m_vertices[kTaskVertex];
     const Point4D startCentre = figure.m_center;
     const std::vector<int> keys = RandomKeys(random, 2, 4);
-    task.solution.push_back("После загрузки и сдвига на " + StartUpMoveText() + ": вершина " +
-                            std::to_string(kTaskVertex) + " " + FormatPoint4(start, 3) +
-                            ", центр " + FormatPoint4(startCentre, 3) + ".");
+    task.solution.push_back(
+        Filled(TextId::lab_vertex_step_start, {{"move", StartUpMoveText()},
+                                               {"vertex", std::to_string(kTaskVertex)},
+                                               {"point", FormatPoint4(start, 3)},
+                                               {"centre", FormatPoint4(startCentre, 3)}}));
     for (const int key : keys) {
         ApplyKey(figure, key);
-        task.solution.push_back("После " + std::string(FindKeyByCode(key)->name) + ": вершина " +
-                                FormatPoint4(figure.m_vertices[kTaskVertex], 3) + ", центр " +
-                                FormatPoint4(figure.m_center, 3) + ".");
+        task.solution.push_back(Filled(TextId::lab_vertex_step_key,
+                                       {{"key", FindKeyByCode(key)->name},
+                                        {"point", FormatPoint4(figure.m_vertices[kTaskVertex], 3)},
+                                        {"centre", FormatPoint4(figure.m_center, 3)}}));
     }
     // A pair in which the vertex lies in front of every singular plane and inside the picture.
     KindPair pair{1, 1};
@@ -206,22 +207,22 @@ Task MakeVertexTask(LabRandom& random, CFigure& figure) {
         {Text(TextId::lab_field_pixel_y), static_cast<double>(pixel.y), kPixelTolerance, 0},
     };
     task.groups = {{Text(kGroup4D), 0, 4}, {Text(kGroupStage1), 4, 4}, {Text(kGroupPixel), 8, 2}};
-    const std::string vertexName = "вершина " + std::to_string(kTaskVertex);
-    task.statement = StartText(keys) + " В начале " + vertexName + " — " + FormatPoint4(start, 0) +
-                     ", центр — " + FormatPoint4(startCentre, 0) +
-                     ". Пара проекций: " + PairText(pair) + ". Найдите координаты вершины " +
-                     std::to_string(kTaskVertex) +
-                     " в 4D после клавиш, её образ после 4D→3D (X, Y, Z от центра и W′) и её "
-                     "пиксель на картинке.";
+    task.statement = Filled(TextId::lab_vertex_statement, {{"start", StartText(keys)},
+                                                           {"vertex", std::to_string(kTaskVertex)},
+                                                           {"point", FormatPoint4(start, 0)},
+                                                           {"centre", FormatPoint4(startCentre, 0)},
+                                                           {"pair", PairText(pair)}});
     task.solution.push_back(
-        "4D→3D («" + ItemPath(ProjectionItems3D(), pair.proj3D) +
-        "»), от центра: (X; Y; Z) = " + FormatTuple(std::vector<double>{p3.x, p3.y, p3.z}, 3) +
-        ", W′ = " + FormatNumber(p3.w, 4) + ".");
+        Filled(TextId::lab_vertex_step_3d,
+               {{"item", ItemPath(ProjectionItems3D(), pair.proj3D)},
+                {"tuple", FormatTuple(std::vector<double>{p3.x, p3.y, p3.z}, 3)},
+                {"w", FormatNumber(p3.w, 4)}}));
+    task.solution.push_back(Filled(TextId::lab_vertex_step_2d,
+                                   {{"item", ItemPath(ProjectionItems2D(), pair.proj2D)},
+                                    {"tuple", FormatTuple(std::vector<double>{p2.x, p2.y}, 3)}}));
     task.solution.push_back(
-        "3D→2D («" + ItemPath(ProjectionItems2D(), pair.proj2D) +
-        "»), от центра: (x; y) = " + FormatTuple(std::vector<double>{p2.x, p2.y}, 3) + ".");
-    task.solution.push_back("Пиксель: центр плюс образ, с отбрасыванием дробной части: (" +
-                            std::to_string(pixel.x) + "; " + std::to_string(pixel.y) + ").");
+        Filled(TextId::lab_vertex_step_pixel,
+               {{"x", std::to_string(pixel.x)}, {"y", std::to_string(pixel.y)}}));
     task.answer = FieldsText(task) + ".";
     return task;
 }

@@ -89,17 +89,16 @@ Task MakeStandardTask(LabRandom& random, CFigure& /*figure*/) {
         task.choices.emplace_back(Text(choice.name));
     }
     task.rightChoices = {row};
-    task.statement = "На чертеже (ось y чертежа вверх) отрезок длины " + FormatNumber(scale, 0) +
-                     " по осям x, y и z изображён векторами " + Join(images, ", ") +
-                     ". Какой стандартной аксонометрии ГОСТ 2.317 принадлежат эти изображения осей "
-                     "и показатели искажения?";
+    task.statement = Filled(TextId::lab_standard_statement,
+                            {{"length", FormatNumber(scale, 0)}, {"images", Join(images, ", ")}});
     const double k[] = {coefficients[0], coefficients[1], coefficients[2]};
     task.solution = {
-        "Показатели искажения — длины векторов, делённые на " + FormatNumber(scale, 0) + ": " +
-            FormatTuple(k, 2) + (reduced ? " (приведённые)." : "."),
-        "Направления изображений осей от горизонтали: x " + FormatNumber(degrees[0], 2) + "°, y " +
-            FormatNumber(degrees[1], 2) + "°, z " + FormatNumber(degrees[2], 2) + "°.",
-        "Так строится " + std::string(Text(standard.name)) + ".",
+        Filled(reduced ? TextId::lab_standard_step_reduced : TextId::lab_standard_step_exact,
+               {{"length", FormatNumber(scale, 0)}, {"coefficients", FormatTuple(k, 2)}}),
+        Filled(TextId::lab_standard_step_directions, {{"x", FormatNumber(degrees[0], 2)},
+                                                      {"y", FormatNumber(degrees[1], 2)},
+                                                      {"z", FormatNumber(degrees[2], 2)}}),
+        Filled(TextId::lab_standard_step_name, {{"name", Text(standard.name)}}),
     };
     task.answer = std::to_string(row + 1) + ". " + Text(standard.name) + ".";
     return task;

@@ -95,13 +95,19 @@ bool GreyedOnThePage(const MenuRow& row) {
     return MenuRowGreyed(row, false);
 }
 
+// The item that starts and stops the scenario, an on/off item for assistive technology.
+bool TogglesScenario(const MenuRow& row) {
+    return row.commandId == kCmdScenario;
+}
+
 std::string MenuRows() {
     std::vector<std::string> rows;
     for (const MenuRow& row : Menu102()) {
         rows.push_back(Object(
             {Field("depth", Number(row.depth)), Field("text", Quoted(Text(row.text))),
              Field("id", Number(row.commandId)), Field("stage", Quoted(StageName(row.stage))),
-             Field("kind", Number(row.kindCode)), Field("greyed", Boolean(GreyedOnThePage(row)))}));
+             Field("kind", Number(row.kindCode)), Field("greyed", Boolean(GreyedOnThePage(row))),
+             Field("toggles", Boolean(TogglesScenario(row)))}));
     }
     return Lines('[', rows, ']', "  ");
 }

@@ -288,7 +288,11 @@ QD_EXPORT int qd_key(int virtualKey) {
 }
 
 QD_EXPORT int qd_key_at(const char* code, int numLock) {
-    return qd_key(VirtualKeyOfPlace(code, numLock != 0));
+    return qd_key(qd_virtual_key_at(code, numLock));
+}
+
+QD_EXPORT int qd_virtual_key_at(const char* code, int numLock) {
+    return VirtualKeyOfPlace(code, numLock != 0);
 }
 
 QD_EXPORT int qd_command(int commandId) {
@@ -662,6 +666,17 @@ QD_EXPORT const char* qd_view_command(void) {
     json.push_back(']');
     viewer.text = std::move(json);
     return viewer.text.c_str();
+}
+
+// The fields of other programs (a task's code) that the address carries after the view's own;
+// 1 when taken, 0 (and the fields as they were) for a text that ExtraFields refuses.
+QD_EXPORT int qd_set_address_fields(const char* text) {
+    const std::optional<std::string> fields = ExtraFields(text != nullptr ? text : "");
+    if (!fields) {
+        return 0;
+    }
+    Viewer().addressExtra = *fields;
+    return 1;
 }
 
 // Opens the view of an address text, right after qd_start and before the first paint: the
