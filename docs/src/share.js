@@ -99,8 +99,17 @@ export function openAddress(q) {
     return kFaultNotes[fault] ? pageText(kFaultNotes[fault]) : '';
 }
 
+// quadrel-render's command line of its arguments, each quoted for a shell where it needs it.
+function commandLine(args) {
+    if (!args.length)
+        return pageText('page.share.no_command');
+    const quoted = args.map((a) => (/^[\w./*=-]+$/.test(a) ? a : `'${a}'`));
+    return ['quadrel-render', ...quoted, '-o', 'quadrel.png'].join(' ');
+}
+
 // The share box (box) under the chooser; follow() after each picture keeps the address, the link and
-// the command line up to date. picture(): {pixels, segments} of the picture shown.
+// the command line up to date; tellNow(text) writes the link and the command line for the view of
+// the address text `text` at once. picture(): {pixels, segments} of the picture shown.
 export function buildShare(box, q, picture, openingNote) {
     const link = element('a', 'live-link', pageText('page.share.link'));
     const command = element('code', 'live-command');
@@ -111,20 +120,19 @@ export function buildShare(box, q, picture, openingNote) {
                command, note, bound);
     let written = null;
     let kept = true;
-    // The link, the command line and the note change no element while the keys go on.
-    const tell = whenPaused((text) => {
+    let first = true;
+    // The link, the command line and the note, at once for the first picture, then once the
+    // keys pause, so that they change no element while the keys go on.
+    const tellNow = (text) => {
         link.href = location.href;
-        const args = q.viewCommand();
-        command.textContent = args.length ?
-            ['quadrel-render', ...args.map((a) => (/^[\w./*=-]+$/.test(a) ? a : `'${a}'`)), '-o', 'quadrel.png']
-                .join(' ') :
-            pageText('page.share.no_command');
+        command.textContent = commandLine(q.viewCommand());
         if (!text && kept)
             note.textContent = pageText('page.address.not_kept');
         else if (text && !kept)
             note.textContent = '';
         kept = Boolean(text);
-    });
+    };
+    const tell = whenPaused(tellNow);
     // The address follows every picture at once, so that a reload keeps the view.
     function follow() {
         const text = q.viewAddress();
@@ -133,12 +141,13 @@ export function buildShare(box, q, picture, openingNote) {
         written = text;
         const address = text ? `#${text}` : '';
         history.replaceState(history.state, '', `${location.pathname}${location.search}${address}`);
-        tell(text);
+        (first ? tellNow : tell)(text);
+        first = false;
     }
     // An address changed by hand opens its view, as a link does.
     window.addEventListener('hashchange', () => {
         if (location.hash.replace(/^#/, '') !== written)
             location.reload();
     });
-    return {follow};
+    return {follow, tellNow};
 }
