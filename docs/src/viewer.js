@@ -161,7 +161,7 @@ function buildPanels(view, q, frames, addressNote) {
 export function start(Module, root, pending = []) {
     const q = bindModule(Module);
     const view = layout(root);
-    const frames = makeFrames(q, makeScaledPicture(view.canvas), view.strip);
+    const frames = makeFrames(q, makeScaledPicture(view.canvas, q.scaledFrame), view.strip);
     const focusCanvas = () => view.canvas.focus({preventScroll: true});
     const followScenario = makeScenario(q, frames.repaint, kTickMs);
     const keys = makeKeysDialog(contract.dialog, focusCanvas);
@@ -198,6 +198,8 @@ export function start(Module, root, pending = []) {
 function outside(q, frames, runCommand, followScenario, {replayed, strip}) {
     return Object.freeze({
         segments: frames.segments,
+        // The last picture's pixels at its own size (RGBA), as the window lights them at ratio 1.
+        pixels: () => q.frame(contract.picture.width, contract.picture.height).pixels,
         status: frames.statusTexts,
         // The texts the status strip's panes show.
         strip: strip.shown,
