@@ -5,6 +5,7 @@
 
 #include "figure/Trigonometry.h"
 #include "lab/LabText.h"
+#include "model/Texts.h"
 #include "projection/ProjectionKinds.h"
 
 namespace {
@@ -41,12 +42,12 @@ std::string AnglesHint(const Task& task, const FieldGroup& group, std::span<cons
     const double beta = task.fields[1].value;
     const double swapped[] = {beta, alpha};
     if (WithinTolerance(task, group, typed, swapped)) {
-        return "α и β переставлены: α входит в |z| и |q|, β — ещё и в |y|";
+        return Text(TextId::lab_angles_swapped);
     }
     const double degrees[] = {alpha * 180 / std::numbers::pi, beta * 180 / std::numbers::pi};
     if (std::fabs(typed[0] - degrees[0]) <= kDegreeTolerance &&
         std::fabs(typed[1] - degrees[1]) <= kDegreeTolerance) {
-        return "это градусы: ответ нужен в радианах";
+        return Text(TextId::lab_angles_degrees);
     }
     return FirstWrongField(task, group, typed);
 }
@@ -68,20 +69,18 @@ Task MakeAnglesTask(LabRandom& random, CFigure& /*figure*/) {
     task.fields = {{"α", angles[0], kAngleTolerance, kAngleDecimals},
                    {"β", angles[1], kAngleTolerance, kAngleDecimals}};
     task.groups = {{"", 0, 2}};
-    task.statement = "Аксонометрия на 3D с углами α, β, γ даёт ортам x, y, z и q длины " +
-                     Join(lengths, ", ") + "; γ = " + FormatNumber(angles[2], kAngleDecimals) +
-                     " рад. Найдите α и β в радианах (оба от 0 до π/2).";
+    task.statement = Filled(
+        TextId::lab_angles_statement,
+        {{"lengths", Join(lengths, ", ")}, {"gamma", FormatNumber(angles[2], kAngleDecimals)}});
     const double cosines = Cosine(angles[0]) * Cosine(angles[1]) * Cosine(angles[2]);
     task.solution = {
-        "|x|² = cos²γ, так что cos γ = |x| = " + FormatNumber(length[0], kLengthDigits) + ".",
-        "|y|² = 1 − sin²β·cos²γ: sin²β = (1 − |y|²) / cos²γ, β = " +
-            FormatNumber(angles[1], kAngleDecimals) + " рад.",
-        "|z|² = 1 − sin²α·cos²β·cos²γ: sin²α = (1 − |z|²) / (cos²β·cos²γ), α = " +
-            FormatNumber(angles[0], kAngleDecimals) + " рад.",
-        "Проверка: |q| = √(1 − cos²α·cos²β·cos²γ) = " +
-            FormatNumber(std::sqrt(1 - cosines * cosines), kLengthDigits) + ".",
+        Filled(TextId::lab_angles_step_gamma, {{"x", FormatNumber(length[0], kLengthDigits)}}),
+        Filled(TextId::lab_angles_step_beta, {{"beta", FormatNumber(angles[1], kAngleDecimals)}}),
+        Filled(TextId::lab_angles_step_alpha, {{"alpha", FormatNumber(angles[0], kAngleDecimals)}}),
+        Filled(TextId::lab_angles_step_check,
+               {{"q", FormatNumber(std::sqrt(1 - cosines * cosines), kLengthDigits)}}),
     };
-    task.answer = FieldsText(task) + " рад.";
+    task.answer = Filled(TextId::lab_angles_answer, {{"fields", FieldsText(task)}});
     return task;
 }
 

@@ -2,6 +2,7 @@
 // W′ = ε of a central 4D-to-3D projection, and where the point kept is drawn.
 #include "lab/LabText.h"
 #include "model/Controls.h"
+#include "model/Texts.h"
 #include "projection/ProjectionKinds.h"
 
 namespace {
@@ -86,33 +87,39 @@ Task MakeClipTask(LabRandom& random, CFigure& figure) {
     const std::string from = std::to_string(edge.from);
     const std::string to = std::to_string(edge.to);
     task.fields = {
-        {"W′ вершины " + from, wa, kDenominatorTolerance, 4},
-        {"W′ вершины " + to, wb, kDenominatorTolerance, 4},
+        {Filled(TextId::lab_clip_field_w, {{"vertex", from}}), wa, kDenominatorTolerance, 4},
+        {Filled(TextId::lab_clip_field_w, {{"vertex", to}}), wb, kDenominatorTolerance, 4},
         {"t", t, kParameterTolerance, 4},
-        {"x пикселя", static_cast<double>(pixel.x), kPixelTolerance, 0},
-        {"y пикселя", static_cast<double>(pixel.y), kPixelTolerance, 0},
+        {Text(TextId::lab_field_pixel_x), static_cast<double>(pixel.x), kPixelTolerance, 0},
+        {Text(TextId::lab_field_pixel_y), static_cast<double>(pixel.y), kPixelTolerance, 0},
     };
-    task.groups = {{"W′ концов", 0, 2}, {"t", 2, 1}, {"оставленная точка", 3, 2}};
+    task.groups = {{Text(TextId::lab_group_ends), 0, 2},
+                   {"t", 2, 1},
+                   {Text(TextId::lab_group_kept_point), 3, 2}};
     const KindPair pair{first.code, second.code};
-    task.statement = "Гиперкуб (загружен и сдвинут на " + StartUpMoveText() + ")" +
-                     (keys.empty() ? "" : ", затем клавиши " + KeyNames(keys)) +
-                     "; пара проекций " + PairText(pair) + ". Ребро от вершины " + from + " " +
-                     FormatPoint4(a, 3) + " к вершине " + to + " " + FormatPoint4(b, 3) +
-                     " (координаты от центра " + FormatPoint4(figure.m_center, 3) +
-                     ") пересекает плоскость W′ = " + FormatNumber(epsilon, 2) +
-                     ". Найдите W′ его концов, параметр t точки P = A + t·(B − A), "
-                     "где W′ = " +
-                     FormatNumber(epsilon, 2) +
-                     ", и пиксель этой точки, которую отсечение оставляет.";
+    task.statement = Filled(
+        TextId::lab_clip_statement,
+        {{"move", StartUpMoveText()},
+         {"keys", keys.empty() ? "" : Filled(TextId::lab_clip_keys, {{"keys", KeyNames(keys)}})},
+         {"pair", PairText(pair)},
+         {"from", from},
+         {"a", FormatPoint4(a, 3)},
+         {"to", to},
+         {"b", FormatPoint4(b, 3)},
+         {"centre", FormatPoint4(figure.m_center, 3)},
+         {"epsilon", FormatNumber(epsilon, 2)}});
     task.solution = {
-        "W′ = w + p·(x; y; z; q) по константам кода " + std::to_string(first.code) +
-            ": у вершины " + from + " " + FormatNumber(wa, 4) + ", у вершины " + to + " " +
-            FormatNumber(wb, 4) + ".",
-        "W′ линейна вдоль ребра: t = (ε − W′A) / (W′B − W′A) = " + FormatNumber(t, 4) + ".",
-        "P = A + t·(B − A) = " + FormatPoint4(cut, 3) + "; после 4D→3D (X; Y; Z) = " +
-            FormatTuple(std::vector<double>{in3D.x, in3D.y, in3D.z}, 3) + ".",
-        "После 3D→2D и сдвига в центр: пиксель (" + std::to_string(pixel.x) + "; " +
-            std::to_string(pixel.y) + ").",
+        Filled(TextId::lab_clip_step_w, {{"code", std::to_string(first.code)},
+                                         {"from", from},
+                                         {"wa", FormatNumber(wa, 4)},
+                                         {"to", to},
+                                         {"wb", FormatNumber(wb, 4)}}),
+        Filled(TextId::lab_clip_step_t, {{"t", FormatNumber(t, 4)}}),
+        Filled(TextId::lab_clip_step_point,
+               {{"p", FormatPoint4(cut, 3)},
+                {"tuple", FormatTuple(std::vector<double>{in3D.x, in3D.y, in3D.z}, 3)}}),
+        Filled(TextId::lab_clip_step_pixel,
+               {{"x", std::to_string(pixel.x)}, {"y", std::to_string(pixel.y)}}),
     };
     task.answer = FieldsText(task) + ".";
     return task;

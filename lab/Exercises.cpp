@@ -1,18 +1,18 @@
 #include "lab/LabText.h"
+#include "model/Texts.h"
 #include "model/ViewerModel.h"
 
 namespace {
 
 // The exercises by their number, which is K of a variant code.
 constexpr ExerciseKind kExerciseKinds[] = {
-    {1, "Какая пара проекций нарисовала картинку?", AnswerForm::kPair, MakePairTask, CheckPairTask},
-    {2, "Куда попадёт вершина 0?", AnswerForm::kNumbers, MakeVertexTask, CheckVertexTask},
-    {3, "Найдите α и β", AnswerForm::kNumbers, MakeAnglesTask, CheckAnglesTask},
-    {4, "Матрица шага вокруг центра", AnswerForm::kNumbers, MakeTransformTask, CheckTransformTask},
-    {5, "Какая это стандартная аксонометрия?", AnswerForm::kChoice, MakeStandardTask,
-     CheckStandardTask},
-    {6, "Отсечение у плоскости W′ = ε", AnswerForm::kNumbers, MakeClipTask, CheckClipTask},
-    {7, "Напишите файлы фигуры", AnswerForm::kFigureFiles, MakeFigureTask, CheckFigureTask},
+    {1, TextId::lab_title_1, AnswerForm::kPair, MakePairTask, CheckPairTask},
+    {2, TextId::lab_title_2, AnswerForm::kNumbers, MakeVertexTask, CheckVertexTask},
+    {3, TextId::lab_title_3, AnswerForm::kNumbers, MakeAnglesTask, CheckAnglesTask},
+    {4, TextId::lab_title_4, AnswerForm::kNumbers, MakeTransformTask, CheckTransformTask},
+    {5, TextId::lab_title_5, AnswerForm::kChoice, MakeStandardTask, CheckStandardTask},
+    {6, TextId::lab_title_6, AnswerForm::kNumbers, MakeClipTask, CheckClipTask},
+    {7, TextId::lab_title_7, AnswerForm::kFigureFiles, MakeFigureTask, CheckFigureTask},
 };
 
 }  // namespace

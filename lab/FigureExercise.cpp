@@ -5,6 +5,7 @@
 #include <set>
 
 #include "lab/LabText.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -12,14 +13,14 @@ constexpr double kVertexTolerance = 0.5;
 constexpr char kAxisNames[] = "XYZQ";
 
 struct Shape {
-    const char* name;
+    TextId name;
     int axes;  // coordinate axes the figure spans
 };
 constexpr Shape kShapes[] = {
-    {"квадрат", 2},
-    {"куб", 3},
-    {"прямую треугольную призму", 3},
-    {"четырёхугольную пирамиду", 3},
+    {TextId::lab_figure_square, 2},
+    {TextId::lab_figure_cube, 3},
+    {TextId::lab_figure_prism, 3},
+    {TextId::lab_figure_pyramid, 3},
 };
 
 double& Coordinate(Point4D& point, int axis) {
@@ -120,33 +121,32 @@ Task MakeFigureTask(LabRandom& random, CFigure& /*figure*/) {
     const std::string corner = FormatPoint4(frame.corner, 0);
     const std::string plane = AxisName(axes[0]) + AxisName(axes[1]);
     const std::string third = AxisName(axes[2]);
-    const std::string descriptions[] = {
-        "со стороной " + side + " в плоскости " + plane + "; вершина " + corner +
-            ", от неё стороны идут вдоль +" + AxisName(axes[0]) + " и +" + AxisName(axes[1]),
-        "с ребром " + side + " вдоль осей " + plane + third + " от вершины " + corner +
-            " в сторону роста координат",
-        "с основанием — прямоугольным равнобедренным треугольником с катетами " + side +
-            " вдоль +" + AxisName(axes[0]) + " и +" + AxisName(axes[1]) + " от вершины " + corner +
-            " — и высотой " + side + " вдоль +" + third,
-        "с квадратным основанием со стороной " + side + " в плоскости " + plane + " (вершина " +
-            corner + ", стороны вдоль +" + AxisName(axes[0]) + " и +" + AxisName(axes[1]) +
-            ") и вершиной над центром основания на высоте " + side + " вдоль +" + third,
+    constexpr TextId kDescriptions[] = {
+        TextId::lab_figure_square_shape,
+        TextId::lab_figure_cube_shape,
+        TextId::lab_figure_prism_shape,
+        TextId::lab_figure_pyramid_shape,
     };
-    task.statement = "Напишите пару файлов фигуры (вершины и матрицу смежности): " +
-                     std::string(kShapes[shape].name) + " " + descriptions[shape] +
-                     ". Вершины — в координатах 4D, w = 1; каждое ребро — единица в строке и в "
-                     "столбце обоих концов; сохраняйте без BOM.";
+    const std::string description = Filled(kDescriptions[shape], {{"side", side},
+                                                                  {"plane", plane},
+                                                                  {"corner", corner},
+                                                                  {"first", AxisName(axes[0])},
+                                                                  {"second", AxisName(axes[1])},
+                                                                  {"third", third}});
+    task.statement = Filled(TextId::lab_figure_statement,
+                            {{"shape", Text(kShapes[shape].name)}, {"description", description}});
     std::vector<std::string> edgeTexts;
     for (const auto& [a, b] : task.edges) {
         edgeTexts.push_back(std::to_string(a) + "–" + std::to_string(b));
     }
     task.solution = {
-        "Вершины (" + std::to_string(task.vertices.size()) +
-            "), по строке на вершину: " + VertexFileText(task),
-        "Рёбра (" + std::to_string(task.edges.size()) + "): " + Join(edgeTexts, ", ") +
-            "; в матрице единица в строке j, столбце i и в строке i, столбце j.",
+        Filled(TextId::lab_figure_step_vertices,
+               {{"count", std::to_string(task.vertices.size())}, {"lines", VertexFileText(task)}}),
+        Filled(TextId::lab_figure_step_edges,
+               {{"count", std::to_string(task.edges.size())}, {"edges", Join(edgeTexts, ", ")}}),
     };
-    task.answer = "Вершины: " + VertexFileText(task) + " Рёбра: " + Join(edgeTexts, ", ") + ".";
+    task.answer = Filled(TextId::lab_figure_answer,
+                         {{"lines", VertexFileText(task)}, {"edges", Join(edgeTexts, ", ")}});
     return task;
 }
 
@@ -155,7 +155,7 @@ Verdict CheckFigureTask(const Task& task, std::span<const std::string> answers) 
     CFigure figure;
     if (answers.size() < 2 || answers[0].empty() || answers[1].empty() ||
         figure.LoadFigure(answers[0].c_str(), answers[1].c_str()) != 0) {
-        verdict.text = "загрузите оба файла фигуры";
+        verdict.text = Text(TextId::lab_figure_load_both);
         return verdict;
     }
     std::vector<std::string> faults;
@@ -164,7 +164,8 @@ Verdict CheckFigureTask(const Task& task, std::span<const std::string> answers) 
     for (int k = 0; k < figure.m_vertexCount; ++k) {
         const int at = VertexAt(task, figure.m_vertices[k]);
         if (at < 0 || matched[static_cast<std::size_t>(at)]) {
-            faults.push_back("лишняя вершина " + FormatPoint4(figure.m_vertices[k], 0));
+            faults.push_back(Text(TextId::lab_figure_extra_vertex) +
+                             FormatPoint4(figure.m_vertices[k], 0));
         } else {
             matched[static_cast<std::size_t>(at)] = true;
             found[static_cast<std::size_t>(k)] = at;
@@ -172,7 +173,8 @@ Verdict CheckFigureTask(const Task& task, std::span<const std::string> answers) 
     }
     for (std::size_t k = 0; k < task.vertices.size(); ++k) {
         if (!matched[k]) {
-            faults.push_back("нет вершины " + FormatPoint4(task.vertices[k], 0));
+            faults.push_back(Text(TextId::lab_figure_missing_vertex) +
+                             FormatPoint4(task.vertices[k], 0));
         }
     }
     std::set<std::pair<int, int>> edges;
@@ -182,7 +184,7 @@ Verdict CheckFigureTask(const Task& task, std::span<const std::string> answers) 
                 continue;
             }
             if (i == j) {
-                faults.push_back("единица на диагонали в строке " + std::to_string(j + 1));
+                faults.push_back(Text(TextId::lab_figure_diagonal) + std::to_string(j + 1));
             } else if (found[static_cast<std::size_t>(i)] >= 0 &&
                        found[static_cast<std::size_t>(j)] >= 0) {
                 const int a = found[static_cast<std::size_t>(j)];
@@ -194,19 +196,21 @@ Verdict CheckFigureTask(const Task& task, std::span<const std::string> answers) 
     const std::set<std::pair<int, int>> wanted(task.edges.begin(), task.edges.end());
     for (const auto& [a, b] : edges) {
         if (wanted.count({a, b}) == 0) {
-            faults.push_back("лишнее ребро " + FormatPoint4(task.vertices[a], 0) + " – " +
+            faults.push_back(Text(TextId::lab_figure_extra_edge) +
+                             FormatPoint4(task.vertices[a], 0) + " – " +
                              FormatPoint4(task.vertices[b], 0));
         }
     }
     for (const auto& [a, b] : wanted) {
         if (edges.count({a, b}) == 0 && matched[a] && matched[b]) {
-            faults.push_back("нет ребра " + FormatPoint4(task.vertices[a], 0) + " – " +
+            faults.push_back(Text(TextId::lab_figure_missing_edge) +
+                             FormatPoint4(task.vertices[a], 0) + " – " +
                              FormatPoint4(task.vertices[b], 0));
         }
     }
     verdict.outcome = faults.empty() ? Outcome::kRight : Outcome::kWrong;
-    verdict.text = faults.empty() ? "верно: те же вершины и те же рёбра"
-                                  : "неверно, расхождений: " + std::to_string(faults.size());
+    verdict.text = faults.empty() ? Text(TextId::lab_figure_right)
+                                  : Text(TextId::lab_figure_wrong) + std::to_string(faults.size());
     verdict.hint = faults.empty() ? "" : faults.front();
     return verdict;
 }

@@ -13,6 +13,7 @@
 
 #include "figure/Figure.h"
 #include "figure/FigureFiles.h"
+#include "model/TextIds.h"
 #include "projection/LineRecorder.h"
 
 // ---- variant codes ---------------------------------------------------------------------------
@@ -137,7 +138,7 @@ struct Verdict {
 // made from its generator and the start figure, and how an answer is checked.
 struct ExerciseKind {
     int number;
-    const char* title;  // UTF-8 Russian
+    TextId title;  // of the catalogue (Text(title): UTF-8, Russian unless another is chosen)
     AnswerForm form;
     // The figure is the start figure, loaded and moved into view, which the maker may change.
     Task (*make)(LabRandom& random, CFigure& figure);

@@ -11,10 +11,10 @@
 namespace {
 
 constexpr char kMinus[] = "\u2212";
-constexpr char kRightText[] = "верно";
-constexpr char kWrongText[] = "неверно";
-constexpr char kNotNumber[] = "не число: ";
-constexpr char kEnterAll[] = "введите все числа: ";
+constexpr TextId kRightText = TextId::lab_check_right;
+constexpr TextId kWrongText = TextId::lab_check_wrong;
+constexpr TextId kNotNumber = TextId::lab_check_not_number;
+constexpr TextId kEnterAll = TextId::lab_check_enter_all;
 
 std::vector<ProjectionItem> ItemsOf(ProjectionStage stage) {
     std::vector<ProjectionItem> items;
@@ -66,6 +66,19 @@ std::string FormatPoint4(const Point4D& point, int digits) {
     return FormatTuple(values, digits);
 }
 
+std::string Filled(TextId id,
+                   std::initializer_list<std::pair<std::string_view, std::string>> values) {
+    std::string text = Text(id);
+    for (const auto& [name, value] : values) {
+        const std::string braced = "{" + std::string(name) + "}";
+        for (std::size_t at = text.find(braced); at != std::string::npos;
+             at = text.find(braced, at + value.size())) {
+            text.replace(at, braced.size(), value);
+        }
+    }
+    return text;
+}
+
 std::string StartUpMoveText() {
     return FormatTuple(std::vector<double>{kStartUpMove[0], kStartUpMove[1]}, 0);
 }
@@ -95,9 +108,10 @@ std::string ItemPath(std::span<const ProjectionItem> items, int kind) {
 }
 
 std::string PairText(const KindPair& pair) {
-    return "«" + ItemPath(ProjectionItems3D(), pair.proj3D) + "» и «" +
-           ItemPath(ProjectionItems2D(), pair.proj2D) + "» (коды " + std::to_string(pair.proj3D) +
-           " и " + std::to_string(pair.proj2D) + ")";
+    return Filled(TextId::lab_pair_text, {{"item3d", ItemPath(ProjectionItems3D(), pair.proj3D)},
+                                          {"item2d", ItemPath(ProjectionItems2D(), pair.proj2D)},
+                                          {"code3d", std::to_string(pair.proj3D)},
+                                          {"code2d", std::to_string(pair.proj2D)}});
 }
 
 std::vector<int> RandomKeys(LabRandom& random, int fewest, int most) {
@@ -139,7 +153,9 @@ std::string FirstWrongField(const Task& task, const FieldGroup& group,
             wrong.push_back(field.label);
         }
     }
-    return (wrong.size() == 1 ? "неверно значение " : "неверны значения ") + Join(wrong, ", ") +
+    return (wrong.size() == 1 ? Text(TextId::lab_check_wrong_value)
+                              : Text(TextId::lab_check_wrong_values)) +
+           Join(wrong, ", ") +
            (group.name.empty() || group.count == 1 ? "" : " (" + group.name + ")");
 }
 
@@ -169,12 +185,12 @@ Verdict CheckFields(const Task& task, std::span<const std::string> answers, Grou
             }
         }
         if (!unread.empty()) {
-            result.text = kNotNumber + Join(unread, ", ");
+            result.text = Text(kNotNumber) + Join(unread, ", ");
             anyUnread = true;
         } else if (!empty.empty() && typed.empty()) {
             result.text.clear();  // a group left out
         } else if (!empty.empty()) {
-            result.text = kEnterAll + Join(empty, ", ");
+            result.text = Text(kEnterAll) + Join(empty, ", ");
         } else {
             std::vector<double> values;
             for (int i = 0; i < group.count; ++i) {
@@ -182,7 +198,7 @@ Verdict CheckFields(const Task& task, std::span<const std::string> answers, Grou
             }
             const bool right = WithinTolerance(task, group, typed, values);
             result.outcome = right ? Outcome::kRight : Outcome::kWrong;
-            result.text = right ? kRightText : kWrongText;
+            result.text = Text(right ? kRightText : kWrongText);
             if (!right) {
                 hints.push_back(hint(task, group, typed));
             }
@@ -204,7 +220,8 @@ Verdict CheckFields(const Task& task, std::span<const std::string> answers, Grou
                                 : task.groups[g].name + ": " + verdict.groups[g].text);
         }
     }
-    verdict.text = texts.empty() ? std::string("введите ответ") : Join(texts, "; ");
+    verdict.text =
+        texts.empty() ? std::string(Text(TextId::lab_check_enter_answer)) : Join(texts, "; ");
     verdict.hint = Join(hints, "; ");
     return verdict;
 }

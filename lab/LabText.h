@@ -2,12 +2,16 @@
 
 // How the lab writes numbers and names in its Russian texts, and the rows it draws its tasks
 // from: the keys by their names and the projection items of menu 102 by their paths.
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "figure/Figure.h"
 #include "lab/Lab.h"
+#include "model/TextIds.h"
 
 // A number with `digits` decimals, a decimal comma and the minus sign «−» (none before a zero).
 std::string FormatNumber(double value, int digits);
@@ -19,6 +23,9 @@ std::string FormatTuple(std::span<const double> values, int digits);
 std::string FormatPoint4(const Point4D& point, int digits);
 // The window's move of a figure just loaded, «(150; 50)».
 std::string StartUpMoveText();
+// The catalogue's text `id` with each {name} in it replaced by its value.
+std::string Filled(TextId id,
+                   std::initializer_list<std::pair<std::string_view, std::string>> values);
 // Texts joined with `separator`.
 std::string Join(std::span<const std::string> texts, const std::string& separator);
 

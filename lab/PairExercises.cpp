@@ -5,6 +5,7 @@
 
 #include "lab/LabText.h"
 #include "model/Controls.h"
+#include "model/Texts.h"
 #include "projection/ProjectionKinds.h"
 
 namespace {
@@ -19,9 +20,9 @@ constexpr double kCoordinateTolerance = 0.5;  // pixels, in 4D and after the fir
 constexpr double kDenominatorTolerance = 0.001;
 constexpr double kPixelTolerance = 1;
 
-constexpr char kGroup4D[] = "координаты в 4D";
-constexpr char kGroupStage1[] = "после 4D→3D";
-constexpr char kGroupPixel[] = "пиксель";
+constexpr TextId kGroup4D = TextId::lab_group_4d;
+constexpr TextId kGroupStage1 = TextId::lab_group_after_3d;
+constexpr TextId kGroupPixel = TextId::lab_group_pixel;
 
 std::vector<PixelLine> Segments(const CFigure& figure, const KindPair& pair) {
     const Projection projection = figure.Projected(pair.proj3D, pair.proj2D);
@@ -65,8 +66,7 @@ void ApplyKeys(CFigure& figure, std::span<const int> keys) {
 }
 
 std::string StartText(std::span<const int> keys) {
-    return "В просмотрщике: гиперкуб (загружен и сдвинут на " + StartUpMoveText() +
-           ", как при запуске окна), затем клавиши " + KeyNames(keys) + ".";
+    return Filled(TextId::lab_pair_start, {{"move", StartUpMoveText()}, {"keys", KeyNames(keys)}});
 }
 
 }  // namespace
@@ -108,16 +108,16 @@ Task MakePairTask(LabRandom& random, CFigure& figure) {
             right.push_back(PairText(pair));
         }
     }
-    task.statement = StartText(keys) +
-                     " Какие пункты меню «проекция на 3D» и «проекция на 2D» рисуют эту картинку?";
+    task.statement = Filled(TextId::lab_pair_statement, {{"start", StartText(keys)}});
     task.answer =
-        (right.size() == 1 ? "Верна пара " : "Верна любая из пар: ") + Join(right, "; ") + ".";
+        Filled(right.size() == 1 ? TextId::lab_pair_answer_one : TextId::lab_pair_answer_any,
+               {{"pairs", Join(right, "; ")}});
     task.solution = {
-        "Гиперкуб загружен и сдвинут на " + StartUpMoveText() + "; клавиши " + KeyNames(keys) +
-            " дают его положение.",
-        "Картинку задачи рисует пара " + PairText(target) +
-            ", отрезков: " + std::to_string(task.picture.size()) + ".",
-        "Те же отрезки рисуют: " + Join(right, "; ") + ".",
+        Filled(TextId::lab_pair_step_start,
+               {{"move", StartUpMoveText()}, {"keys", KeyNames(keys)}}),
+        Filled(TextId::lab_pair_step_drawn,
+               {{"pair", PairText(target)}, {"count", std::to_string(task.picture.size())}}),
+        Filled(TextId::lab_pair_step_same, {{"pairs", Join(right, "; ")}}),
     };
     return task;
 }
@@ -135,7 +135,7 @@ Verdict CheckPairTask(const Task& task, std::span<const std::string> answers) {
     const std::optional<int> proj3D = code(0);
     const std::optional<int> proj2D = code(1);
     if (!proj3D || !proj2D) {
-        verdict.text = "выберите обе проекции";
+        verdict.text = Text(TextId::lab_pair_choose_both);
         return verdict;
     }
     const KindPair pair{*proj3D, *proj2D};
@@ -144,17 +144,16 @@ Verdict CheckPairTask(const Task& task, std::span<const std::string> answers) {
     };
     if (has([&](const KindPair& p) { return p == pair; })) {
         verdict.outcome = Outcome::kRight;
-        verdict.text = "верно: картинка совпала с этой отрезок в отрезок";
+        verdict.text = Text(TextId::lab_pair_right);
         return verdict;
     }
     verdict.outcome = Outcome::kWrong;
-    verdict.text = "неверно: пара " + PairText(pair) + " рисует другие отрезки";
+    verdict.text = Text(TextId::lab_pair_wrong) + PairText(pair) + Text(TextId::lab_pair_wrong_end);
     const bool first = has([&](const KindPair& p) { return p.proj3D == pair.proj3D; });
     const bool second = has([&](const KindPair& p) { return p.proj2D == pair.proj2D; });
-    verdict.hint = first ? "проекция на 3D подходит; неверна проекция на 2D"
-                   : second ? "проекция на 2D подходит; неверна проекция на 3D"
-                            : "неверны обе проекции: ни одна верная пара не начинается и не "
-                              "кончается так";
+    verdict.hint = first    ? Text(TextId::lab_pair_hint_2d)
+                   : second ? Text(TextId::lab_pair_hint_3d)
+                            : Text(TextId::lab_pair_hint_both);
     return verdict;
 }
 
@@ -165,14 +164,17 @@ Task MakeVertexTask(LabRandom& random, CFigure& figure) {
     const Point4D start = figure.m_vertices[kTaskVertex];
     const Point4D startCentre = figure.m_center;
     const std::vector<int> keys = RandomKeys(random, 2, 4);
-    task.solution.push_back("После загрузки и сдвига на " + StartUpMoveText() + ": вершина " +
-                            std::to_string(kTaskVertex) + " " + FormatPoint4(start, 3) +
-                            ", центр " + FormatPoint4(startCentre, 3) + ".");
+    task.solution.push_back(
+        Filled(TextId::lab_vertex_step_start, {{"move", StartUpMoveText()},
+                                               {"vertex", std::to_string(kTaskVertex)},
+                                               {"point", FormatPoint4(start, 3)},
+                                               {"centre", FormatPoint4(startCentre, 3)}}));
     for (const int key : keys) {
         ApplyKey(figure, key);
-        task.solution.push_back("После " + std::string(FindKeyByCode(key)->name) + ": вершина " +
-                                FormatPoint4(figure.m_vertices[kTaskVertex], 3) + ", центр " +
-                                FormatPoint4(figure.m_center, 3) + ".");
+        task.solution.push_back(Filled(TextId::lab_vertex_step_key,
+                                       {{"key", FindKeyByCode(key)->name},
+                                        {"point", FormatPoint4(figure.m_vertices[kTaskVertex], 3)},
+                                        {"centre", FormatPoint4(figure.m_center, 3)}}));
     }
     // A pair in which the vertex lies in front of every singular plane and inside the picture.
     KindPair pair{1, 1};
@@ -201,26 +203,26 @@ Task MakeVertexTask(LabRandom& random, CFigure& figure) {
         {"Y", p3.y, kCoordinateTolerance, 3},
         {"Z", p3.z, kCoordinateTolerance, 3},
         {"W′", p3.w, kDenominatorTolerance, 4},
-        {"x пикселя", static_cast<double>(pixel.x), kPixelTolerance, 0},
-        {"y пикселя", static_cast<double>(pixel.y), kPixelTolerance, 0},
+        {Text(TextId::lab_field_pixel_x), static_cast<double>(pixel.x), kPixelTolerance, 0},
+        {Text(TextId::lab_field_pixel_y), static_cast<double>(pixel.y), kPixelTolerance, 0},
     };
-    task.groups = {{kGroup4D, 0, 4}, {kGroupStage1, 4, 4}, {kGroupPixel, 8, 2}};
-    const std::string vertexName = "вершина " + std::to_string(kTaskVertex);
-    task.statement = StartText(keys) + " В начале " + vertexName + " — " + FormatPoint4(start, 0) +
-                     ", центр — " + FormatPoint4(startCentre, 0) +
-                     ". Пара проекций: " + PairText(pair) + ". Найдите координаты вершины " +
-                     std::to_string(kTaskVertex) +
-                     " в 4D после клавиш, её образ после 4D→3D (X, Y, Z от центра и W′) и её "
-                     "пиксель на картинке.";
+    task.groups = {{Text(kGroup4D), 0, 4}, {Text(kGroupStage1), 4, 4}, {Text(kGroupPixel), 8, 2}};
+    task.statement = Filled(TextId::lab_vertex_statement, {{"start", StartText(keys)},
+                                                           {"vertex", std::to_string(kTaskVertex)},
+                                                           {"point", FormatPoint4(start, 0)},
+                                                           {"centre", FormatPoint4(startCentre, 0)},
+                                                           {"pair", PairText(pair)}});
     task.solution.push_back(
-        "4D→3D («" + ItemPath(ProjectionItems3D(), pair.proj3D) +
-        "»), от центра: (X; Y; Z) = " + FormatTuple(std::vector<double>{p3.x, p3.y, p3.z}, 3) +
-        ", W′ = " + FormatNumber(p3.w, 4) + ".");
+        Filled(TextId::lab_vertex_step_3d,
+               {{"item", ItemPath(ProjectionItems3D(), pair.proj3D)},
+                {"tuple", FormatTuple(std::vector<double>{p3.x, p3.y, p3.z}, 3)},
+                {"w", FormatNumber(p3.w, 4)}}));
+    task.solution.push_back(Filled(TextId::lab_vertex_step_2d,
+                                   {{"item", ItemPath(ProjectionItems2D(), pair.proj2D)},
+                                    {"tuple", FormatTuple(std::vector<double>{p2.x, p2.y}, 3)}}));
     task.solution.push_back(
-        "3D→2D («" + ItemPath(ProjectionItems2D(), pair.proj2D) +
-        "»), от центра: (x; y) = " + FormatTuple(std::vector<double>{p2.x, p2.y}, 3) + ".");
-    task.solution.push_back("Пиксель: центр плюс образ, с отбрасыванием дробной части: (" +
-                            std::to_string(pixel.x) + "; " + std::to_string(pixel.y) + ").");
+        Filled(TextId::lab_vertex_step_pixel,
+               {{"x", std::to_string(pixel.x)}, {"y", std::to_string(pixel.y)}}));
     task.answer = FieldsText(task) + ".";
     return task;
 }

@@ -5,11 +5,12 @@
 
 #include "figure/Trigonometry.h"
 #include "lab/LabText.h"
+#include "model/Texts.h"
 
 namespace {
 
 struct StandardAxonometry {
-    const char* name;
+    TextId name;
     double degrees[3];  // the directions of the images of x, y and z
     double exact[3];    // the coefficients of distortion
     double reduced[3];  // the reduced ones the standard allows
@@ -18,15 +19,15 @@ struct StandardAxonometry {
 
 constexpr double kMinutes = 1.0 / 60;
 constexpr StandardAxonometry kStandards[] = {
-    {"прямоугольная изометрия", {210, 330, 90}, {0.82, 0.82, 0.82}, {1, 1, 1}, {}},
-    {"прямоугольная диметрия",
+    {TextId::lab_standard_isometry, {210, 330, 90}, {0.82, 0.82, 0.82}, {1, 1, 1}, {}},
+    {TextId::lab_standard_dimetry,
      {180 + 7 + 10 * kMinutes, 360 - 41 - 25 * kMinutes, 90},
      {0.94, 0.47, 0.94},
      {1, 0.5, 1},
      {}},
-    {"фронтальная изометрия", {180, 225, 90}, {1, 1, 1}, {1, 1, 1}, {210, 240}},
-    {"фронтальная диметрия", {180, 225, 90}, {1, 0.5, 1}, {1, 0.5, 1}, {}},
-    {"горизонтальная изометрия", {240, 330, 90}, {1, 1, 1}, {1, 1, 1}, {315, 300}},
+    {TextId::lab_standard_frontal_isometry, {180, 225, 90}, {1, 1, 1}, {1, 1, 1}, {210, 240}},
+    {TextId::lab_standard_frontal_dimetry, {180, 225, 90}, {1, 0.5, 1}, {1, 0.5, 1}, {}},
+    {TextId::lab_standard_horizontal_isometry, {240, 330, 90}, {1, 1, 1}, {1, 1, 1}, {315, 300}},
 };
 constexpr int kStandardCount = static_cast<int>(std::size(kStandards));
 constexpr double kDegree = 3.14159265358979323846 / 180;
@@ -85,22 +86,21 @@ Task MakeStandardTask(LabRandom& random, CFigure& /*figure*/) {
         images.push_back(std::string(1, kAxes[axis]) + " → " + FormatTuple(image, kVectorDigits));
     }
     for (const StandardAxonometry& choice : kStandards) {
-        task.choices.emplace_back(choice.name);
+        task.choices.emplace_back(Text(choice.name));
     }
     task.rightChoices = {row};
-    task.statement = "На чертеже (ось y чертежа вверх) отрезок длины " + FormatNumber(scale, 0) +
-                     " по осям x, y и z изображён векторами " + Join(images, ", ") +
-                     ". Какой стандартной аксонометрии ГОСТ 2.317 принадлежат эти изображения осей "
-                     "и показатели искажения?";
+    task.statement = Filled(TextId::lab_standard_statement,
+                            {{"length", FormatNumber(scale, 0)}, {"images", Join(images, ", ")}});
     const double k[] = {coefficients[0], coefficients[1], coefficients[2]};
     task.solution = {
-        "Показатели искажения — длины векторов, делённые на " + FormatNumber(scale, 0) + ": " +
-            FormatTuple(k, 2) + (reduced ? " (приведённые)." : "."),
-        "Направления изображений осей от горизонтали: x " + FormatNumber(degrees[0], 2) + "°, y " +
-            FormatNumber(degrees[1], 2) + "°, z " + FormatNumber(degrees[2], 2) + "°.",
-        "Так строится " + std::string(standard.name) + ".",
+        Filled(reduced ? TextId::lab_standard_step_reduced : TextId::lab_standard_step_exact,
+               {{"length", FormatNumber(scale, 0)}, {"coefficients", FormatTuple(k, 2)}}),
+        Filled(TextId::lab_standard_step_directions, {{"x", FormatNumber(degrees[0], 2)},
+                                                      {"y", FormatNumber(degrees[1], 2)},
+                                                      {"z", FormatNumber(degrees[2], 2)}}),
+        Filled(TextId::lab_standard_step_name, {{"name", Text(standard.name)}}),
     };
-    task.answer = std::to_string(row + 1) + ". " + standard.name + ".";
+    task.answer = std::to_string(row + 1) + ". " + Text(standard.name) + ".";
     return task;
 }
 
@@ -109,22 +109,22 @@ Verdict CheckStandardTask(const Task& task, std::span<const std::string> answers
     const std::optional<double> typed =
         answers.empty() ? std::nullopt : ParseStudentNumber(answers[0]);
     if (!typed || *typed != std::floor(*typed) || *typed < 1 || *typed > kStandardCount) {
-        verdict.text = "выберите один из вариантов";
+        verdict.text = Text(TextId::lab_standard_choose);
         return verdict;
     }
     const int chosen = static_cast<int>(*typed) - 1;
     const int right = task.rightChoices.front();
     if (chosen == right) {
         verdict.outcome = Outcome::kRight;
-        verdict.text = "верно";
+        verdict.text = Text(TextId::lab_check_right);
         return verdict;
     }
     verdict.outcome = Outcome::kWrong;
-    verdict.text = std::string("неверно: это не ") + kStandards[chosen].name;
+    verdict.text = std::string(Text(TextId::lab_standard_wrong)) + Text(kStandards[chosen].name);
     const bool ratios = SameRatios(kStandards[chosen], kStandards[right]);
     const bool angles = SameAngles(kStandards[chosen], kStandards[right]);
-    verdict.hint = ratios   ? "показатели искажения подходят, а углы между осями — нет"
-                   : angles ? "углы между осями подходят, а показатели искажения — нет"
-                            : "не подходят ни углы между осями, ни показатели искажения";
+    verdict.hint = ratios   ? Text(TextId::lab_standard_hint_angles)
+                   : angles ? Text(TextId::lab_standard_hint_ratios)
+                            : Text(TextId::lab_standard_hint_both);
     return verdict;
 }

@@ -5,6 +5,7 @@
 #include "lab/LabText.h"
 #include "model/Controls.h"
 #include "model/StatusTexts.h"
+#include "model/Texts.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ std::string MatrixRows(const double (*rows)[5], int digits) {
 
 std::string KeyText(int key) {
     const KeyAction* row = FindKeyByCode(key);
-    return "клавиша " + std::string(row->name) + " («" + ActionText(Describe(*row).action) + "»)";
+    return Filled(TextId::lab_transform_key,
+                  {{"key", row->name}, {"action", ActionText(Describe(*row).action)}});
 }
 
 std::string MatrixHint(const Task& task, const FieldGroup& group, std::span<const double> typed) {
@@ -102,11 +104,10 @@ std::string MatrixHint(const Task& task, const FieldGroup& group, std::span<cons
         }
     }
     if (linearRight && shiftMissing) {
-        return "столбец сдвига нулевой: так выглядит M вокруг начала координат, а не вокруг "
-               "центра";
+        return Text(TextId::lab_transform_shift_missing);
     }
     if (linearRight && shiftNegated) {
-        return "сдвиг с обратным знаком: множители T(c) и T(−c) переставлены";
+        return Text(TextId::lab_transform_shift_negated);
     }
     return FirstWrongField(task, group, typed);
 }
@@ -123,10 +124,8 @@ Task MatrixTask(int key, const Point4D& centre) {
         }
     }
     task.groups = {{"", 0, 20}};
-    task.statement = "Шаг: " + KeyText(key) + ", центр фигуры c = " + FormatPoint4(centre, 0) +
-                     ". Запишите матрицу T(c)·M·T(−c) этого шага в однородных координатах: строки "
-                     "m1…m4 для x, y, z, q, столбцы 1…5 для x, y, z, q, w (пятая строка — "
-                     "(0; 0; 0; 0; 1)).";
+    task.statement = Filled(TextId::lab_transform_matrix_statement,
+                            {{"key", KeyText(key)}, {"centre", FormatPoint4(centre, 0)}});
     double linear[4][5] = {};
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
@@ -134,12 +133,14 @@ Task MatrixTask(int key, const Point4D& centre) {
         }
     }
     task.solution = {
-        "M — матрица шага вокруг начала координат: " + MatrixRows(linear, 4) + ".",
-        "T(−c) сдвигает центр " + FormatPoint4(centre, 0) + " в начало, T(c) — обратно.",
-        "T(c)·M·T(−c) = M со столбцом сдвига c − M·c: " + MatrixRows(affine.m, 4) + ".",
+        Filled(TextId::lab_transform_step_linear, {{"rows", MatrixRows(linear, 4)}}),
+        Filled(TextId::lab_transform_step_shifts, {{"centre", FormatPoint4(centre, 0)}}),
+        Filled(TextId::lab_transform_step_product, {{"rows", MatrixRows(affine.m, 4)}}),
     };
-    task.answer = MatrixRows(affine.m, 4) + "; допуск " + FormatTolerance(kLinearTolerance) +
-                  ", в столбце сдвига " + FormatTolerance(kShiftTolerance) + ".";
+    task.answer =
+        Filled(TextId::lab_transform_matrix_answer, {{"rows", MatrixRows(affine.m, 4)},
+                                                     {"linear", FormatTolerance(kLinearTolerance)},
+                                                     {"shift", FormatTolerance(kShiftTolerance)}});
     return task;
 }
 
@@ -153,9 +154,10 @@ Task PointTask(int key, const Point4D& centre, const Point4D& point) {
             {std::string(1, kAxes[axis]), CoordinateOf(image, axis), kPointTolerance, 3});
     }
     task.groups = {{"", 0, 4}};
-    task.statement = "Шаг: " + KeyText(key) + ", центр фигуры c = " + FormatPoint4(centre, 0) +
-                     ". Куда T(c)·M·T(−c) переводит точку p = " + FormatPoint4(point, 0) +
-                     "? Найдите x, y, z, q образа.";
+    task.statement =
+        Filled(TextId::lab_transform_point_statement, {{"key", KeyText(key)},
+                                                       {"centre", FormatPoint4(centre, 0)},
+                                                       {"point", FormatPoint4(point, 0)}});
     const Affine affine = MatrixOf(key, centre);
     task.solution = {
         "p − c = " +
@@ -164,7 +166,7 @@ Task PointTask(int key, const Point4D& centre, const Point4D& point) {
                         0) +
             ".",
         "T(c)·M·T(−c) = " + MatrixRows(affine.m, 4) + ".",
-        "Образ: c + M·(p − c) = " + FormatPoint4(image, 3) + ".",
+        Filled(TextId::lab_transform_step_image, {{"image", FormatPoint4(image, 3)}}),
     };
     task.answer = FieldsText(task) + ".";
     return task;

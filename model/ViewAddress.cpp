@@ -1,5 +1,7 @@
 #include "model/ViewAddress.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "model/Controls.h"
@@ -245,8 +247,7 @@ AddressFault ParseViewAddress(std::string_view text, int figures, ViewAddress& v
             if (fault != AddressFault::kNone) {
                 return fault;
             }
-        } else if (!name.empty() &&
-                   name.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos) {
+        } else if (ExtraFields(field)) {
             read.extra += (read.extra.empty() ? "" : "&") + std::string(field);
         } else {
             return AddressFault::kMalformed;
@@ -257,6 +258,32 @@ AddressFault ParseViewAddress(std::string_view text, int figures, ViewAddress& v
     }
     view = std::move(read);
     return AddressFault::kNone;
+}
+
+std::optional<std::string> ExtraFields(std::string_view text) {
+    if (text.empty()) {
+        return std::string();
+    }
+    if (text.size() > kMostAddressLength) {
+        return std::nullopt;
+    }
+    for (const std::string_view field : Split(text, kFieldSeparator)) {
+        const std::size_t equals = field.find('=');
+        const std::string_view name = field.substr(0, equals);
+        const std::string_view value =
+            equals == std::string_view::npos ? std::string_view() : field.substr(equals + 1);
+        const bool own = name == "v" || name == "f" || name == "3d" || name == "2d" || name == "s";
+        const bool named = !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz") ==
+                                                std::string_view::npos;
+        const bool printable = std::all_of(value.begin(), value.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+                   std::string_view("-_.:,~").find(c) != std::string_view::npos;
+        });
+        if (equals == std::string_view::npos || own || !named || !printable) {
+            return std::nullopt;
+        }
+    }
+    return std::string(text);
 }
 
 std::vector<std::string> RenderArguments(const ViewAddress& view, const RenderFiles& files) {

@@ -67,6 +67,11 @@ enum class AddressFault {
 // anything outside the format is a fault, and `view` is then left as it was.
 AddressFault ParseViewAddress(std::string_view text, int figures, ViewAddress& view);
 
+// Fields of other programs for the address, "&"-joined ("task=3-17"): each name of lower-case
+// letters and none of the view's own, each value of ASCII letters, digits and - _ . : , ~; none
+// when a field breaks that. The empty text is no field.
+std::optional<std::string> ExtraFields(std::string_view text);
+
 // quadrel-render's arguments for the same view (its --keys, --scenario and both projections;
 // --vertices and --matrix where `files` names a figure other than the default), when it can play
 // it: every key and tick with its own frame, the keys first, then at most one scenario run.

@@ -109,7 +109,7 @@ std::string Base64(const std::string& bytes) {
 // The category's path: a slash within a name is doubled, as Moodle writes it.
 std::string CategoryName(const ExerciseKind& kind) {
     std::string name = std::to_string(kind.number) + ". ";
-    for (const char* c = kind.title; *c != '\0'; ++c) {
+    for (const char* c = Text(kind.title); *c != '\0'; ++c) {
         name += *c == '/' ? std::string("//") : std::string(1, *c);
     }
     return kQuizCategory + name;
@@ -133,7 +133,7 @@ std::string QuestionText(const Task& task, const std::string& body,
     std::string file;
     if (!task.picture.empty()) {
         html += "<p><img src=\"@@PLUGINFILE@@/" + PictureName(task) + "\" alt=\"" +
-                XmlEscaped(FindExercise(task.code.exercise)->title) + "\" width=\"" +
+                XmlEscaped(Text(FindExercise(task.code.exercise)->title)) + "\" width=\"" +
                 std::to_string(kTaskPictureWidth / 2) + "\" height=\"" +
                 std::to_string(kTaskPictureHeight / 2) + "\"></p>";
         file = "\n      <file name=\"" + PictureName(task) + "\" path=\"/\" encoding=\"base64\">" +

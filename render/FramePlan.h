@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/FrontEnd.h"
 #include "model/ViewerModel.h"
 
 // How long one step lasts in the window: a scenario tick comes at the timer's period, never
 // faster than its floor; a key held down repeats 25 times a second, the X server's default rate.
-inline constexpr int kTickMilliseconds = std::max(kScenarioPeriodMs, kTimerFloorMs);
+inline constexpr int kTickMilliseconds = kScenarioTickMs;
 inline constexpr int kKeyMilliseconds = 40;
 // Players show a GIF delay below 2 hundredths as 10, so no frame is given less than 2.
 inline constexpr int kShortestDelay = 2;

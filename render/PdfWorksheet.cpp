@@ -116,7 +116,7 @@ std::string StudentTitle(int student, int students, std::uint64_t seed) {
 
 std::string TaskHeading(const Task& task) {
     return Text(TextId::render_task_heading) + FormatVariantCode(task.code) + ". " +
-           FindExercise(task.code.exercise)->title;
+           Text(FindExercise(task.code.exercise)->title);
 }
 
 // The answer fields: a blank for each number, a few a line, group by group.

@@ -37,7 +37,7 @@ QImage PaintLines(const std::vector<PixelLine>& lines) {
 std::string TaskKeyText(const Task& task) {
     const ExerciseKind* kind = FindExercise(task.code.exercise);
     std::string text = Text(TextId::render_task_heading) + FormatVariantCode(task.code) + ". " +
-                       (kind == nullptr ? "" : kind->title) + "\n" + task.statement + "\n";
+                       (kind == nullptr ? "" : Text(kind->title)) + "\n" + task.statement + "\n";
     if (!task.choices.empty() && task.form == AnswerForm::kChoice) {
         text += std::string(Text(TextId::render_task_choices)) + "\n";
         for (std::size_t i = 0; i < task.choices.size(); ++i) {

@@ -8,17 +8,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
-#include <cmath>
 
+#include "model/FrontEnd.h"
 #include "model/resources/Dialog103.h"
 #include "viewer/Help.h"
 #include "viewer/MyMainWnd.h"
 
 namespace {
-
-// The project's page ships with the program: docs/ lies in the working directory, the
-// repository's root when started from there and share/quadrel/ when installed.
-constexpr const char* kWebPage = "docs/index.html";
 
 QWidget* CreateControl(const DialogControl& control, QDialog& dialog) {
     const QString text = QString::fromUtf8(Text(control.text));
@@ -54,10 +50,8 @@ DialogUnits DialogUnitsOf(const QFont& font) {
 }
 
 QRect ToPixels(const DialogUnits& units, int x, int y, int width, int height) {
-    const auto px = [](double value) { return static_cast<int>(std::lround(value)); };
-    const int left = px(x * units.x);
-    const int top = px(y * units.y);
-    return QRect(left, top, px((x + width) * units.x) - left, px((y + height) * units.y) - top);
+    const PixelBox box = DialogBoxInPixels(units.x, units.y, x, y, width, height);
+    return QRect(box.left, box.top, box.width, box.height);
 }
 
 std::unique_ptr<QDialog> CreateDialog(const DialogResource& resource, QWidget* owner) {
@@ -76,7 +70,8 @@ std::unique_ptr<QDialog> CreateDialog(const DialogResource& resource, QWidget* o
 }
 
 QUrl WebPageUrl() {
-    return QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromUtf8(kWebPage)));
+    return QUrl::fromLocalFile(
+        QDir::current().absoluteFilePath(QString::fromUtf8(kWebPageAddress)));
 }
 
 void CMyMainWnd::OnKeys() {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/FrontEnd.h"
 #include "model/resources/Menu102.h"
 #include "model/resources/StringTable.h"
 #include "viewer/MyMainWnd.h"
@@ -115,7 +116,8 @@ void CMyMainWnd::BuildMenuBar() {
 void CMyMainWnd::GreyItemsWithoutHandler(QMenu* menu) {
     for (QAction* item : menu->actions()) {
         if (item->menu() == nullptr) {
-            item->setEnabled(CViewerModel::HasCommandHandler(item->data().toInt()));
+            const MenuRow* row = FindMenuRow(item->data().toInt());
+            item->setEnabled(row != nullptr && !MenuRowGreyed(*row, true));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lab/Lab.h"
+#include "model/Texts.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/em_macros.h>
@@ -68,7 +69,7 @@ QD_EXPORT int qd_task_kind_number(int row) {
 
 QD_EXPORT const char* qd_task_kind_title(int row) {
     return row >= 0 && row < qd_task_kind_count()
-               ? ExerciseKinds()[static_cast<std::size_t>(row)].title
+               ? Text(ExerciseKinds()[static_cast<std::size_t>(row)].title)
                : "";
 }
 
@@ -107,7 +108,7 @@ QD_EXPORT const char* qd_task_code(void) {
 QD_EXPORT const char* qd_task_title(void) {
     const std::optional<Task>& task = Open().task;
     const ExerciseKind* kind = task ? FindExercise(task->code.exercise) : nullptr;
-    return kind == nullptr ? "" : kind->title;
+    return kind == nullptr ? "" : Text(kind->title);
 }
 
 QD_EXPORT const char* qd_task_statement(void) {

@@ -14,6 +14,7 @@
 #include "figure/FigureFiles.h"
 #include "figure/FigureForm.h"
 #include "model/Controls.h"
+#include "model/FrontEnd.h"
 #include "model/StatusTexts.h"
 #include "model/ViewAddress.h"
 #include "model/ViewerModel.h"
@@ -91,9 +92,12 @@ const char* StageName(ProjectionStage stage) {
 
 // A page cannot end the program: beside the items that the window greys, it greys the end.
 bool GreyedOnThePage(const MenuRow& row) {
-    return row.commandId != 0 &&
-           (!CViewerModel::HasCommandHandler(row.commandId) ||
-            CViewerModel::FrontEndEffect(row.commandId) == CommandEffect::kExit);
+    return MenuRowGreyed(row, false);
+}
+
+// The item that starts and stops the scenario, an on/off item for assistive technology.
+bool TogglesScenario(const MenuRow& row) {
+    return row.commandId == kCmdScenario;
 }
 
 std::string MenuRows() {
@@ -102,7 +106,8 @@ std::string MenuRows() {
         rows.push_back(Object(
             {Field("depth", Number(row.depth)), Field("text", Quoted(Text(row.text))),
              Field("id", Number(row.commandId)), Field("stage", Quoted(StageName(row.stage))),
-             Field("kind", Number(row.kindCode)), Field("greyed", Boolean(GreyedOnThePage(row)))}));
+             Field("kind", Number(row.kindCode)), Field("greyed", Boolean(GreyedOnThePage(row))),
+             Field("toggles", Boolean(TogglesScenario(row)))}));
     }
     return Lines('[', rows, ']', "  ");
 }

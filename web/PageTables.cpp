@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "capi/Quadrel.h"
 #include "figure/Figure.h"
 #include "figure/FigureFiles.h"
 #include "model/Controls.h"
@@ -14,12 +15,12 @@
 namespace {
 
 constexpr EffectCode kEffectCodes[] = {
-    {CommandEffect::kNothing, 0, "nothing"},
-    {CommandEffect::kRepaintWhole, 1, "repaintWhole"},
-    {CommandEffect::kShowKeys, 2, "showKeys"},
-    {CommandEffect::kOpenWebPage, 3, "openPage"},
-    {CommandEffect::kExit, 4, "exit"},
-    {CommandEffect::kScenarioToggled, 5, "scenarioToggled"},
+    {CommandEffect::kNothing, QUADREL_EFFECT_NOTHING, "nothing"},
+    {CommandEffect::kRepaintWhole, QUADREL_EFFECT_REPAINT_WHOLE, "repaintWhole"},
+    {CommandEffect::kShowKeys, QUADREL_EFFECT_SHOW_KEYS, "showKeys"},
+    {CommandEffect::kOpenWebPage, QUADREL_EFFECT_OPEN_PAGE, "openPage"},
+    {CommandEffect::kExit, QUADREL_EFFECT_EXIT, "exit"},
+    {CommandEffect::kScenarioToggled, QUADREL_EFFECT_SCENARIO_TOGGLED, "scenarioToggled"},
 };
 
 constexpr FigureChoice kFigureChoices[] = {

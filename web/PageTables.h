@@ -7,12 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "model/FrontEnd.h"
 #include "model/Texts.h"
 #include "model/ViewerModel.h"
 
 // The live page's picture, in CSS pixels and picture coordinates alike.
-inline constexpr int kPagePictureWidth = 800;
-inline constexpr int kPagePictureHeight = 600;
+inline constexpr int kPagePictureWidth = kPictureWidth;
+inline constexpr int kPagePictureHeight = kPictureHeight;
 
 // The code by which qd_command tells the page a command's effect, and the effect's name in the
 // page's script.

@@ -11,6 +11,7 @@
 #include "figure/FigureForm.h"
 #include "model/Controls.h"
 #include "model/FigureReading.h"
+#include "model/FrontEnd.h"
 #include "model/StatusTexts.h"
 #include "model/VertexNumbers.h"
 #include "model/ViewAddress.h"
@@ -322,7 +323,11 @@ QD_EXPORT int qd_key(int virtualKey) {
 }
 
 QD_EXPORT int qd_key_at(const char* code, int numLock) {
-    return qd_key(VirtualKeyOfPlace(code, numLock != 0));
+    return qd_key(qd_virtual_key_at(code, numLock));
+}
+
+QD_EXPORT int qd_virtual_key_at(const char* code, int numLock) {
+    return VirtualKeyOfPlace(code, numLock != 0);
 }
 
 QD_EXPORT int qd_command(int commandId) {
@@ -513,10 +518,7 @@ QD_EXPORT int qd_menu_id(int row) {
 QD_EXPORT int qd_menu_enabled(int row) {
     // A submenu entry stays enabled; a command item is greyed when no handler serves its id.
     const MenuRow* entry = RowAt(Menu102(), row);
-    return entry != nullptr &&
-                   (entry->commandId == 0 || CViewerModel::HasCommandHandler(entry->commandId))
-               ? 1
-               : 0;
+    return entry != nullptr && !MenuRowGreyed(*entry, true) ? 1 : 0;
 }
 
 QD_EXPORT int qd_key_count(void) {
@@ -713,6 +715,17 @@ QD_EXPORT const char* qd_view_command(void) {
     json.push_back(']');
     viewer.text = std::move(json);
     return viewer.text.c_str();
+}
+
+// The fields of other programs (a task's code) that the address carries after the view's own;
+// 1 when taken, 0 (and the fields as they were) for a text that ExtraFields refuses.
+QD_EXPORT int qd_set_address_fields(const char* text) {
+    const std::optional<std::string> fields = ExtraFields(text != nullptr ? text : "");
+    if (!fields) {
+        return 0;
+    }
+    Viewer().addressExtra = *fields;
+    return 1;
 }
 
 // Opens the view of an address text, right after qd_start and before the first paint: the

@@ -22,6 +22,8 @@ int qd_start(void);
 int qd_key(int virtualKey);
 // One key-down by its place (KeyboardEvent.code) and the state of Num Lock.
 int qd_key_at(const char* code, int numLock);
+// The virtual-key code that a key-down at that place gives, 0 for a place without one.
+int qd_virtual_key_at(const char* code, int numLock);
 int qd_command(int commandId);
 int qd_command_effect(int commandId);
 int qd_click(void);
@@ -57,6 +59,8 @@ const char* qd_vertices(void);
 const char* qd_view_address(void);
 const char* qd_view_command(void);
 int qd_open_view(const char* text);
+// Fields of other programs ("task=3-17") for the address after the view's own; 1 when taken.
+int qd_set_address_fields(const char* text);
 int qd_figure_shown(void);
 const char* qd_figure_name(void);
 int qd_figure_vertex_count(void);

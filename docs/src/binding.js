@@ -79,10 +79,10 @@ function statusReader(Module) {
     };
 }
 
-// keyAt(code, numLock): the module's qd_key_at, each place's name (ASCII, as KeyboardEvent.code
-// is) written once into the module's memory and kept there, since the same few keys are pressed
-// again and again; a name of any other characters goes through ccall.
-function keyAtPlace(Module) {
+// virtualKeyAt(code, numLock): the module's qd_virtual_key_at, each place's name (ASCII, as
+// KeyboardEvent.code is) written once into the module's memory and kept there, since the same few
+// keys are pressed again and again; a name of any other characters goes through ccall.
+function placeCalls(Module) {
     const places = new Map();
     const place = (code) => {
         let pointer = places.get(code);
@@ -97,9 +97,24 @@ function keyAtPlace(Module) {
     };
     const ascii = (code) => Array.from(code).every((c) => c.charCodeAt(0) < 0x80);
     return (code, numLock) => {
-        if (!places.has(code) && !ascii(code))
-            return Module.ccall('qd_key_at', 'number', ['string', 'number'], [code, numLock ? 1 : 0]);
-        return Module._qd_key_at(place(code), numLock ? 1 : 0);
+        if (!places.has(code) && !ascii(code)) {
+            return Module.ccall('qd_virtual_key_at', 'number', ['string', 'number'],
+                                [code, numLock ? 1 : 0]);
+        }
+        return Module._qd_virtual_key_at(place(code), numLock ? 1 : 0);
+    };
+}
+
+// The view as the address's text, quadrel-render's arguments for it, a view opened from an
+// address's text right after start() (0, or the contract's address.faults), and other programs'
+// fields for the address.
+function viewCalls(Module) {
+    return {
+        viewAddress: () => Module.UTF8ToString(Module._qd_view_address()),
+        viewCommand: () => JSON.parse(Module.UTF8ToString(Module._qd_view_command())),
+        openView: (text) => Module.ccall('qd_open_view', 'number', ['string'], [text]),
+        setAddressFields: (text) =>
+            Module.ccall('qd_set_address_fields', 'number', ['string'], [text]) !== 0,
     };
 }
 
@@ -114,8 +129,9 @@ export function bindModule(Module) {
     return {
         start: Module._qd_start,
         key: Module._qd_key,
-        // A key-down by its place (KeyboardEvent.code) and the state of Num Lock.
-        keyAt: keyAtPlace(Module),
+        // The virtual-key code of a key-down at a place (KeyboardEvent.code) with Num Lock on or
+        // off, 0 for none.
+        virtualKeyAt: placeCalls(Module),
         command: Module._qd_command,
         click: Module._qd_click,
         tick: Module._qd_tick,
@@ -142,11 +158,7 @@ export function bindModule(Module) {
                          [vertices, matrix, vertexPicked, matrixPicked]),
         // The last load's reading of its files, as the module's JSON text.
         readingText: () => Module.UTF8ToString(Module._qd_reading()),
-        // The view as the address's text, quadrel-render's arguments for it, and a view opened
-        // from an address's text right after start() (0, or the contract's address.faults).
-        viewAddress: () => Module.UTF8ToString(Module._qd_view_address()),
-        viewCommand: () => JSON.parse(Module.UTF8ToString(Module._qd_view_command())),
-        openView: (text) => Module.ccall('qd_open_view', 'number', ['string'], [text]),
+        ...viewCalls(Module),
         // The figure's numbers as last drawn: [{x, y, z, q, w, pixel}].
         vertices: () => JSON.parse(Module.UTF8ToString(Module._qd_vertices())),
         // What the page says of the last pair of files it was given.

@@ -35,9 +35,56 @@ function dialogUnit(body, units) {
     return [x, y];
 }
 
+// The width in CSS px of the widest piece of `text` that a label cannot break: the whole text for
+// a label of one line, its longest word for one of more lines.
+function unbrokenWidth(body, text, oneLine) {
+    const probe = element('span', 'live-label');
+    probe.style.position = 'absolute';
+    probe.style.whiteSpace = 'pre';
+    body.appendChild(probe);
+    const pieces = oneLine ? [text.trimEnd()] : text.split(/\s+/);
+    const width = Math.max(...pieces.map((piece) => {
+        probe.textContent = piece;
+        return probe.getBoundingClientRect().width;
+    }));
+    probe.remove();
+    return width;
+}
+
+// A unit wide enough that every label's text fits its box as the window's font fits it: a font
+// whose Cyrillic letters are wider than its mean Latin advance would wrap a label of one line
+// onto the label below.
+function fittingUnitX(body, dialog, ux) {
+    let fitting = ux;
+    for (const {kind, text, width, height} of dialog.controls) {
+        if (kind !== 'label' || width <= 0)
+            continue;
+        const oneLine = height < 2 * dialog.units.perLine;
+        fitting = Math.max(fitting, (unbrokenWidth(body, text, oneLine) + 1) / width);
+    }
+    return fitting;
+}
+
+// A button taller than its box (a finger's least height) grows about its middle, and the body
+// with it where it reaches the end.
+function growButtons(body, nodes, height) {
+    let bottom = height;
+    for (const node of nodes) {
+        const planned = parseFloat(node.style.height);
+        const grown = node.offsetHeight - planned;
+        if (node.tagName === 'BUTTON' && grown > 0) {
+            const top = parseFloat(node.style.top) - grown / 2;
+            node.style.top = `${top}px`;
+            bottom = Math.max(bottom, top + node.offsetHeight);
+        }
+    }
+    body.style.height = `${Math.ceil(bottom)}px`;
+}
+
 // Places the body and its controls in dialog units.
 function place(body, dialog, nodes) {
-    const [ux, uy] = dialogUnit(body, dialog.units);
+    const [unitX, uy] = dialogUnit(body, dialog.units);
+    const ux = fittingUnitX(body, dialog, unitX);
     const px = (v, u) => Math.round(v * u);
     body.style.width = `${px(dialog.width, ux)}px`;
     body.style.height = `${px(dialog.height, uy)}px`;
@@ -48,6 +95,7 @@ function place(body, dialog, nodes) {
         style.width = `${px(x + width, ux) - px(x, ux)}px`;
         style.height = `${px(y + height, uy) - px(y, uy)}px`;
     });
+    growButtons(body, nodes, px(dialog.height, uy));
 }
 
 // help: dialog 103 as the contract gives it. The dialog is laid out when it first opens, once

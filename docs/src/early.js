@@ -5,7 +5,6 @@
 // clicks on the picture and the loads are kept, to be applied in order once the module is ready.
 import {buildChooser} from './chooser.js';
 import contract from './contract.js';
-import {makeFullScreenButton} from './fullscreen.js';
 import {buildKeyPad} from './keys.js';
 import {buildMenu} from './menus.js';
 import {buildNumbersPanel} from './numbers.js';
@@ -87,7 +86,6 @@ export function showEarly(root, layout) {
     // The share box and the numbers panel stand in their places, empty until the module is ready.
     buildShare(view.share, kShareStandIn, () => null, '');
     buildNumbersPanel(view.numbers, {vertices: () => [], readingText: () => kNoReading});
-    view.chooser.appendChild(makeFullScreenButton(root));
     root.hidden = false;
     // The focus at the first frame, which lays the page out anyway: focus() now would lay out
     // the page before its first picture.

@@ -126,7 +126,15 @@ function bindOutsidePress(bar, state) {
     }
 }
 
-// rows: {depth, text, id, greyed}; run(id) carries out a chosen command; giveBack() returns the
+// Returns follow(on): the on/off items (the scenario's) say whether they are on.
+export function followToggles(bar) {
+    return (on) => {
+        for (const item of bar.querySelectorAll('[role=menuitemcheckbox]'))
+            item.setAttribute('aria-checked', String(on));
+    };
+}
+
+// rows: {depth, text, id, greyed, toggles}; run(id) carries out a chosen command; giveBack() returns the
 // focus to the picture.
 export function buildMenu(bar, rows, run, giveBack) {
     const lists = [bar];
@@ -149,6 +157,10 @@ export function buildMenu(bar, rows, run, giveBack) {
         button.dataset.command = String(row.id);
         if (row.greyed)
             button.setAttribute('aria-disabled', 'true');
+        if (row.toggles) {
+            button.setAttribute('role', 'menuitemcheckbox');
+            button.setAttribute('aria-checked', 'false');
+        }
         button.addEventListener('click', () => {
             if (row.greyed)
                 return;

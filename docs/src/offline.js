@@ -1,6 +1,7 @@
 // Served over http(s), the page links its web app manifest (installable) and registers its
-// service worker (sw.js), which keeps it for a visit without the network. Opened from a file it
-// does neither (a browser refuses a manifest from file://) and works as it always has.
+// service worker (sw.js) for the page's folder, which keeps the page for a visit without the
+// network. Opened from a file it does neither (a browser refuses a manifest from file://) and
+// works as it always has.
 export function keepForOffline() {
     if (!/^https?:$/.test(location.protocol))
         return;
@@ -9,5 +10,5 @@ export function keepForOffline() {
     manifest.href = 'manifest.webmanifest';
     document.head.appendChild(manifest);
     if ('serviceWorker' in navigator)
-        navigator.serviceWorker.register('sw.js');
+        navigator.serviceWorker.register('sw.js', {scope: './', updateViaCache: 'none'});
 }

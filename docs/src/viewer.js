@@ -6,12 +6,15 @@ import contract from './contract.js';
 import {makeKeysDialog} from './dialog.js';
 import {element} from './dom.js';
 import {makeFrames} from './frames.js';
+import {bindDrag, dragMapping} from './drag.js';
+import {makeFullScreenControls} from './fullscreen.js';
 import {bindKeyboard, buildKeyPad, pressKey} from './keys.js';
-import {buildMenu} from './menus.js';
-import {makeFullScreenButton} from './fullscreen.js';
+import {buildMenu, followToggles} from './menus.js';
 import {makeScaledPicture} from './scaled.js';
 import {buildNumbersPanel} from './numbers.js';
 import {makeScenario} from './scenario.js';
+import {fitToScreen} from './screenfit.js';
+import {makeKeySteps} from './steps.js';
 import {buildShare, openAddress} from './share.js';
 import {makeStatusStrip} from './strip.js';
 import {pageText} from './texts.js';
@@ -40,12 +43,21 @@ function pictureCanvas() {
     return {canvas, describe};
 }
 
-// The viewer's elements, in the order the page shows them.
+// The viewer's elements, in the order the page shows them: the bar (the menu bar, room for more
+// tools, the full-screen controls), a line on what to do first, the picture, the status strip,
+// and the controls that full screen folds away (the keys, how a drag turns, the chooser).
 export function layout(root) {
     root.textContent = '';
+    root.setAttribute('aria-label', pageText('page.viewer_name'));
     const menuBar = element('ul', 'live-menubar');
     menuBar.setAttribute('role', 'menubar');
     menuBar.setAttribute('aria-label', pageText('page.menubar'));
+    const tools = element('span', 'live-tools');
+    const bar = element('div', 'live-bar');
+    // The menu bar is shown first but comes last in the focus order, so that Shift+Tab from the
+    // picture reaches it, as it always has.
+    bar.append(tools, ...makeFullScreenControls(root), menuBar);
+    const hint = element('p', 'live-hint', pageText('page.first_step'));
     const stage = element('div', 'live-stage');
     const {canvas, describe} = pictureCanvas();
     stage.appendChild(canvas);
@@ -54,8 +66,11 @@ export function layout(root) {
     const chooser = element('div', 'live-chooser');
     const share = element('div', 'live-share');
     const numbers = element('details', 'live-numbers');
-    root.append(menuBar, stage, strip.statusBar, keyPad, chooser, share, numbers);
-    return {menuBar, canvas, strip, keyPad, chooser, share, numbers};
+    const controls = element('div', 'live-controls');
+    controls.append(keyPad, dragMapping(), chooser, share, numbers);
+    root.append(bar, hint, stage, strip.statusBar, controls);
+    fitToScreen(root, {above: [bar, hint], stage, statusBar: strip.statusBar});
+    return {menuBar, tools, canvas, strip, keyPad, chooser, share, numbers};
 }
 
 // run(id) for the menu: the command in the module, then what it asks of the page.
@@ -108,26 +123,25 @@ function chooserLoads(q) {
     };
 }
 
-// The on-screen keys, the chooser and the full-screen button; afterStep() follows each of their
-// steps. Returns the chooser's follow().
-function buildControls(root, view, q, afterStep) {
+// The on-screen keys and the chooser; afterStep() follows each of their steps. Returns the
+// chooser's follow().
+function buildControls(view, q, steps, afterStep) {
     buildKeyPad(view.keyPad, contract.keys, (virtualKey) => {
-        q.key(virtualKey);
+        steps.apply(virtualKey);
         afterStep();
     });
     const chooser = buildChooser(view.chooser, chooserLoads(q), contract.figures, afterStep);
-    view.chooser.appendChild(makeFullScreenButton(root));
     return chooser.follow;
 }
 
 // What the user did before the module was ready (early.js), applied in order; a picked pair is
 // waited for where it stands, before anything after it.
-async function replay(pending, q, run, page) {
+async function replay(pending, q, steps, run, page) {
     for (const action of pending) {
         if (action.key)
-            pressKey(q, action.key);
+            pressKey(steps, action.key);
         else if (action.virtualKey)
-            q.key(action.virtualKey);
+            steps.apply(action.virtualKey);
         else if (action.command)
             run(action.command);
         else if (action.click) {
@@ -143,8 +157,20 @@ async function replay(pending, q, run, page) {
     }
 }
 
+// Returns follow() for after each toggle of the scenario: its timer, and the on/off state its menu
+// item tells.
+function scenarioFollower(q, menuBar, repaint) {
+    const followToggle = followToggles(menuBar);
+    const followTimer = makeScenario(q, repaint, kTickMs);
+    return () => {
+        followTimer();
+        followToggle(q.running());
+    };
+}
+
 // The numbers panel and the share box, which follow every picture shown; addressNote: what the
-// page says of the address it was opened with.
+// page says of the address it was opened with. Returns the share box's follow(), which writes
+// the address anew.
 function buildPanels(view, q, frames, addressNote) {
     const numbers = buildNumbersPanel(view.numbers, {vertices: q.vertices, readingText: q.readingText});
     frames.afterShow(numbers.follow);
@@ -153,7 +179,9 @@ function buildPanels(view, q, frames, addressNote) {
         pixels: new Uint8ClampedArray(q.frame(contract.picture.width, contract.picture.height).pixels),
         segments: Int32Array.from(q.segments(frames.segments().length)),
     });
-    frames.afterShow(buildShare(view.share, q, picture, addressNote).follow);
+    const share = buildShare(view.share, q, picture, addressNote);
+    frames.afterShow(share.follow);
+    return share.follow;
 }
 
 // The viewer bound to the module; `pending`: what the user did while the start-up picture stood
@@ -163,7 +191,8 @@ export function start(Module, root, pending = []) {
     const view = layout(root);
     const frames = makeFrames(q, makeScaledPicture(view.canvas, q.scaledFrame), view.strip);
     const focusCanvas = () => view.canvas.focus({preventScroll: true});
-    const followScenario = makeScenario(q, frames.repaint, kTickMs);
+    const steps = makeKeySteps(q, frames.repaint);
+    const followScenario = scenarioFollower(q, view.menuBar, frames.repaint);
     const keys = makeKeysDialog(contract.dialog, focusCanvas);
     root.appendChild(keys.dialog);
     const page = {
@@ -175,27 +204,30 @@ export function start(Module, root, pending = []) {
     };
     const runCommand = commandRunner(q, page);
     buildMenu(view.menuBar, contract.menu, runCommand, focusCanvas);
-    bindKeyboard(view.canvas, q, frames.repaint);
+    bindKeyboard(view.canvas, steps);
     bindClick(view.canvas, q, followScenario);
-    page.followFigure = buildControls(root, view, q, () => {
+    bindDrag(view.canvas, steps.apply);
+    page.followFigure = buildControls(view, q, steps, () => {
         frames.repaint();
         focusCanvas();
     });
 
     q.start();
-    buildPanels(view, q, frames, openAddress(q));
+    const followAddress = buildPanels(view, q, frames, openAddress(q));
     root.hidden = false;
     frames.show();  // the first picture at once, in the page's first frame
     focusCanvas();
-    const replayed = replay(pending, q, runCommand, page).then(frames.repaint);
+    const replayed = replay(pending, q, steps, runCommand, page).then(frames.repaint);
     frames.repaint();
     performance.mark('quadrel-keys');  // from here on a key is a step, not kept for later
-    return outside(q, frames, runCommand, followScenario, {replayed, strip: view.strip});
+    return outside(q, frames, runCommand, followScenario,
+                   {replayed, steps, strip: view.strip, followAddress});
 }
 
 // What the viewer offers the rest of the page (its exercises) and the tests; `replayed` resolves
-// once what was done before the module was ready has been applied; `strip`, the status strip.
-function outside(q, frames, runCommand, followScenario, {replayed, strip}) {
+// once what was done before the module was ready has been applied; `steps`, the key steps;
+// `strip`, the status strip.
+function outside(q, frames, runCommand, followScenario, {replayed, steps, strip, followAddress}) {
     return Object.freeze({
         segments: frames.segments,
         // The last picture's pixels at its own size (RGBA), as the window lights them at ratio 1.
@@ -205,20 +237,25 @@ function outside(q, frames, runCommand, followScenario, {replayed, strip}) {
         strip: strip.shown,
         kinds: () => ({proj3d: q.proj3d(), proj2d: q.proj2d()}),
         ticks: () => q.ticks(),
+        // The key steps applied since the load: keys, on-screen keys and their repeats, drags.
+        keysApplied: steps.count,
         figure: q.figure,
         // The figure's numbers as last drawn, and the last load's reading of its files.
         vertices: q.vertices,
         reading: () => JSON.parse(q.readingText()),
         replayed,
-        // The whole address of the view shown.
+        // The whole address of the view shown; addressFields(text) puts other programs' fields
+        // ("task=3-17") after the view's own from the next picture on (false when refused).
         link: () => location.href,
+        addressFields(text) {
+            const taken = q.setAddressFields(text);
+            followAddress();
+            return taken;
+        },
         // command(id) runs a menu command as the menu does; command() gives quadrel-render's
         // arguments for the view shown ([] where it cannot play it).
         command: (id) => (id === undefined ? q.viewCommand() : runCommand(id)),
-        press(virtualKey) {
-            q.key(virtualKey);
-            frames.repaint();
-        },
+        press: steps.apply,
         // The scenario stopped as a second click stops it; nothing when it is not running.
         stopScenario() {
             if (!q.running())

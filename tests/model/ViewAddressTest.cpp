@@ -74,6 +74,7 @@ TEST(ViewAddress, HostileOrBrokenAddressesAreFaultsAndChangeNothing) {
         {"v=1&f=0&3d=1&2d=1&s=_x", AddressFault::kMalformed},
         {"v=1&f=0&3d=1&2d=1&<script>=1", AddressFault::kMalformed},
         {"v=1&f=0&3d=1&2d=1&x", AddressFault::kMalformed},
+        {"v=1&f=0&3d=1&2d=1&task=<b>", AddressFault::kMalformed},
         {"v=1&f=0&3d=1e1&2d=1", AddressFault::kMalformed},
     };
     for (const Row& row : rows) {
@@ -83,6 +84,16 @@ TEST(ViewAddress, HostileOrBrokenAddressesAreFaultsAndChangeNothing) {
             EXPECT_EQ(view.figure, 3) << row.text;
             EXPECT_EQ(view.events.size(), 1U) << row.text;
         }
+    }
+}
+
+TEST(ViewAddress, OtherProgramsFieldsAreTakenOnlyInTheirForm) {
+    EXPECT_EQ(ExtraFields(""), "");
+    EXPECT_EQ(ExtraFields("task=3-17"), "task=3-17");
+    EXPECT_EQ(ExtraFields("task=3-17&seed=9"), "task=3-17&seed=9");
+    for (const char* bad : {"task", "Task=1", "s=a", "v=2", "task=<b>", "task=a b", "task=%41",
+                            "task=1&", "=1", "task=1#x"}) {
+        EXPECT_FALSE(ExtraFields(bad).has_value()) << bad;
     }
 }
 

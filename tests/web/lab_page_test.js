@@ -305,14 +305,16 @@ async function onDevice(browser, url, device, work) {
     await page.close();
 }
 
-// The page printed as a handout, with a task open by the viewer: nothing to press or pick shows,
+// The page opened at a task's address, then printed as a handout with that task by the viewer: nothing to press or pick shows,
 // the live picture does, and every picture of the text has loaded by the time it is printed.
 async function printed(browser, url, work) {
     const page = await browser.newPage();
     await page.setViewport({width: 1366, height: 768, deviceScaleFactor: 1});
-    await page.goto(url);
+    // The task named by the page's address opens docked.
+    await page.goto(`${url}#v=1&f=0&task=2-7`);
     await page.evaluate(() => window.quadrelLabReady);
-    await page.evaluate(() => window.quadrelLab.open('2-7'));
+    same(await page.$eval('[data-exercise="2"]', (box) => [box.dataset.code, box.closest('#live') !== null]),
+         ['2-7', true], 'the task of the address #v=1&f=0&task=2-7');
     await page.emulateMediaType('print');
     const shown = await page.evaluate(() => {
         const visible = (node) => node.getClientRects().length > 0 && getComputedStyle(node).visibility !== 'hidden';

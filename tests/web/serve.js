@@ -16,11 +16,21 @@ const kTypes = {
     '.webmanifest': 'application/manifest+json',
 };
 
-function serve(folder) {
+// Options: `at`, the address of the folder ('/' unless told, else '/name/'); `extra`, answers for
+// other addresses of the same origin as {address: text}, looked up on every request (a test may
+// change them), before the folder's files.
+function serve(folder, {at = '/', extra = {}} = {}) {
     const server = http.createServer((request, response) => {
-        const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-        const file = path.join(folder, path.normalize(name === '/' ? '/index.html' : name));
-        if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+        const address = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+        if (Object.hasOwn(extra, address)) {
+            const type = kTypes[path.extname(address)] || 'application/json';
+            response.writeHead(200, {'Content-Type': type, 'Cache-Control': 'no-store'});
+            response.end(extra[address]);
+            return;
+        }
+        const name = address.startsWith(at) ? `/${address.slice(at.length)}` : null;
+        const file = name && path.join(folder, path.normalize(name === '/' ? '/index.html' : name));
+        if (!file || !file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
             response.writeHead(404);
             response.end();
             return;

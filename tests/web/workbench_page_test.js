@@ -360,6 +360,9 @@ async function links(browser, url, options, contract) {
     await page.evaluate((ids) => ids.forEach((id) => window.quadrel.command(id)), [command('3D', 8), command('2D', 9)]);
     await nextFrames(page);
     await pressKeys(page, contract, ['PgUp', 'Left']);
+    same(await page.evaluate(() => [window.quadrel.addressFields('task=3-17'), window.quadrel.addressFields('task=<b>')]),
+         [true, false], 'another program\'s field taken, a broken one refused');
+    check((await page.evaluate(() => window.quadrel.link())).endsWith('&task=3-17'), 'the link carries the task');
     const keysOnly = {link: await page.evaluate(() => window.quadrel.link()), ...(await shownView(page))};
     const args = await page.evaluate(() => window.quadrel.command());
     same(args, [], 'the command of a view with a projection chosen between its keys');

@@ -1,0 +1,36 @@
+#pragma once
+
+// What every front end needs beside the model's calls, decided once here so that none retypes
+// it: the picture's size where the front end chooses none, the project's page, the scenario's
+// tick as delivered, the greying of the menu and the dialog units in pixels.
+#include <algorithm>
+
+#include "model/ViewerModel.h"
+#include "model/resources/Menu102.h"
+
+// The picture of a front end whose size is not the user's window's (the page, the C API's).
+inline constexpr int kPictureWidth = 800;
+inline constexpr int kPictureHeight = 600;
+
+// The project's page, which "в инет" opens: it ships with the program, relative to the working
+// directory (the repository's root when started from there, share/quadrel/ when installed).
+inline constexpr const char* kWebPageAddress = "docs/index.html";
+
+// The scenario timer's interval as the window's timers deliver it: the period, raised to the
+// floor. One Tick() per delivered tick.
+inline constexpr int kScenarioTickMs = std::max(kScenarioPeriodMs, kTimerFloorMs);
+
+// Whether a front end shows a menu row greyed: a command that no handler serves, and, in a front
+// end that cannot end the program (the page), the end too. A submenu entry never is.
+bool MenuRowGreyed(const MenuRow& row, bool canEndProgram);
+
+// A dialog control's box in pixels, from dialog units of `unitX` x `unitY` pixels: each edge is
+// rounded to the nearest pixel on its own (rounding down, or rounding the size, puts a label a
+// pixel off its row, and "k,l" beside the wrong key).
+struct PixelBox {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+PixelBox DialogBoxInPixels(double unitX, double unitY, int x, int y, int width, int height);
