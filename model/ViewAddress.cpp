@@ -253,7 +253,9 @@ AddressFault ParseViewAddress(std::string_view text, int figures, ViewAddress& v
             return AddressFault::kMalformed;
         }
     }
-    if (!version || !figure) {
+    // Other programs' fields alone ("task=2-7") name the start-up view with them.
+    const bool fieldsAlone = !read.extra.empty() && text.size() == read.extra.size();
+    if (!fieldsAlone && (!version || !figure)) {
         return AddressFault::kMalformed;
     }
     view = std::move(read);

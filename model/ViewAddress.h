@@ -10,7 +10,8 @@
 // table, `_t` a scenario tick, `_r` the scenario started (its schedule from the beginning), `_f`
 // a frame; a key or a tick stands for itself and the frame that followed it, and with a trailing
 // `+` for itself alone (the frame came after later events); `TOKEN*N` is N of them in a row.
-// Other fields, for the programs that extend the address, are kept as they are.
+// Other fields, for the programs that extend the address, are kept as they are; those fields
+// alone (`task=2-7`) stand for the start-up view with them.
 #include <optional>
 #include <string>
 #include <string_view>

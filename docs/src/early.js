@@ -68,7 +68,7 @@ function chooserStandIn(pending) {
     };
 }
 
-const kShareStandIn = {viewAddress: () => '', viewCommand: () => []};
+const kShareStandIn = {viewAddress: () => null, viewCommand: () => []};
 const kNoReading = JSON.stringify({lines: [], matrix: []});
 
 // Shows the start-up picture in the viewer's layout (layout(root)); returns the actions kept.

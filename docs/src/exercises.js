@@ -96,13 +96,28 @@ function viewerAnswer(note, answers) {
     return {node: element('p', 'lab-note', note), first: null, answers, show() {}};
 }
 
+// The figure files loaded in the viewer, with a way to its file inputs, which a narrow screen
+// shows below its keys.
+function filesAnswer() {
+    const answer = viewerAnswer(pageText('page.lab.files_note'), () => [kUserVertices, kUserMatrix]);
+    const go = button(answer.node, pageText('page.lab.to_files'), 'lab-to-files');
+    go.addEventListener('click', () => {
+        const input = document.querySelector('#live input[type=file]');
+        if (!input)
+            return;
+        input.scrollIntoView({block: 'center'});
+        input.focus({preventScroll: true});
+    });
+    return answer;
+}
+
 function answerFor(lab, form, viewer, name) {
     if (form === kForm.numbers)
         return numberAnswer(lab);
     if (form === kForm.choice)
         return choiceAnswer(lab, name);
     if (form === kForm.files)
-        return viewerAnswer(pageText('page.lab.files_note'), () => [kUserVertices, kUserMatrix]);
+        return filesAnswer();
     return viewerAnswer(pageText('page.lab.pair_note'), () => {
         const kinds = viewer.kinds();
         return [String(kinds.proj3d), String(kinds.proj2d)];

@@ -99,6 +99,39 @@ export function openAddress(q) {
     return kFaultNotes[fault] ? pageText(kFaultNotes[fault]) : '';
 }
 
+// The view's address kept in the page's own: writeAddress() writes it (history.replaceState,
+// which costs the main thread more than a key's whole step, so not at every picture) and gives
+// its text; it is also written at once when the page is left or hidden, so that a reload or a
+// link taken from the address bar keeps the view; address() gives the whole address, written
+// first. An address changed by hand opens its view, as a link does. A view address of null (the
+// stand-in before the module is ready) leaves the page's address as it was opened.
+function addressWriter(q) {
+    let written = null;
+    const writeAddress = () => {
+        const text = q.viewAddress();
+        if (text !== null && text !== written) {
+            written = text;
+            const address = text ? `#${text}` : '';
+            history.replaceState(history.state, '', `${location.pathname}${location.search}${address}`);
+        }
+        return text;
+    };
+    window.addEventListener('pagehide', writeAddress);
+    document.addEventListener('visibilitychange', () => {
+        if (document.visibilityState === 'hidden')
+            writeAddress();
+    });
+    window.addEventListener('hashchange', () => {
+        if (location.hash.replace(/^#/, '') !== written)
+            location.reload();
+    });
+    const address = () => {
+        writeAddress();
+        return location.href;
+    };
+    return {writeAddress, address};
+}
+
 // The share box (box) under the chooser; follow() after each picture keeps the address, the link and
 // the command line up to date. picture(): {pixels, segments} of the picture shown.
 export function buildShare(box, q, picture, openingNote) {
@@ -109,10 +142,12 @@ export function buildShare(box, q, picture, openingNote) {
     const bound = element('p', 'live-share-bound', pageText('page.share.bound'));
     box.append(saveControl(picture), link, element('span', '', pageText('page.share.command')),
                command, note, bound);
-    let written = null;
     let kept = true;
-    // The link, the command line and the note change no element while the keys go on.
-    const tell = whenPaused((text) => {
+    const {writeAddress, address} = addressWriter(q);
+    // The address, the link, the command line and the note follow the view once the keys pause,
+    // so that no key changes an element or the address while the keys go on.
+    const tell = whenPaused(() => {
+        const text = writeAddress();
         link.href = location.href;
         const args = q.viewCommand();
         command.textContent = args.length ?
@@ -125,20 +160,7 @@ export function buildShare(box, q, picture, openingNote) {
             note.textContent = '';
         kept = Boolean(text);
     });
-    // The address follows every picture at once, so that a reload keeps the view.
-    function follow() {
-        const text = q.viewAddress();
-        if (text === written)
-            return;
-        written = text;
-        const address = text ? `#${text}` : '';
-        history.replaceState(history.state, '', `${location.pathname}${location.search}${address}`);
-        tell(text);
-    }
-    // An address changed by hand opens its view, as a link does.
-    window.addEventListener('hashchange', () => {
-        if (location.hash.replace(/^#/, '') !== written)
-            location.reload();
-    });
-    return {follow};
+    // After each picture.
+    const follow = () => tell();
+    return {follow, address};
 }

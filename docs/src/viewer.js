@@ -169,8 +169,7 @@ function scenarioFollower(q, menuBar, repaint) {
 }
 
 // The numbers panel and the share box, which follow every picture shown; addressNote: what the
-// page says of the address it was opened with. Returns the share box's follow(), which writes
-// the address anew.
+// page says of the address it was opened with. Returns the share box.
 function buildPanels(view, q, frames, addressNote) {
     const numbers = buildNumbersPanel(view.numbers, {vertices: q.vertices, readingText: q.readingText});
     frames.afterShow(numbers.follow);
@@ -181,7 +180,7 @@ function buildPanels(view, q, frames, addressNote) {
     });
     const share = buildShare(view.share, q, picture, addressNote);
     frames.afterShow(share.follow);
-    return share.follow;
+    return share;
 }
 
 // The viewer bound to the module; `pending`: what the user did while the start-up picture stood
@@ -213,7 +212,7 @@ export function start(Module, root, pending = []) {
     });
 
     q.start();
-    const followAddress = buildPanels(view, q, frames, openAddress(q));
+    const share = buildPanels(view, q, frames, openAddress(q));
     root.hidden = false;
     frames.show();  // the first picture at once, in the page's first frame
     focusCanvas();
@@ -221,13 +220,13 @@ export function start(Module, root, pending = []) {
     frames.repaint();
     performance.mark('quadrel-keys');  // from here on a key is a step, not kept for later
     return outside(q, frames, runCommand, followScenario,
-                   {replayed, steps, strip: view.strip, followAddress});
+                   {replayed, steps, strip: view.strip, share});
 }
 
 // What the viewer offers the rest of the page (its exercises) and the tests; `replayed` resolves
 // once what was done before the module was ready has been applied; `steps`, the key steps;
-// `strip`, the status strip.
-function outside(q, frames, runCommand, followScenario, {replayed, steps, strip, followAddress}) {
+// `strip`, the status strip; `share`, the share box.
+function outside(q, frames, runCommand, followScenario, {replayed, steps, strip, share}) {
     return Object.freeze({
         segments: frames.segments,
         // The last picture's pixels at its own size (RGBA), as the window lights them at ratio 1.
@@ -245,11 +244,11 @@ function outside(q, frames, runCommand, followScenario, {replayed, steps, strip,
         reading: () => JSON.parse(q.readingText()),
         replayed,
         // The whole address of the view shown; addressFields(text) puts other programs' fields
-        // ("task=3-17") after the view's own from the next picture on (false when refused).
-        link: () => location.href,
+        // ("task=3-17") after the view's own, in the address at once (false when refused).
+        link: share.address,
         addressFields(text) {
             const taken = q.setAddressFields(text);
-            followAddress();
+            share.address();
             return taken;
         },
         // command(id) runs a menu command as the menu does; command() gives quadrel-render's

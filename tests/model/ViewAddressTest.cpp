@@ -44,6 +44,9 @@ TEST(ViewAddress, WritesCompactlyAndReadsBackTheSameEvents) {
     EXPECT_EQ(read.events, events);
     EXPECT_EQ(read.extra, "task=3-17");
     EXPECT_EQ(FormatViewAddress(ViewAddress{-1, 1, 1, {}, ""}), "");  // own files
+    ViewAddress task{3, 4, 5, {kFrame}, ""};
+    ASSERT_EQ(ParseViewAddress("task=2-7", kFigures, task), AddressFault::kNone);
+    EXPECT_EQ(FormatViewAddress(task), "v=1&f=0&3d=1&2d=1&task=2-7");  // the start-up view
 }
 
 TEST(ViewAddress, HostileOrBrokenAddressesAreFaultsAndChangeNothing) {

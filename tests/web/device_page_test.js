@@ -674,7 +674,8 @@ async function fingerTargets(page, size) {
         document.querySelector('[data-command="57670"]').click();
         await new Promise((resolve) => requestAnimationFrame(resolve));
         const controls = [...document.querySelectorAll(
-            '#live button, #live select, #live input, .lab button, .lab input, .lab select')]
+            '#live button, #live select, #live input, #live a[href], #live summary, .lab button, ' +
+            '.lab input, .lab select')]
             .filter((e) => e.getClientRects().length && !e.closest('.live-submenu'))
             .map((e) => [e.textContent || e.type, e.getBoundingClientRect()]);
         document.querySelector('.live-dialog').close();

@@ -421,6 +421,12 @@ async function hostileAddresses(browser, url) {
         ['too many events', '#v=1&f=0&3d=1&2d=1&s=a*10000.a*10000.a', tooLong],
         ['own files', '#v=1&f=own&3d=1&2d=1', 'свои файлы адрес не передаёт: показан вид при запуске'],
     ];
+    // Another program's field alone: the start-up view, the field kept in the address.
+    const task = await openPage(browser, `${url}#task=2-7`);
+    same(await shownView(task), {...startUp, note: ''}, 'a task\'s field alone: the start-up view');
+    check((await task.evaluate(() => window.quadrel.link())).endsWith('#v=1&f=0&3d=1&2d=1&s=_f&task=2-7'),
+          'a task\'s field alone: kept in the address');
+    await task.close();
     for (const [what, hash, note] of cases) {
         const page = await openPage(browser, `${url}${hash}`);
         const shown = await shownView(page);
