@@ -55,9 +55,7 @@ std::string Paragraphs(const std::string& text) {
     return wrapped;
 }
 
-// The option rows carry their Russian and English texts; any other language reads the English.
 std::string OptionLines(const char* code) {
-    const bool russian = std::string_view(code) == "ru";
     std::string lines;
     for (const OptionRow& row : OptionTable()) {
         std::string head = "  ";
@@ -65,10 +63,10 @@ std::string OptionLines(const char* code) {
             head += std::string(row.shortName) + ", ";
         }
         head += row.name;
-        if (row.value != nullptr) {
-            head += std::string(" ") + (russian ? row.valueRussian : row.value);
+        if (row.value) {
+            head += std::string(" ") + TextIn(code, *row.value);
         }
-        std::string text = russian ? row.russian : row.english;
+        std::string text = TextIn(code, row.text);
         if (row.defaultValue != nullptr) {
             text += TextIn(code, TextId::render_help_default) + std::string(row.defaultValue) + ")";
         }

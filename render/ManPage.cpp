@@ -15,6 +15,9 @@
 
 namespace {
 
+// The manual pages are written in English; they quote the window's texts in Russian.
+constexpr const char* kManPageLanguage = "en";
+
 // Text as troff reads it: a minus sign for every hyphen, the backslash escaped, and no line that
 // starts with a control character.
 std::string Troff(const std::string& text) {
@@ -60,10 +63,10 @@ std::string OptionTag(const OptionRow& row) {
         names = Troff(row.shortName) + ", ";
     }
     names += Troff(row.name);
-    if (row.value == nullptr) {
+    if (!row.value) {
         return ".B \"" + names + "\"\n";
     }
-    const std::string value = "\"" + Troff(row.value) + "\"";
+    const std::string value = "\"" + Troff(TextIn(kManPageLanguage, *row.value)) + "\"";
     std::string tag = ".BI \"";
     if (row.shortName != nullptr) {
         tag += Troff(row.shortName) + " \" " + value + " \", " + Troff(row.name);
@@ -114,7 +117,7 @@ std::string OptionTables(const OptionRow& row) {
 std::string Options() {
     std::string section;
     for (const OptionRow& row : OptionTable()) {
-        std::string text = Capitalised(row.english);
+        std::string text = Capitalised(TextIn(kManPageLanguage, row.text));
         if (row.defaultValue != nullptr) {
             text += std::string("; the default is ") + row.defaultValue;
         }

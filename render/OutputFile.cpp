@@ -12,6 +12,8 @@
 #include <random>
 #include <vector>
 
+#include "render/MessageLanguages.h"
+
 namespace {
 
 constexpr int kMostLinkHops = 40;  // the kernel's own limit on the links of one path
@@ -44,27 +46,26 @@ char g_signalMessages[kGuardedCount][8192];
 
 struct CauseRow {
     int error;
-    const char* russian;
-    const char* english;
+    TextId text;
 };
 
 constexpr CauseRow kCauses[] = {
-    {kEncoderFailed, "кодировщик не смог записать картинку", "the encoder failed"},
-    {ENOSPC, "нет места на устройстве", "no space left on the device"},
-    {EDQUOT, "превышена дисковая квота", "disk quota exceeded"},
-    {EFBIG, "файл больше допустимого размера", "file too large"},
-    {EIO, "ошибка ввода-вывода", "input/output error"},
-    {EACCES, "нет прав на запись", "permission denied"},
-    {EPERM, "нет прав на запись", "permission denied"},
-    {EROFS, "файловая система только для чтения", "read-only file system"},
-    {ENOENT, "нет такой папки", "no such folder"},
-    {ENOTDIR, "часть пути - не папка", "a part of the path is not a folder"},
-    {EISDIR, "это папка", "it is a folder"},
-    {ENAMETOOLONG, "слишком длинное имя", "name too long"},
-    {ELOOP, "слишком много символических ссылок", "too many symbolic links"},
-    {EPIPE, "читающая сторона канала закрыта", "the reading end of the pipe is closed"},
-    {EBADF, "дескриптор не открыт на запись", "the descriptor is not open for writing"},
-    {ENOMEM, "недостаточно памяти", "not enough memory"},
+    {kEncoderFailed, TextId::render_cause_encoder},
+    {ENOSPC, TextId::render_cause_enospc},
+    {EDQUOT, TextId::render_cause_edquot},
+    {EFBIG, TextId::render_cause_efbig},
+    {EIO, TextId::render_cause_eio},
+    {EACCES, TextId::render_cause_eacces},
+    {EPERM, TextId::render_cause_eacces},
+    {EROFS, TextId::render_cause_erofs},
+    {ENOENT, TextId::render_cause_enoent},
+    {ENOTDIR, TextId::render_cause_enotdir},
+    {EISDIR, TextId::render_cause_eisdir},
+    {ENAMETOOLONG, TextId::render_cause_enametoolong},
+    {ELOOP, TextId::render_cause_eloop},
+    {EPIPE, TextId::render_cause_epipe},
+    {EBADF, TextId::render_cause_ebadf},
+    {ENOMEM, TextId::render_cause_enomem},
 };
 
 extern "C" void StopOnSignal(int number) {
@@ -488,15 +489,18 @@ bool NamesStandardOutput(const std::string& path) {
 FailureCause DescribeCause(int error) {
     for (const CauseRow& row : kCauses) {
         if (row.error == error) {
-            return FailureCause{row.russian, row.english};
+            FailureCause cause;
+            for (const char* code : MessageLanguages()) {
+                cause.texts.emplace_back(TextIn(code, row.text));
+            }
+            return cause;
         }
     }
     const std::string system = std::strerror(error);
-    return FailureCause{system, system};
+    return FailureCause{std::vector<std::string>(MessageLanguages().size(), system)};
 }
 
-void GuardOutputAgainstSignals(int exitStatus, const std::string& russian,
-                               const std::string& english) {
+void GuardOutputAgainstSignals(int exitStatus, const std::vector<std::string>& texts) {
     g_exitStatus = exitStatus;
     struct sigaction action {};
     action.sa_handler = StopOnSignal;
@@ -506,10 +510,13 @@ void GuardOutputAgainstSignals(int exitStatus, const std::string& russian,
     }
     for (std::size_t i = 0; i < kGuardedCount; ++i) {
         const char* name = kGuardedSignals[i].name;
-        std::snprintf(g_signalMessages[i], sizeof g_signalMessages[i],
-                      "quadrel-render: %s: прервано сигналом %s\n"
-                      "quadrel-render: %s: stopped by the signal %s\n",
-                      russian.c_str(), name, english.c_str(), name);
+        std::string message;
+        const std::vector<const char*> languages = MessageLanguages();
+        for (std::size_t l = 0; l < languages.size() && l < texts.size(); ++l) {
+            message += "quadrel-render: " + texts[l] + ": " +
+                       TextIn(languages[l], TextId::render_signal_stopped) + name + "\n";
+        }
+        std::snprintf(g_signalMessages[i], sizeof g_signalMessages[i], "%s", message.c_str());
         struct sigaction before {};
         sigaction(kGuardedSignals[i].number, nullptr, &before);
         if (before.sa_handler != SIG_IGN) {  // a program started in the background keeps SIGINT off

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The output name that means standard output.
 inline constexpr std::string_view kStandardOutputName = "-";
@@ -67,21 +68,19 @@ private:
     int m_error = 0;
 };
 
-// Why a write failed, in Russian and in English, for an errno value.
+// Why a write failed, for an errno value.
 struct FailureCause {
-    std::string russian;
-    std::string english;
+    std::vector<std::string> texts;  // one in each language of the messages
 };
 FailureCause DescribeCause(int error);
 
 // SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXCPU, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM and SIGPROF
 // (unless ignored from the start) remove an open output's named temporary file, say which signal
-// stopped the work after the write failure's texts `russian` and `english`, and end the program
+// stopped the work after the write failure's `texts` (one a language), and end the program
 // with `exitStatus`; SIGABRT removes it and ends the program as it would have. SIGPIPE and
 // SIGXFSZ are ignored, so that a closed pipe or the file size limit is a write's failure like any
 // other.
-void GuardOutputAgainstSignals(int exitStatus, const std::string& russian,
-                               const std::string& english);
+void GuardOutputAgainstSignals(int exitStatus, const std::vector<std::string>& texts);
 // Set while a line is open on the terminal (the progress bar), so that a signal's message starts
 // on a line of its own.
 void SetTerminalLineOpen(bool open);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/Texts.h"
 #include "render/OutputFile.h"
 
 namespace {
@@ -41,8 +42,8 @@ std::string ProgressLine(std::int64_t done, std::int64_t total, const char* unit
     std::string line = "quadrel-render: [";
     line.append(static_cast<std::size_t>(filled), '#');
     line.append(static_cast<std::size_t>(kBarCells - filled), '.');
-    line += "] " + std::to_string(done) + " из " + std::to_string(total) + " " + units +
-            ", осталось " + MinutesAndSeconds(secondsLeft);
+    line += "] " + std::to_string(done) + Text(TextId::render_progress_of) + std::to_string(total) +
+            " " + units + Text(TextId::render_progress_left) + MinutesAndSeconds(secondsLeft);
     return line;
 }
 

@@ -8,7 +8,7 @@
 
 class ProgressBar {
 public:
-    // `total` units named `units` in Russian (a genitive plural: "кадров", "шагов"); `wanted`
+    // `total` units named `units` (in Russian a genitive plural: "кадров", "шагов"); `wanted`
     // false (--quiet) draws nothing.
     ProgressBar(std::int64_t total, const char* units, bool wanted);
     ~ProgressBar();  // clears the line

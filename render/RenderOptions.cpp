@@ -20,99 +20,72 @@
 #include "projection/ProjectionKinds.h"
 #include "render/Assessment.h"
 #include "render/FramePlan.h"
+#include "render/MessageLanguages.h"
 #include "render/OutputFile.h"
 
 namespace {
 
+using T = TextId;
+
 struct ErrorRow {
     RenderError error;
     int exitStatus;
-    const char* russian;
-    const char* english;
+    std::optional<TextId> text;  // none for kNone
 };
 
 constexpr ErrorRow kErrorTexts[] = {
-    {RenderError::kNone, 0, "", ""},
-    {RenderError::kUnknownOption, 2, "неизвестный параметр", "unknown option"},
-    {RenderError::kMissingValue, 2, "у параметра нет значения", "option needs a value"},
-    {RenderError::kBadNumber, 2, "не число или число вне допустимых пределов",
-     "not a number, or out of range"},
-    {RenderError::kBadSize, 2, "размер задаётся как ШИРИНАxВЫСОТА, например {canvas}",
-     "a size is WIDTHxHEIGHT, for example {canvas}"},
-    {RenderError::kUnknownKey, 2, "неизвестное имя клавиши", "unknown key name"},
-    {RenderError::kBadRepeat, 2,
-     "число повторов клавиши - от 1 до {most-repeats}, например a*{full-turn}",
-     "a key's repeat count is 1 to {most-repeats}, for example a*{full-turn}"},
-    {RenderError::kUnknown3DKind, 2, "нет такого кода проекции на 3D ({codes-3d})",
-     "no such 4D-to-3D projection code ({codes-3d})"},
-    {RenderError::kUnknown2DKind, 2, "нет такого кода проекции на 2D ({codes-2d})",
-     "no such 3D-to-2D projection code ({codes-2d})"},
-    {RenderError::kNoOutput, 2, "не указан выходной файл (-o ФАЙЛ)",
-     "no output file given (-o FILE)"},
-    {RenderError::kUnknownFormat, 2,
-     "формат не ясен: имя на .svg, .png, .gif или .pdf, или --format svg|png|gif|pdf",
-     "format unclear: name ending in .svg, .png, .gif or .pdf, or --format svg|png|gif|pdf"},
-    {RenderError::kEveryNeedsAnimation, 2, "--every задаёт кадры анимации: выходной файл .gif",
-     "--every sets an animation's frames: the output must be a .gif"},
-    {RenderError::kSheetIsStill, 2, "лист проекций не анимируется: .svg, .png или .pdf",
-     "the contact sheet is not animated: .svg, .png or .pdf"},
-    {RenderError::kTooManySteps, 2,
-     "клавиш и тактов сценария вместе больше {most-steps}, предела одной картинки",
-     "more keys and scenario ticks together than {most-steps}, the limit of one render"},
-    {RenderError::kGifOverBudget, 2,
-     "анимация больше предела в {gif-budget} пикселей всех кадров вместе; возьмите --every "
-     "побольше или --size поменьше (кадры x размер = пиксели)",
-     "the animation is over the budget of {gif-budget} pixels in all its frames; take a larger "
-     "--every or a smaller --size (frames x size = pixels)"},
-    {RenderError::kTraceOnStandardOutput, 2,
-     "--trace и -o - оба пишут в стандартный вывод: запишите картинку в файл",
-     "--trace and -o - both write to standard output: write the picture to a file"},
-    {RenderError::kEmptyName, 2, "пустое имя файла", "an empty file name"},
-    {RenderError::kCellNeedsSheet, 2, "--cell задаёт картинки листа проекций: нужен --sheet",
-     "--cell sets the pictures of the contact sheet: it needs --sheet"},
-    {RenderError::kFigureOverBudget, 2,
-     "шагов и кадров больше, чем позволяет эта фигура: предел работы - {figure-budget} клеток "
-     "матрицы смежности, около {figure-budget-minutes} мин; клетки = вершины x (вершины + 1) x "
-     "(шаги + кадры + 1)",
-     "more steps and frames than this figure allows: the limit of the work is {figure-budget} "
-     "cells of the adjacency matrix, about {figure-budget-minutes} minutes; cells = vertices x "
-     "(vertices + 1) x (steps + frames + 1)"},
-    {RenderError::kVertexFile, 3, "не удалось открыть файл вершин", "cannot open the vertex file"},
-    {RenderError::kMatrixFile, 3, "не удалось открыть файл матрицы смежности",
-     "cannot open the matrix file"},
-    {RenderError::kTraceVertex, 3, "у фигуры нет вершины с таким номером",
-     "the figure has no vertex of that number"},
-    {RenderError::kOutputIsFolder, 4, "выходной путь - папка", "the output path is a folder"},
-    {RenderError::kWriteFailed, 4, "не удалось записать выходной файл",
-     "cannot write the output file"},
-    {RenderError::kPrintFailed, 4, "не удалось вывести текст в стандартный вывод",
-     "cannot print to standard output"},
-    {RenderError::kBadTaskCode, 2,
-     "код варианта - номер упражнения ({exercises}), дефис и число от 0 до {most-variant}, "
-     "например 2-4817",
-     "a variant code is the exercise's number ({exercises}), a hyphen and a number from 0 to "
-     "{most-variant}, for example 2-4817"},
-    {RenderError::kTaskIsStill, 2, "картинка задачи не анимируется: .svg, .png или .pdf",
-     "a task's picture is not animated: .svg, .png or .pdf"},
-    {RenderError::kBadExerciseList, 2,
-     "упражнения - номера из {assessable} через запятую, каждый один раз, например 1,2,3; "
-     "упражнение {figure-file-exercises} (ответ - файлы фигуры) проверяет только --task или "
-     "страница, в листы и тесты оно не входит",
-     "the exercises are numbers of {assessable} separated by commas, each once, such as 1,2,3; "
-     "exercise {figure-file-exercises} (answered with figure files) is checked by --task or the "
-     "page alone, not on worksheets or in quizzes"},
-    {RenderError::kOneKindOfOutput, 2, "--sheet, --task, --worksheet и --moodle - только по одному",
-     "--sheet, --task, --worksheet and --moodle: one at a time"},
-    {RenderError::kNeedsItsOutput, 2,
-     "--students задаёт листы --worksheet, --variants - тест --moodle, --tasks и --seed - "
-     "одно из двух",
-     "--students belongs to --worksheet, --variants to --moodle, --tasks and --seed to either"},
-    {RenderError::kWorksheetIsPdf, 2,
-     "листы заданий пишутся в PDF: имя выходного файла на .pdf, рядом пишется .csv",
-     "the worksheets are a PDF: an output name ending in .pdf, the .csv is written beside it"},
-    {RenderError::kQuizIsXml, 2, "тест Moodle пишется в XML: имя выходного файла на .xml или -",
-     "the Moodle quiz is XML: an output name ending in .xml, or -"},
+    {RenderError::kNone, 0, std::nullopt},
+    {RenderError::kUnknownLanguage, 2, T::render_error_unknown_language},
+    {RenderError::kUnknownOption, 2, T::render_error_unknown_option},
+    {RenderError::kMissingValue, 2, T::render_error_missing_value},
+    {RenderError::kBadNumber, 2, T::render_error_bad_number},
+    {RenderError::kBadSize, 2, T::render_error_bad_size},
+    {RenderError::kUnknownKey, 2, T::render_error_unknown_key},
+    {RenderError::kBadRepeat, 2, T::render_error_bad_repeat},
+    {RenderError::kUnknown3DKind, 2, T::render_error_unknown3d_kind},
+    {RenderError::kUnknown2DKind, 2, T::render_error_unknown2d_kind},
+    {RenderError::kNoOutput, 2, T::render_error_no_output},
+    {RenderError::kUnknownFormat, 2, T::render_error_unknown_format},
+    {RenderError::kEveryNeedsAnimation, 2, T::render_error_every_needs_animation},
+    {RenderError::kSheetIsStill, 2, T::render_error_sheet_is_still},
+    {RenderError::kTooManySteps, 2, T::render_error_too_many_steps},
+    {RenderError::kGifOverBudget, 2, T::render_error_gif_over_budget},
+    {RenderError::kTraceOnStandardOutput, 2, T::render_error_trace_on_standard_output},
+    {RenderError::kEmptyName, 2, T::render_error_empty_name},
+    {RenderError::kCellNeedsSheet, 2, T::render_error_cell_needs_sheet},
+    {RenderError::kFigureOverBudget, 2, T::render_error_figure_over_budget},
+    {RenderError::kVertexFile, 3, T::render_error_vertex_file},
+    {RenderError::kMatrixFile, 3, T::render_error_matrix_file},
+    {RenderError::kTraceVertex, 3, T::render_error_trace_vertex},
+    {RenderError::kOutputIsFolder, 4, T::render_error_output_is_folder},
+    {RenderError::kWriteFailed, 4, T::render_error_write_failed},
+    {RenderError::kPrintFailed, 4, T::render_error_print_failed},
+    {RenderError::kBadTaskCode, 2, T::render_error_bad_task_code},
+    {RenderError::kTaskIsStill, 2, T::render_error_task_is_still},
+    {RenderError::kBadExerciseList, 2, T::render_error_bad_exercise_list},
+    {RenderError::kOneKindOfOutput, 2, T::render_error_one_kind_of_output},
+    {RenderError::kNeedsItsOutput, 2, T::render_error_needs_its_output},
+    {RenderError::kWorksheetIsPdf, 2, T::render_error_worksheet_is_pdf},
+    {RenderError::kQuizIsXml, 2, T::render_error_quiz_is_xml},
 };
+
+bool HasTextLanguage(const std::string& code) {
+    for (const TextLanguage& language : TextLanguages()) {
+        if (code == language.code) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The catalogue's languages: "ru, en".
+std::string LanguageList() {
+    std::string list;
+    for (const TextLanguage& language : TextLanguages()) {
+        list += (list.empty() ? "" : ", ") + std::string(language.code);
+    }
+    return list;
+}
 
 bool ParseInt(std::string_view text, std::int64_t lowest, std::int64_t highest, int& value) {
     int parsed = 0;
@@ -194,70 +167,53 @@ using Options = RenderOptions&;
 using Value = const std::string&;
 
 constexpr OptionRow kOptionTable[] = {
-    {"--vertices", nullptr, "ФАЙЛ", "FILE", "{vertex-file}", 0, 0, "файл вершин", "the vertex file",
+    {"--vertices", nullptr, T::render_value_file, "{vertex-file}", 0, 0, T::render_option_vertices,
      [](Row, Options o, Value v, std::string&) {
          o.scene.vertexFile = v;
          return v.empty() ? RenderError::kEmptyName : RenderError::kNone;
      }},
-    {"--matrix", nullptr, "ФАЙЛ", "FILE", "{matrix-file}", 0, 0, "файл матрицы смежности",
-     "the adjacency matrix file",
+    {"--matrix", nullptr, T::render_value_file, "{matrix-file}", 0, 0, T::render_option_matrix,
      [](Row, Options o, Value v, std::string&) {
          o.scene.matrixFile = v;
          return v.empty() ? RenderError::kEmptyName : RenderError::kNone;
      }},
-    {"--keys", nullptr, "\"a a s*3\"", "\"a a s*3\"", nullptr, 1, kMostKeyRepeats,
-     "клавиши программы по именам, после начального сдвига на {startup-move}; ИМЯ*N - клавиша N "
-     "раз подряд, N от {low} до {high} (a*{full-turn} - полный оборот)",
-     "the viewer's keys by name, after the start-up move by {startup-move}; NAME*N is the key N "
-     "times, N from {low} to {high} (a*{full-turn} turns a full circle)",
+    {"--keys", nullptr, T::render_value_keys, nullptr, 1, kMostKeyRepeats, T::render_option_keys,
      [](Row r, Options o, Value v, std::string& detail) {
          return ParseKeys(r, v, o.scene.keys, detail);
      }},
-    {"--scenario", nullptr, "N", "N", nullptr, 0, kMostSteps,
-     "затем N шагов сценария, с начала расписания; клавиш и шагов вместе не больше {most-steps}",
-     "then N scenario ticks, from the start of the schedule; at most {most-steps} keys and ticks "
-     "together",
+    {"--scenario", nullptr, T::render_value_n, nullptr, 0, kMostSteps, T::render_option_scenario,
      [](Row r, Options o, Value v, std::string&) {
          if (!ParseInt(v, r.low, INT_MAX, o.scene.scenarioTicks)) {
              return RenderError::kBadNumber;
          }
          return o.scene.scenarioTicks > r.high ? RenderError::kTooManySteps : RenderError::kNone;
      }},
-    {"--proj3d", nullptr, "КОД", "CODE", "{proj3d}", 0, 0, "проекция на 3D", "4D-to-3D projection",
+    {"--proj3d", nullptr, T::render_value_code, "{proj3d}", 0, 0, T::render_option_proj3d,
      [](Row, Options o, Value v, std::string&) {
          return ReadKind(Proj3DKinds(), v, o.scene.proj3DKind, RenderError::kUnknown3DKind);
      }},
-    {"--proj2d", nullptr, "КОД", "CODE", "{proj2d}", 0, 0, "проекция на 2D", "3D-to-2D projection",
+    {"--proj2d", nullptr, T::render_value_code, "{proj2d}", 0, 0, T::render_option_proj2d,
      [](Row, Options o, Value v, std::string&) {
          return ReadKind(Proj2DKinds(), v, o.scene.proj2DKind, RenderError::kUnknown2DKind);
      }},
-    {"--size", nullptr, "ШxВ", "WxH", "{canvas}", 1, 10000,
-     "размер картинки в пикселях, стороны от {low} до {high}",
-     "canvas size in pixels, each side {low} to {high}",
+    {"--size", nullptr, T::render_value_wxh, "{canvas}", 1, 10000, T::render_option_size,
      [](Row r, Options o, Value v, std::string&) {
          return ParseSize(v, r, o.width, o.height) ? RenderError::kNone : RenderError::kBadSize;
      }},
-    {"--sheet", nullptr, nullptr, nullptr, nullptr, 0, 0,
-     "лист из всех пар проекций обоих меню, с подписями",
-     "contact sheet of every pair of the two menus, captioned",
+    {"--sheet", nullptr, std::nullopt, nullptr, 0, 0, T::render_option_sheet,
      [](Row, Options o, Value, std::string&) {
          o.contactSheet = true;
          return RenderError::kNone;
      }},
-    {"--cell", nullptr, "ШxВ", "WxH", "{cell}", 40, 2000,
-     "размер одной картинки листа, стороны от {low} до {high}",
-     "size of one picture of the sheet, each side {low} to {high}",
+    {"--cell", nullptr, T::render_value_wxh, "{cell}", 40, 2000, T::render_option_cell,
      [](Row r, Options o, Value v, std::string&) {
          o.cellGiven = true;
          return ParseSize(v, r, o.cellWidth, o.cellHeight) ? RenderError::kNone
                                                            : RenderError::kBadSize;
      }},
-    {"--every", nullptr, "K", "K", "1", 1, kMostStepsPerFrame,
-     "анимация GIF: кадр через каждые K клавиш или тактов, K от {low} до {high}",
-     "GIF animation: a frame every K keys or ticks, K from {low} to {high}",
+    {"--every", nullptr, T::render_value_k, "1", 1, kMostStepsPerFrame, T::render_option_every,
      [](Row r, Options o, Value v, std::string&) { return ReadNumber(r, v, o.every); }},
-    {"--format", nullptr, "svg|png|gif|pdf", "svg|png|gif|pdf", nullptr, 0, 0,
-     "формат; без него - по окончанию имени файла", "format; by default the output name's ending",
+    {"--format", nullptr, T::render_value_svg_png_gif_pdf, nullptr, 0, 0, T::render_option_format,
      [](Row, Options o, Value v, std::string&) {
          for (const FormatName& format : kFormatNames) {
              if (v == format.name) {
@@ -267,32 +223,19 @@ constexpr OptionRow kOptionTable[] = {
          }
          return RenderError::kUnknownFormat;
      }},
-    {"--output", "-o", "ФАЙЛ", "FILE", nullptr, 0, 0,
-     "куда записать картинку (- - в стандартный вывод); другие файлы не пишутся, кроме .csv "
-     "рядом с листами заданий",
-     "where to write the picture (- for standard output); no other file is written but the "
-     ".csv beside the worksheets",
+    {"--output", "-o", T::render_value_file, nullptr, 0, 0, T::render_option_output,
      [](Row, Options o, Value v, std::string&) {
          o.output = v;
          return v.empty() ? RenderError::kEmptyName : RenderError::kNone;
      }},
-    {"--trace", nullptr, "K", "K", nullptr, 0, 1000000,
-     "вывести вершину K на каждом шаге: модель, от центра, после 4D->3D с W, после 3D->2D, "
-     "пиксель",
-     "print vertex K at each stage: model, centred, after 4D->3D with W, after 3D->2D, the pixel",
+    {"--trace", nullptr, T::render_value_k, nullptr, 0, 1000000, T::render_option_trace,
      [](Row r, Options o, Value v, std::string&) { return ReadNumber(r, v, o.traceVertex); }},
-    {"--quiet", "-q", nullptr, nullptr, nullptr, 0, 0,
-     "без полосы хода работы (она видна на терминале, если работа идёт дольше секунды)",
-     "no progress bar (shown on a terminal when the work takes more than a second)",
+    {"--quiet", "-q", std::nullopt, nullptr, 0, 0, T::render_option_quiet,
      [](Row, Options o, Value, std::string&) {
          o.quiet = true;
          return RenderError::kNone;
      }},
-    {"--task", nullptr, "КОД", "CODE", nullptr, 0, 0,
-     "задача упражнения по коду варианта (например 2-4817) и её ответ - ключ преподавателя; "
-     "с -o ещё и её картинка (.svg, .png или .pdf)",
-     "the exercise's task of a variant code (such as 2-4817) and its answer, the teacher's key; "
-     "with -o also its picture (.svg, .png or .pdf)",
+    {"--task", nullptr, T::render_value_code, nullptr, 0, 0, T::render_option_task,
      [](Row, Options o, Value v, std::string&) {
          if (!ParseVariantCode(v)) {
              return RenderError::kBadTaskCode;
@@ -300,31 +243,17 @@ constexpr OptionRow kOptionTable[] = {
          o.task = v;
          return RenderError::kNone;
      }},
-    {"--worksheet", nullptr, nullptr, nullptr, nullptr, 0, 0,
-     "листы заданий в PDF (-o ФАЙЛ.pdf): каждому студенту свои варианты упражнений --tasks, с "
-     "кодами, картинками и полями для ответов, в конце ключ со всеми ответами по кодам; рядом "
-     "ФАЙЛ.csv для журнала: студент, код, ответ",
-     "worksheets as a PDF (-o FILE.pdf): each student their own variants of the --tasks "
-     "exercises, with codes, pictures and answer fields, and at the end a key of every answer by "
-     "code; beside it FILE.csv for a gradebook: student, code, answer",
+    {"--worksheet", nullptr, std::nullopt, nullptr, 0, 0, T::render_option_worksheet,
      [](Row, Options o, Value, std::string&) {
          o.worksheet = true;
          return RenderError::kNone;
      }},
-    {"--moodle", nullptr, nullptr, nullptr, nullptr, 0, 0,
-     "банк вопросов Moodle XML (-o ФАЙЛ.xml): по категории на упражнение, --variants вариантов "
-     "каждого, вопрос назван кодом варианта",
-     "a Moodle XML question bank (-o FILE.xml): a category for each exercise, --variants "
-     "variants of each, every question named by its variant code",
+    {"--moodle", nullptr, std::nullopt, nullptr, 0, 0, T::render_option_moodle,
      [](Row, Options o, Value, std::string&) {
          o.moodle = true;
          return RenderError::kNone;
      }},
-    {"--tasks", nullptr, "1,2,3", "1,2,3", "{assessable}", 0, 0,
-     "упражнения листов или теста, номера через запятую; упражнение {figure-file-exercises} "
-     "(ответ - файлы фигуры) в них не входит",
-     "the exercises of the worksheets or the quiz, their numbers separated by commas; exercise "
-     "{figure-file-exercises} (answered with figure files) is not among them",
+    {"--tasks", nullptr, T::render_value_1_2_3, "{assessable}", 0, 0, T::render_option_tasks,
      [](Row, Options o, Value v, std::string&) {
          const std::optional<std::vector<int>> exercises = ParseExerciseList(v);
          if (!exercises) {
@@ -334,30 +263,29 @@ constexpr OptionRow kOptionTable[] = {
          o.lecturerOptions.emplace_back("--tasks");
          return RenderError::kNone;
      }},
-    {"--students", nullptr, "N", "N", "{students}", 1, kMostStudents,
-     "число студентов (листов), от {low} до {high}",
-     "the number of students (worksheets), {low} to {high}",
+    {"--students", nullptr, T::render_value_n, "{students}", 1, kMostStudents,
+     T::render_option_students,
      [](Row r, Options o, Value v, std::string&) {
          o.lecturerOptions.emplace_back("--students");
          return ReadNumber(r, v, o.students);
      }},
-    {"--variants", nullptr, "N", "N", "{variants}", 1, kMostQuizVariants,
-     "число вариантов каждого упражнения в тесте, от {low} до {high}",
-     "the number of variants of each exercise in the quiz, {low} to {high}",
+    {"--variants", nullptr, T::render_value_n, "{variants}", 1, kMostQuizVariants,
+     T::render_option_variants,
      [](Row r, Options o, Value v, std::string&) {
          o.lecturerOptions.emplace_back("--variants");
          return ReadNumber(r, v, o.variants);
      }},
-    {"--seed", nullptr, "S", "S", "{seed}", 0, 999999999,
-     "число, из которого выбираются варианты, от {low} до {high}: те же S и N дают те же листы и "
-     "тест",
-     "the number the variants are drawn from, {low} to {high}: the same S and N give the same "
-     "worksheets and quiz",
+    {"--seed", nullptr, T::render_value_s, "{seed}", 0, 999999999, T::render_option_seed,
      [](Row r, Options o, Value v, std::string&) {
          o.lecturerOptions.emplace_back("--seed");
          return ReadNumber(r, v, o.seed);
      }},
-    {"--help", "-h", nullptr, nullptr, nullptr, 0, 0, "эта справка", "this help",
+    {"--lang", nullptr, T::render_value_code, nullptr, 0, 0, T::render_option_lang,
+     [](Row, Options o, Value v, std::string&) {
+         o.language = v;
+         return HasTextLanguage(v) ? RenderError::kNone : RenderError::kUnknownLanguage;
+     }},
+    {"--help", "-h", std::nullopt, nullptr, 0, 0, T::render_option_help,
      [](Row, Options o, Value, std::string&) {
          o.help = true;
          return RenderError::kNone;
@@ -455,6 +383,7 @@ std::vector<std::pair<std::string, std::string>> Facts() {
          Number(std::round(kKeyRotationStep * 180 / std::numbers::pi * 1e6) / 1e6)},
         {"scenario-cycle", std::to_string(ScenarioSchedule().back().endTick)},
         {"canvas", SizeText(defaults.width, defaults.height)},
+        {"languages", LanguageList()},
         {"cell", SizeText(defaults.cellWidth, defaults.cellHeight)},
         {"proj3d", std::to_string(defaults.scene.proj3DKind)},
         {"proj2d", std::to_string(defaults.scene.proj2DKind)},
@@ -600,11 +529,14 @@ std::string FillFacts(std::string text, const OptionRow* row) {
 ErrorText DescribeError(RenderError error) {
     for (const ErrorRow& row : kErrorTexts) {
         if (row.error == error) {
-            return ErrorText{row.error, row.exitStatus, FillFacts(row.russian),
-                             FillFacts(row.english)};
+            ErrorText text{row.error, row.exitStatus, {}};
+            for (const char* code : MessageLanguages()) {
+                text.texts.push_back(row.text ? FillFacts(TextIn(code, *row.text)) : "");
+            }
+            return text;
         }
     }
-    return ErrorText{RenderError::kNone, 0, "", ""};
+    return ErrorText{RenderError::kNone, 0, {}};
 }
 
 ParsedCommandLine ParseCommandLine(std::span<const char* const> args) {
@@ -617,7 +549,7 @@ ParsedCommandLine ParseCommandLine(std::span<const char* const> args) {
                            name.empty() ? "\"\"" : name);
         }
         std::string value;
-        if (option->value != nullptr) {
+        if (option->value) {
             if (i + 1 == args.size()) {
                 return Refused(std::move(parsed), RenderError::kMissingValue, name);
             }
@@ -653,7 +585,7 @@ FigureWork EstimateFigureWork(const RenderOptions& options, int vertexCount) {
             : 0;
     const double n = vertexCount;
     const double perStep = n * (n + 1);
-    FigureWork work{perStep * double(steps + frames + 1), "", ""};
+    FigureWork work{perStep * double(steps + frames + 1), {}};
     if (work.cells <= double(kFigureWorkBudget)) {
         return work;
     }
@@ -661,10 +593,12 @@ FigureWork EstimateFigureWork(const RenderOptions& options, int vertexCount) {
     const std::string sum = std::to_string(vertexCount) + " x " + std::to_string(vertexCount + 1) +
                             " x " + std::to_string(steps + frames + 1) + " = " +
                             WholeNumber(work.cells);
-    work.russian = sum + "; для " + std::to_string(vertexCount) + " вершин не больше " + most +
-                   " шагов и кадров вместе";
-    work.english = sum + "; at most " + most + " steps and frames together for " +
-                   std::to_string(vertexCount) + " vertices";
+    for (const char* code : MessageLanguages()) {
+        std::string limit = TextIn(code, TextId::render_work_limit);
+        Replace(limit, "vertices", std::to_string(vertexCount));
+        Replace(limit, "most", most);
+        work.texts.push_back(sum + limit);
+    }
     return work;
 }
 

@@ -3,9 +3,13 @@
 // The command line of quadrel-render, read into options or into one error, and the table of its
 // options from which the parser, the help and the manual page are made.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include <vector>
+#include "model/Texts.h"
 
 #include "render/RenderScene.h"
 
@@ -42,9 +46,11 @@ struct RenderOptions {
     int traceVertex = -1;  // -1: no trace
     bool quiet = false;    // no progress bar
     bool help = false;
-    std::string task;        // a variant code «K-N» of the lab: its task and key, and its picture
-    bool worksheet = false;  // a class's worksheets, their key and gradebook
-    bool moodle = false;     // a question bank in Moodle's XML
+    std::string
+        language;      // --lang: the one language of the messages and captions; "" for the default
+    std::string task;  // a variant code «K-N» of the lab: its task and key, and its picture
+    bool worksheet = false;      // a class's worksheets, their key and gradebook
+    bool moodle = false;         // a question bank in Moodle's XML
     std::vector<int> exercises;  // of the worksheets or the quiz; empty: every assessable one
     int students = 30;           // worksheets
     int variants = 10;           // of each exercise in the quiz
@@ -56,6 +62,7 @@ struct RenderOptions {
 enum class RenderError {
     kNone,
     kUnknownOption,
+    kUnknownLanguage,
     kMissingValue,
     kBadNumber,
     kBadSize,
@@ -88,12 +95,12 @@ enum class RenderError {
     kQuizIsXml,
 };
 
-// The Russian and English texts of an error and the exit status it ends the program with.
+// The texts of an error, one in each language of the messages (MessageLanguages), and the exit
+// status it ends the program with.
 struct ErrorText {
     RenderError error;
     int exitStatus;
-    std::string russian;
-    std::string english;
+    std::vector<std::string> texts;
 };
 ErrorText DescribeError(RenderError error);
 
@@ -108,14 +115,12 @@ struct ParsedCommandLine {
 // constants in braces ({low} and {high} being the row's own range), filled in by FillFacts.
 struct OptionRow {
     const char* name;
-    const char* shortName;     // or null
-    const char* valueRussian;  // the value's placeholder in the Russian help, or null
-    const char* value;         // the same in English, or null for an option without a value
-    const char* defaultValue;  // or null
-    std::int64_t low;          // the range of the value, or of each side of a size
+    const char* shortName;        // or null
+    std::optional<TextId> value;  // the value's placeholder in the help; none without a value
+    const char* defaultValue;     // or null
+    std::int64_t low;             // the range of the value, or of each side of a size
     std::int64_t high;
-    const char* russian;
-    const char* english;
+    TextId text;  // what the option does
     RenderError (*read)(const OptionRow& row, RenderOptions& options, const std::string& value,
                         std::string& detail);
 };
@@ -131,11 +136,10 @@ std::string FillFacts(std::string text, const OptionRow* row = nullptr);
 ParsedCommandLine ParseCommandLine(std::span<const char* const> args);
 
 // The work of a render for a figure of some vertices: the cells that its steps and frames scan,
-// and why it is too much, in Russian and English, when it is.
+// and why it is too much, in each language of the messages, when it is.
 struct FigureWork {
     double cells;
-    std::string russian;
-    std::string english;
+    std::vector<std::string> texts;
 };
 FigureWork EstimateFigureWork(const RenderOptions& options, int vertexCount);
 // The steps and frames together that a figure of `vertexCount` vertices can afford.

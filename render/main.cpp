@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "figure/FigureFiles.h"
 #include "render/Assessment.h"
@@ -19,6 +20,7 @@
 #include "render/FramePlan.h"
 #include "render/GifPicture.h"
 #include "render/LecturerOutputs.h"
+#include "render/MessageLanguages.h"
 #include "render/OutputFile.h"
 #include "render/PdfPicture.h"
 #include "render/PngPicture.h"
@@ -78,16 +80,32 @@ std::string Printable(const std::string& text) {
     return shown;
 }
 
-void PrintError(const ErrorText& text, const std::string& russian, const std::string& english) {
-    const char* separator = russian.empty() ? "" : ": ";
-    std::fprintf(stderr, "quadrel-render: %s%s%s\nquadrel-render: %s%s%s\n", text.russian.c_str(),
-                 separator, Printable(russian).c_str(), text.english.c_str(), separator,
-                 Printable(english).c_str());
+// The error's line in each language of the messages, each followed by its `details` (one a
+// language, or none).
+void PrintError(const ErrorText& text, const std::vector<std::string>& details) {
+    for (std::size_t i = 0; i < text.texts.size(); ++i) {
+        const std::string detail = i < details.size() ? details[i] : "";
+        std::fprintf(stderr, "quadrel-render: %s%s%s\n", text.texts[i].c_str(),
+                     detail.empty() ? "" : ": ", Printable(detail).c_str());
+    }
+}
+
+// `detail` in every language of the messages.
+std::vector<std::string> InEach(const std::string& detail) {
+    return std::vector<std::string>(MessageLanguages().size(), detail);
+}
+
+// Each of `texts` after `head`.
+std::vector<std::string> After(const std::string& head, std::vector<std::string> texts) {
+    for (std::string& text : texts) {
+        text.insert(0, head);
+    }
+    return texts;
 }
 
 int Fail(RenderError error, const std::string& detail) {
     const ErrorText text = DescribeError(error);
-    PrintError(text, detail, detail);
+    PrintError(text, InEach(detail));
     std::fprintf(stderr, "quadrel-render --help\n");
     return text.exitStatus;
 }
@@ -96,7 +114,7 @@ int Fail(RenderError error, const std::string& detail) {
 int FailWrite(const std::string& output, int cause) {
     const ErrorText text = DescribeError(RenderError::kWriteFailed);
     const FailureCause why = DescribeCause(cause);
-    PrintError(text, output + ": " + why.russian, output + ": " + why.english);
+    PrintError(text, After(output + ": ", why.texts));
     return text.exitStatus;
 }
 
@@ -266,7 +284,7 @@ bool WritePicture(CFigure& figure, const RenderOptions& options, OutputFile& out
 
 // The steps that a still picture shows, with the progress bar of a long scene.
 void PlayScene(ScenePlayer& player, bool quiet) {
-    ProgressBar bar(player.StepCount(), "шагов", !quiet);
+    ProgressBar bar(player.StepCount(), Text(TextId::render_progress_steps), !quiet);
     while (player.StepsTaken() < player.StepCount()) {
         player.Step();
         bar.Update(player.StepsTaken());
@@ -276,7 +294,8 @@ void PlayScene(ScenePlayer& player, bool quiet) {
 bool WriteAnimation(ScenePlayer& player, const RenderOptions& options, OutputFile& output) {
     const int every = std::max(options.every, 1);
     const int keys = player.KeyCount();
-    ProgressBar bar(FrameCount(keys, player.StepCount() - keys, every), "кадров", !options.quiet);
+    ProgressBar bar(FrameCount(keys, player.StepCount() - keys, every),
+                    Text(TextId::render_progress_frames), !options.quiet);
     return WriteGif(player, options.width, options.height, every, output,
                     [&bar](std::int64_t frames) { bar.Update(frames); });
 }
@@ -289,7 +308,7 @@ int Print(const std::string& text) {
     }
     const ErrorText failed = DescribeError(RenderError::kPrintFailed);
     const FailureCause why = DescribeCause(error);
-    PrintError(failed, why.russian, why.english);
+    PrintError(failed, why.texts);
     return failed.exitStatus;
 }
 
@@ -336,7 +355,7 @@ int CheckFigureWork(const RenderOptions& options, const CFigure& figure) {
         return 0;
     }
     const ErrorText text = DescribeError(RenderError::kFigureOverBudget);
-    PrintError(text, work.russian, work.english);
+    PrintError(text, work.texts);
     return text.exitStatus;
 }
 
@@ -401,14 +420,20 @@ int Render(RenderOptions& options) {
 int main(int argc, char** argv) {
     HoldClosedStandardStreams();
     ParsedCommandLine parsed = ParseCommandLine({argv + 1, argv + argc});
+    // A language asked for before a fault already tells of the fault; an unknown one changes
+    // nothing.
+    SetTextLanguage(parsed.options.language);
     if (parsed.error != RenderError::kNone) {
         return Fail(parsed.error, parsed.detail);
     }
     RenderOptions& options = parsed.options;
     const ErrorText writeFailed = DescribeError(RenderError::kWriteFailed);
     const std::string named = options.output.empty() ? "" : ": " + Printable(options.output);
-    GuardOutputAgainstSignals(writeFailed.exitStatus, writeFailed.russian + named,
-                              writeFailed.english + named);
+    std::vector<std::string> stopped;
+    for (const std::string& text : writeFailed.texts) {
+        stopped.push_back(text + named);
+    }
+    GuardOutputAgainstSignals(writeFailed.exitStatus, stopped);
     if (options.help) {
         return Print(HelpText());
     }

@@ -1,10 +1,12 @@
 // The start-up picture before the module is ready. It is always the same picture, drawn at build
 // by the module's own code into the contract (its black pixels, its segments, its texts), so the
 // page shows it as soon as its viewer's block is read, in the viewer's own layout, whose space
-// is then taken for good. Meanwhile the keys, the on-screen keys, the menu's commands, the
-// clicks on the picture and the loads are kept, to be applied in order once the module is ready.
+// is then taken for good. Meanwhile the keys, the on-screen keys, the drags and clicks on the
+// picture, the menu's commands and the loads are kept, to be applied in order once the module is
+// ready.
 import {buildChooser} from './chooser.js';
 import contract from './contract.js';
+import {bindDrag} from './drag.js';
 import {buildKeyPad} from './keys.js';
 import {buildMenu} from './menus.js';
 import {buildNumbersPanel} from './numbers.js';
@@ -42,6 +44,7 @@ function keepActions(view, pending) {
     };
     buildMenu(view.menuBar, contract.menu, (id) => keep({command: id}), () => view.canvas.focus());
     buildKeyPad(view.keyPad, contract.keys, (virtualKey) => keep({virtualKey}));
+    bindDrag(view.canvas, (virtualKey) => pending.push({virtualKey}));
 }
 
 // Until the module is ready the chooser shows the start-up figure, with what was read of it; a

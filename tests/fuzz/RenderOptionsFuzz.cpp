@@ -90,10 +90,11 @@ void CheckRefused(const ParsedCommandLine& parsed, const std::vector<std::string
     const ErrorText text = DescribeError(parsed.error);
     Require(text.error == parsed.error, "the error has its row of texts");
     Require(text.exitStatus == 2, "a command-line fault exits with 2");
-    Require(!text.russian.empty() && !text.english.empty(), "the texts are there");
-    Require(
-        text.russian.find('{') == std::string::npos && text.english.find('{') == std::string::npos,
-        "every fact of the texts filled in");
+    Require(text.texts.size() == 2, "a text in Russian and one in English");
+    for (const std::string& line : text.texts) {
+        Require(!line.empty(), "the texts are there");
+        Require(line.find('{') == std::string::npos, "every fact of the texts filled in");
+    }
     switch (parsed.error) {
         case RenderError::kNoOutput:
             Require(parsed.detail.empty(), "no output: nothing to name");

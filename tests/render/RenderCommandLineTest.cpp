@@ -128,6 +128,27 @@ TEST(CommandLine, HelpIsInRussianAndEnglish) {
     EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
+// --lang: every message in that one language, a fault before it told in it too; an unknown one is
+// refused in both, as every fault is without it.
+TEST(CommandLine, OneLanguageWhenAsked) {
+    ScratchFolder folder;
+    const RenderRun english =
+        RunRender({"--lang", "en", "--size", "3", "-o", "a.png"}, folder.Path());
+    EXPECT_EQ(english.exitStatus, 2);
+    EXPECT_NE(english.err.find("a size is WIDTHxHEIGHT"), std::string::npos) << english.err;
+    EXPECT_EQ(english.err.find("размер"), std::string::npos) << english.err;
+    const RenderRun help = RunRender({"--lang", "en", "--help"}, folder.Path());
+    EXPECT_NE(help.out.find("Usage: quadrel-render"), std::string::npos);
+    EXPECT_EQ(help.out.find("Запуск"), std::string::npos);
+    const RenderRun unknown = RunRender({"--lang", "xx", "-o", "a.svg"}, folder.Path());
+    EXPECT_EQ(unknown.exitStatus, 2);
+    EXPECT_NE(unknown.err.find("нет текстов на этом языке (есть: ru, en): --lang xx"),
+              std::string::npos)
+        << unknown.err;
+    EXPECT_NE(unknown.err.find("no texts in that language"), std::string::npos) << unknown.err;
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
+
 // Vertex 3 of the tesseract, (350, 250, -50, -50) after the start-up move, with the one-point
 // central kind at the first stage: W' = 1 + 0.01 q = 0.5 doubles every coordinate.
 TEST(CommandLine, TraceFollowsAVertexThroughEachStage) {

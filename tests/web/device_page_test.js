@@ -699,9 +699,12 @@ async function earlyPresses(browser, folder) {
         await page.keyboard.press('KeyS');
         await page.click('.live-key[data-key="PgUp"]');
         await page.keyboard.press('Numpad8');
+        await drag(page, {fingers: 1, way: [44, 0]});
     };
+    // A touch screen, for the drag.
+    const screen = {width: 1366, height: 768, hasTouch: true};
     const early = await context.newPage();
-    await early.setViewport({width: 1366, height: 768});
+    await early.setViewport(screen);
     await early.setRequestInterception(true);
     let held = null;
     early.on('request', (request) => {
@@ -720,10 +723,14 @@ async function earlyPresses(browser, folder) {
     await early.evaluate(() => window.quadrelReady);
     const state = (page) => page.evaluate(async () => {
         await new Promise((resolve) => requestAnimationFrame(resolve));
-        return {segments: window.quadrel.segments(), status: window.quadrel.status()};
+        return {segments: window.quadrel.segments(), status: window.quadrel.status(),
+                keys: window.quadrel.keysApplied()};
     });
     const kept = await state(early);
-    const later = await openPage(context, url, [1366, 768, 1, false]);
+    const later = await context.newPage();
+    await later.setViewport(screen);
+    await later.goto(url);
+    await later.evaluate(() => window.quadrelReady);
     await press(later);
     const after = await state(later);
     same(kept.status, after.status, 'early: the texts after presses before the module');
