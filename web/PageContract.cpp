@@ -254,12 +254,12 @@ std::string StartUp() {
     for (int pane = 0; pane < kStatusTextCount; ++pane) {
         status.push_back(Quoted(qd_status(pane)));
     }
-    return Lines(
-        '{',
-        {Field("runs", Lines('[', runs, ']', "    ")),
-         Field("segments", Lines('[', segments, ']', "    ")),
-         Field("status", Lines('[', status, ']', "    ")), Field("note", Quoted(qd_load_note()))},
-        '}', "  ");
+    return Lines('{',
+                 {Field("runs", Lines('[', runs, ']', "    ")),
+                  Field("segments", Lines('[', segments, ']', "    ")),
+                  Field("status", Lines('[', status, ']', "    ")),
+                  Field("note", Quoted(qd_load_note())), Field("command", qd_view_command())},
+                 '}', "  ");
 }
 
 // What the page reads of a student's file (the loader's byte limit) and how it tells the module

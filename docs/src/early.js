@@ -71,7 +71,8 @@ function chooserStandIn(pending) {
     };
 }
 
-const kShareStandIn = {viewAddress: () => null, viewCommand: () => []};
+// The share box shows the start-up view's command line at once, as the bound one will.
+const kShareStandIn = {viewAddress: () => null, viewCommand: () => kStartUp.command};
 const kNoReading = JSON.stringify({lines: [], matrix: []});
 
 // Shows the start-up picture in the viewer's layout (layout(root)); returns the actions kept.
@@ -88,7 +89,7 @@ export function showEarly(root, layout) {
     keepActions(view, pending);
     buildChooser(view.chooser, chooserStandIn(pending), contract.figures, () => {});
     // The share box and the numbers panel stand in their places, empty until the module is ready.
-    buildShare(view.share, kShareStandIn, () => null, '');
+    buildShare(view.share, kShareStandIn, () => null, '').tellNow();
     buildNumbersPanel(view.numbers, {vertices: () => [], readingText: () => kNoReading});
     root.hidden = false;
     // The focus at the first frame, which lays the page out anyway: focus() now would lay out

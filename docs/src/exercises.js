@@ -258,6 +258,8 @@ function taskBox(box, number, lab, viewer, dock) {
         }
         code = lab.code();
         box.dataset.code = code;
+        // The open task stays in the page's address, for a reload and for the link to the view.
+        viewer.addressFields(`task=${code}`);
         answer = showTask(parts, buttons, lab, context);
         if (dock)
             dock.open(box, answer.first || buttons.check);
@@ -291,7 +293,7 @@ function addressedCode() {
 // Fills the page's task boxes (data-exercise="K"); `viewer` is the live viewer, in which
 // exercise 1 is answered. Returns what the tests read: open(code) of each exercise.
 export function startExercises(lab, viewer) {
-    const dock = makeTaskDock(document.getElementById('live'));
+    const dock = makeTaskDock(document.getElementById('live'), () => viewer.addressFields(''));
     const opens = {};
     for (const box of document.querySelectorAll('[data-exercise]')) {
         const number = Number(box.dataset.exercise);

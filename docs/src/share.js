@@ -132,6 +132,14 @@ function addressWriter(q) {
     return {writeAddress, address};
 }
 
+// quadrel-render's command line of its arguments, each quoted for a shell where it needs it.
+function commandLine(args) {
+    if (!args.length)
+        return pageText('page.share.no_command');
+    const quoted = args.map((a) => (/^[\w./*=-]+$/.test(a) ? a : `'${a}'`));
+    return ['quadrel-render', ...quoted, '-o', 'quadrel.png'].join(' ');
+}
+
 // The share box (box) under the chooser; follow() after each picture keeps the address, the link and
 // the command line up to date. picture(): {pixels, segments} of the picture shown.
 export function buildShare(box, q, picture, openingNote) {
@@ -145,22 +153,21 @@ export function buildShare(box, q, picture, openingNote) {
     let kept = true;
     const {writeAddress, address} = addressWriter(q);
     // The address, the link, the command line and the note follow the view once the keys pause,
-    // so that no key changes an element or the address while the keys go on.
-    const tell = whenPaused(() => {
+    // so that no key changes an element or the address while the keys go on; tellNow() at once.
+    const tellNow = () => {
         const text = writeAddress();
         link.href = location.href;
-        const args = q.viewCommand();
-        command.textContent = args.length ?
-            ['quadrel-render', ...args.map((a) => (/^[\w./*=-]+$/.test(a) ? a : `'${a}'`)), '-o', 'quadrel.png']
-                .join(' ') :
-            pageText('page.share.no_command');
+        command.textContent = commandLine(q.viewCommand());
+        if (text === null)
+            return;  // the stand-in's: no view of the module's yet
         if (!text && kept)
             note.textContent = pageText('page.address.not_kept');
         else if (text && !kept)
             note.textContent = '';
         kept = Boolean(text);
-    });
+    };
+    const tell = whenPaused(tellNow);
     // After each picture.
     const follow = () => tell();
-    return {follow, address};
+    return {follow, address, tellNow};
 }

@@ -65,7 +65,8 @@ function focusInText(box) {
 }
 
 // The dock inside the viewer's block `root`, right after its picture; null without a viewer.
-export function makeTaskDock(root) {
+// closed() follows the student's closing of a task.
+export function makeTaskDock(root, closed) {
     const stage = root && root.querySelector('.live-stage');
     if (!stage)
         return null;
@@ -90,7 +91,7 @@ export function makeTaskDock(root) {
         root.classList.remove('live-tasking');
         return box;
     };
-    close.addEventListener('click', () => focusInText(back()));
+    close.addEventListener('click', () => closed(focusInText(back())));
     return Object.freeze({
         // Docks `box` (a task of the text) and focuses `focus`, its first control to answer with.
         open(box, focus) {

@@ -311,10 +311,14 @@ async function printed(browser, url, work) {
     const page = await browser.newPage();
     await page.setViewport({width: 1366, height: 768, deviceScaleFactor: 1});
     // The task named by the page's address opens docked.
-    await page.goto(`${url}#v=1&f=0&task=2-7`);
+    await page.goto(`${url}#task=2-7`);
     await page.evaluate(() => window.quadrelLabReady);
     same(await page.$eval('[data-exercise="2"]', (box) => [box.dataset.code, box.closest('#live') !== null]),
-         ['2-7', true], 'the task of the address #v=1&f=0&task=2-7');
+         ['2-7', true], 'the task of the address #task=2-7');
+    // Another task opened takes its place in the address.
+    await page.evaluate(() => window.quadrelLab.open('3-12'));
+    check(/[#&]task=3-12(&|$)/.test(await page.evaluate(() => location.hash)),
+          `the address of task 3-12: ${await page.evaluate(() => location.hash)}`);
     await page.emulateMediaType('print');
     const shown = await page.evaluate(() => {
         const visible = (node) => node.getClientRects().length > 0 && getComputedStyle(node).visibility !== 'hidden';

@@ -215,6 +215,8 @@ async function keptLoads(browser, url, work) {
         (text) => document.querySelector('.live-note').textContent === text, {timeout: 5000}, kept)
         .then(() => true, () => false);
     check(waiting, 'the note of a kept load says that it waits');
+    same(await page.evaluate(() => document.querySelector('.live-command').textContent),
+         'quadrel-render --proj3d 1 --proj2d 1 -o quadrel.png', 'the start-up command line before the module');
     release();
     await settle(page);
     const state = await page.evaluate(() => ({
@@ -364,6 +366,10 @@ async function links(browser, url, options, contract) {
          [true, false], 'another program\'s field taken, a broken one refused');
     check((await page.evaluate(() => window.quadrel.link())).endsWith('&task=3-17'), 'the link carries the task');
     const keysOnly = {link: await page.evaluate(() => window.quadrel.link()), ...(await shownView(page))};
+    await page.reload();
+    await settle(page);
+    same({link: await page.evaluate(() => window.quadrel.link()), ...(await shownView(page))}, keysOnly,
+         'the view after a reload');
     const args = await page.evaluate(() => window.quadrel.command());
     same(args, [], 'the command of a view with a projection chosen between its keys');
     await page.click('#live canvas');
