@@ -12,5 +12,6 @@ quadrel_add_library(quadrel_core
         ${QUADREL_SOURCE_DIR}/projection/Projections.cpp
         ${QUADREL_SOURCE_DIR}/projection/DrawFigure.cpp
         ${QUADREL_SOURCE_DIR}/projection/RasterSurface.cpp
+        ${QUADREL_SOURCE_DIR}/projection/ScaledPicture.cpp
     PUBLISH figure transform projection)
 target_link_libraries(quadrel_core PRIVATE quadrel_exact_arithmetic)

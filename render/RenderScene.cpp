@@ -3,11 +3,24 @@
 #include <algorithm>
 #include <limits>
 
+#include "model/resources/Menu102.h"
+
 namespace {
 
 // One frame, as the window's repaint makes one.
 void ProjectOnce(CViewerModel& model) {
     model.Frame();
+}
+
+// Chooses the kind of a stage as the window's user does, through its menu item; a kind that no
+// item selects (none the options take) is set as the item would have set it.
+void ChooseKind(CViewerModel& model, ProjectionStage stage, int kindCode) {
+    if (const MenuRow* item = FindProjectionRow(stage, kindCode)) {
+        model.RunCommand(item->commandId);
+        return;
+    }
+    CFigure& figure = model.Current();
+    (stage == ProjectionStage::k2D ? figure.m_proj2DKind : figure.m_proj3DKind) = kindCode;
 }
 
 }  // namespace
@@ -20,8 +33,8 @@ int ScenePlayer::Start() {
     if (loaded != 0) {
         return loaded;
     }
-    Figure().m_proj3DKind = m_scene.proj3DKind;
-    Figure().m_proj2DKind = m_scene.proj2DKind;
+    ChooseKind(m_model, ProjectionStage::k3D, m_scene.proj3DKind);
+    ChooseKind(m_model, ProjectionStage::k2D, m_scene.proj2DKind);
     ProjectOnce(m_model);
     return 0;
 }

@@ -92,7 +92,10 @@ private:
     QWidget* m_canvas = nullptr;
     std::array<QLabel*, kStatusPaneCount> m_panes{};
     std::map<int, std::unique_ptr<QTimer>> m_timers;  // by window timer id
-    // The paint's bitmap, and the drawing it holds on white when that is known (Painting.cpp).
+    // The paint's bitmap in device pixels; at a device pixel ratio other than 1 the picture at the
+    // client's size, shown on the bitmap by the scaled rule; the drawing the picture (at ratio 1
+    // the bitmap) holds on white, when that is known (Painting.cpp).
     QImage m_bitmap;
+    QImage m_picture;
     std::optional<LineRecorder> m_bitmapDrawing;
 };

@@ -1,15 +1,21 @@
-// The paint handler: each paint is one frame of the model. The whole picture is built in a
-// client-sized bitmap on a white ground and reaches the window in one copy limited to the area
-// marked for repaint. The bitmap is kept from paint to paint while the client keeps its size and
-// ratio: at ratio 1 only the pixels that the last paint lit are cleared (its lines drawn again in
-// white), every other pixel being white still, and a paint of the drawing the bitmap holds
-// already draws nothing, so that a paint costs the size of the figure, not of the window.
+// The paint handler: each paint is one frame of the model. The whole picture is lit at the
+// client's size in logical pixels by RasterSurface on a white ground and reaches the window in
+// one copy limited to the area marked for repaint; at a device pixel ratio other than 1 it is
+// shown on a bitmap of the client's device pixels by ScaledPicture, the rule every front end
+// follows at any ratio. The bitmaps are kept from paint to paint while the client keeps its size
+// and ratio: only the pixels that the last paint lit are cleared (its lines drawn again in
+// white), every other pixel being white still, only the device pixels of what changed are shown
+// anew, and a paint of the drawing the picture holds already draws nothing, so that a paint costs
+// the size of the figure, not of the window.
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 
+#include "projection/ScaledPicture.h"
 #include "qtpaint/PainterSurface.h"
 #include "viewer/MyMainWnd.h"
 
@@ -33,44 +39,57 @@ bool Holds(const std::optional<LineRecorder>& held, const LineRecorder& drawing)
            SamePen(held->SelectedPen(), drawing.SelectedPen());
 }
 
-// Makes the bitmap white: the whole of it, or only the pixels of `held` when it holds just that
-// drawing on white (its lines drawn again in white are exactly the pixels they lit).
-void Whiten(QImage& bitmap, const std::optional<LineRecorder>& held) {
-    if (!held) {
-        bitmap.fill(Qt::white);
-        return;
+LitBox Union(const LitBox& a, const LitBox& b) {
+    if (a.IsEmpty()) {
+        return b;
     }
-    RasterSurface surface = ImageSurface(bitmap);
+    if (b.IsEmpty()) {
+        return a;
+    }
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+// Makes the picture white: the whole of it, or only the pixels of `held` when it holds just that
+// drawing on white (its lines drawn again in white are exactly the pixels they lit). The box of
+// the pixels whitened.
+LitBox Whiten(QImage& picture, const std::optional<LineRecorder>& held) {
+    if (!held) {
+        picture.fill(Qt::white);
+        return {0, 0, picture.width(), picture.height()};
+    }
+    RasterSurface surface = ImageSurface(picture);
     surface.SelectPen(kEraserPen);
     for (const PixelLine& line : held->Lines()) {
         surface.MoveTo(line.x1, line.y1);
         surface.LineTo(line.x2, line.y2);
     }
+    return surface.Lit();
 }
 
-// At ratio 1 the lines are lit straight into the bitmap's pixels (none when it holds them
-// already), and `held` becomes the drawing; at any other ratio Qt's painter scales them, and what
-// it touched is not known.
-void DrawInto(QImage& bitmap, const LineRecorder& drawing, std::optional<LineRecorder>& held) {
-    const bool atRatio1 = bitmap.devicePixelRatio() == 1;
-    if (atRatio1 && Holds(held, drawing)) {
-        return;
+// Lights the lines straight into the picture's pixels (none when it holds them already), and
+// `held` becomes the drawing. The box of the pixels that may have changed.
+LitBox DrawInto(QImage& picture, const LineRecorder& drawing, std::optional<LineRecorder>& held) {
+    if (Holds(held, drawing)) {
+        return {0, 0, 0, 0};
     }
-    Whiten(bitmap, held);
-    if (atRatio1) {
-        RasterSurface surface = ImageSurface(bitmap);
-        drawing.Replay(surface);
-        held = drawing;
-        return;
-    }
-    held.reset();
-    QPainter memory(&bitmap);
-    memory.setBackgroundMode(Qt::TransparentMode);
-    // A line one client pixel wide is centred on its pixels' middle, so that it covers exactly
-    // the device pixels of the client pixels that it lights at ratio 1.
-    memory.translate(0.5, 0.5);
-    PainterSurface surface(memory);
+    const LitBox whitened = Whiten(picture, held);
+    RasterSurface surface = ImageSurface(picture);
     drawing.Replay(surface);
+    held = drawing;
+    return Union(whitened, surface.Lit());
+}
+
+// The changed box of the picture shown anew on the device pixels.
+void ShowScaled(const QImage& picture, QImage& bitmap, const LitBox& changed) {
+    if (changed.IsEmpty()) {
+        return;
+    }
+    const ScaledPicture scale(picture.width(), picture.height(), bitmap.width(), bitmap.height());
+    scale.Show(reinterpret_cast<const std::uint32_t*>(picture.constBits()),
+               static_cast<int>(picture.bytesPerLine() / 4),
+               reinterpret_cast<std::uint32_t*>(bitmap.bits()),
+               static_cast<int>(bitmap.bytesPerLine() / 4), changed, qRgb(255, 255, 255));
 }
 
 void CopyMarkedArea(QWidget& client, const QImage& bitmap, const QRect& marked) {
@@ -94,7 +113,11 @@ bool CMyMainWnd::OnPaint(QEvent* event) {
         return true;
     }
     const FrameContents& frame = m_model.Frame();
-    DrawInto(bitmap, frame.drawing, m_bitmapDrawing);
+    if (m_picture.isNull()) {
+        DrawInto(bitmap, frame.drawing, m_bitmapDrawing);
+    } else {
+        ShowScaled(m_picture, bitmap, DrawInto(m_picture, frame.drawing, m_bitmapDrawing));
+    }
     CopyMarkedArea(*Canvas(), bitmap, static_cast<QPaintEvent*>(event)->rect());
     ShowStatusTexts(frame.texts);
     return true;
@@ -105,6 +128,8 @@ QImage& CMyMainWnd::ClientBitmap() {
     if (m_bitmap.size() != DeviceSize(*Canvas()) || m_bitmap.devicePixelRatio() != ratio) {
         m_bitmap = QImage(DeviceSize(*Canvas()), QImage::Format_RGB32);
         m_bitmap.setDevicePixelRatio(ratio);
+        // At another ratio than 1 the picture is lit at the client's size in logical pixels.
+        m_picture = ratio == 1 ? QImage() : QImage(Canvas()->size(), QImage::Format_RGB32);
         m_bitmapDrawing.reset();  // to be filled whole
     }
     return m_bitmap;

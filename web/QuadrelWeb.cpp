@@ -21,6 +21,7 @@
 #include "projection/LineRecorder.h"
 #include "projection/ProjectionKinds.h"
 #include "projection/RasterSurface.h"
+#include "projection/ScaledPicture.h"
 #include "web/PageTables.h"
 
 #ifdef __EMSCRIPTEN__
@@ -45,6 +46,12 @@ struct WebPicture {
     LitBox lit{0, 0, 0, 0};
     PixelRect marked{0, 0, 0, 0};
     PixelRect shown{0, 0, 0, 0};
+    // The picture shown on a canvas of other device pixels by the scaled rule (RGBA), and the
+    // pixels of the picture changed since it was last shown there.
+    std::vector<std::uint32_t> scaled;
+    int scaledWidth = 0;
+    int scaledHeight = 0;
+    LitBox unscaled{0, 0, kCanvasWidth, kCanvasHeight};
 
     void Mark(const PixelRect& r) {
         if (r.IsEmpty()) {
@@ -61,12 +68,40 @@ struct WebPicture {
     // The frame's lines onto a white picture; what the page shows of it is the marked area.
     void Draw(const LineRecorder& drawing) {
         RasterSurface::Fill(pixels.data(), kCanvasWidth, lit, kWhite);
+        Unscaled(lit);
         RasterSurface surface(pixels.data(), kCanvasWidth, kCanvasHeight, kCanvasWidth,
                               PixelOrder::kRgbaBytes);
         drawing.Replay(surface);
         lit = surface.Lit();
+        Unscaled(lit);
         shown = marked;
         marked = {0, 0, 0, 0};
+    }
+
+    void Unscaled(const LitBox& box) {
+        if (box.IsEmpty()) {
+            return;
+        }
+        unscaled = unscaled.IsEmpty()
+                       ? box
+                       : LitBox{std::min(unscaled.left, box.left), std::min(unscaled.top, box.top),
+                                std::max(unscaled.right, box.right),
+                                std::max(unscaled.bottom, box.bottom)};
+    }
+
+    // Brings the scaled pixels to the picture, for a canvas of width x height device pixels;
+    // the device pixels of the area the last frame asks the page to show.
+    LitBox Scale(int width, int height) {
+        if (width != scaledWidth || height != scaledHeight) {
+            scaledWidth = std::max(width, 0);
+            scaledHeight = std::max(height, 0);
+            scaled.assign(std::size_t(scaledWidth) * scaledHeight, kWhite);
+            unscaled = {0, 0, kCanvasWidth, kCanvasHeight};
+        }
+        const ScaledPicture scale(kCanvasWidth, kCanvasHeight, scaledWidth, scaledHeight);
+        scale.Show(pixels.data(), kCanvasWidth, scaled.data(), scaledWidth, unscaled, kWhite);
+        unscaled = {0, 0, 0, 0};
+        return scale.DeviceBox({shown.left, shown.top, shown.right, shown.bottom});
     }
 };
 
@@ -377,6 +412,20 @@ QD_EXPORT const int* qd_frame_rect(void) {
     rect[2] = r.right;
     rect[3] = r.bottom;
     return rect;
+}
+
+QD_EXPORT const int* qd_scaled_frame(int width, int height) {
+    static int rect[4];
+    const LitBox r = Viewer().picture.Scale(width, height);
+    rect[0] = r.left;
+    rect[1] = r.top;
+    rect[2] = r.right;
+    rect[3] = r.bottom;
+    return rect;
+}
+
+QD_EXPORT const unsigned char* qd_scaled_pixels(void) {
+    return reinterpret_cast<const unsigned char*>(Viewer().picture.scaled.data());
 }
 
 QD_EXPORT const unsigned char* qd_pixels(void) {

@@ -35,6 +35,11 @@ int qd_paint(void);
 int qd_frame_pending(void);
 const int* qd_frame_rect(void);
 const unsigned char* qd_pixels(void);
+// The last paint's picture shown on a canvas of width x height device pixels by the scaled rule
+// (projection/ScaledPicture.h): the device area to copy of the frame's marked area, and the
+// pixels (RGBA, width x height), kept from call to call while the size stays.
+const int* qd_scaled_frame(int width, int height);
+const unsigned char* qd_scaled_pixels(void);
 const int* qd_segments(void);
 const char* qd_status(int pane);
 int qd_proj3d(void);

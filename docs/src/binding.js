@@ -39,6 +39,22 @@ function frameReader(Module) {
     };
 }
 
+// The module's picture shown on width x height device pixels: the pixels as one view, made again
+// as frameReader's, and the device area of the frame's marked area.
+function scaledFrameReader(Module) {
+    let pixels = null;
+    return (width, height) => {
+        const rect = Module._qd_scaled_frame(width, height) >> 2;
+        const start = Module._qd_scaled_pixels();
+        const length = 4 * width * height;
+        if (!pixels || pixels.buffer !== Module.HEAPU8.buffer || pixels.byteOffset !== start ||
+            pixels.length !== length)
+            pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, start, length);
+        const heap = Module.HEAP32;
+        return {pixels, rect: [heap[rect], heap[rect + 1], heap[rect + 2], heap[rect + 3]]};
+    };
+}
+
 // status(pane): a status text, decoded again only when its bytes have changed, since a step
 // changes one pane or none.
 function statusReader(Module) {
@@ -102,6 +118,13 @@ function viewCalls(Module) {
     };
 }
 
+// frame(): the last paint's pixels (RGBA, width x height, a view of the module's memory) and the
+// area that it marked, [left, top, right, bottom); scaledFrame(width, height): its picture on so
+// many device pixels by the window's rule at any device pixel ratio, and their area to copy.
+function pictureCalls(Module) {
+    return {frame: frameReader(Module), scaledFrame: scaledFrameReader(Module)};
+}
+
 export function bindModule(Module) {
     return {
         start: Module._qd_start,
@@ -117,9 +140,7 @@ export function bindModule(Module) {
         paint: Module._qd_paint,
         // Whether a step or a command has marked an area for the next paint.
         framePending: () => Module._qd_frame_pending() !== 0,
-        // The last paint's pixels (RGBA, width x height, a view of the module's memory) and the
-        // area that it marked, [left, top, right, bottom).
-        frame: frameReader(Module),
+        ...pictureCalls(Module),
         // The last paint's segments, x1 y1 x2 y2 each, as a view of the module's memory.
         segments(count) {
             const first = Module._qd_segments() >> 2;

@@ -81,7 +81,6 @@ export function showEarly(root, layout) {
     makeScaledPicture(view.canvas)({
         pixels: startUpPixels(),
         rect: [0, 0, kPicture.width, kPicture.height],
-        segments: Int32Array.from(kStartUp.segments),
     });
     kStartUp.status.forEach((text, i) => view.strip.show(i, text));
     view.strip.tellNow(kStartUp.status);

@@ -3,9 +3,56 @@
 // fields and the viewer are on one screen. The box goes back to its place in the text when the
 // task is closed; a line in the text says where it went meanwhile.
 import {element} from './dom.js';
-import {stroke} from './scaled.js';
 import {pageText} from './texts.js';
 
+// Clips [x1, y1, x2, y2] to the box lowest..highest on both axes (Liang and Barsky); null when
+// the segment lies wholly outside. The ends can be far beyond the picture.
+function clipped(segment, lowest, highestX, highestY) {
+    const [x1, y1, x2, y2] = segment;
+    const dx = x2 - x1;
+    const dy = y2 - y1;
+    let from = 0;
+    let to = 1;
+    const edges = [[-dx, x1 - lowest], [dx, highestX - x1], [-dy, y1 - lowest], [dy, highestY - y1]];
+    for (const [p, q] of edges) {
+        if (p === 0) {
+            if (q < 0)
+                return null;
+            continue;
+        }
+        const t = q / p;
+        if (p < 0)
+            from = Math.max(from, t);
+        else
+            to = Math.min(to, t);
+    }
+    return from > to ? null : [x1 + from * dx, y1 + from * dy, x1 + to * dx, y1 + to * dy];
+}
+
+// Strokes the task's segments onto the whole canvas, picture coordinates scaled to its backing
+// store.
+function stroke(context, canvas, picture, lines) {
+    const scale = canvas.width / picture.width;
+    const weight = Math.max(1, scale);
+    context.fillStyle = '#fff';
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    context.fillStyle = '#000';
+    context.beginPath();
+    for (let s = 0; s < lines.length; s += 4) {
+        const line = clipped(lines.subarray(s, s + 4), -1, picture.width + 1, picture.height + 1);
+        if (!line)
+            continue;
+        // A pixel's centre, as the window's one-pixel pen lights it.
+        const [x1, y1, x2, y2] = line.map((v) => (v + 0.5) * scale);
+        if (x1 === x2 && y1 === y2)
+            context.fillRect(x1 - weight / 2, y1 - weight / 2, weight, weight);
+        context.moveTo(x1, y1);
+        context.lineTo(x2, y2);
+    }
+    context.lineWidth = weight;
+    context.strokeStyle = '#000';
+    context.stroke();
+}
 
 // Returns draw(segments) for a task's picture of `picture`'s size: the canvas's backing store
 // follows its shown size in device pixels, and the segments are stroked there, as sharp as the

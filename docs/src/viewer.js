@@ -188,7 +188,7 @@ function buildPanels(view, q, frames, addressNote) {
 export function start(Module, root, pending = []) {
     const q = bindModule(Module);
     const view = layout(root);
-    const frames = makeFrames(q, makeScaledPicture(view.canvas), view.strip);
+    const frames = makeFrames(q, makeScaledPicture(view.canvas, q.scaledFrame), view.strip);
     const focusCanvas = () => view.canvas.focus({preventScroll: true});
     const steps = makeKeySteps(q, frames.repaint);
     const followScenario = scenarioFollower(q, view.menuBar, frames.repaint);
@@ -229,6 +229,8 @@ export function start(Module, root, pending = []) {
 function outside(q, frames, runCommand, followScenario, {replayed, steps, strip, share}) {
     return Object.freeze({
         segments: frames.segments,
+        // The last picture's pixels at its own size (RGBA), as the window lights them at ratio 1.
+        pixels: () => q.frame(contract.picture.width, contract.picture.height).pixels,
         status: frames.statusTexts,
         // The texts the status strip's panes show.
         strip: strip.shown,

@@ -2,7 +2,8 @@
 // the main window through real events and the page's binding through its calls; wherever the
 // page would paint at its next animation frame the window's pending repaints are delivered.
 // Both make the same number of paints at the same points and keep the same bits in the figure,
-// and the window shows the page's pixels.
+// and the window shows the page's pixels, at any device pixel ratio (QT_SCALE_FACTOR) the page's
+// pixels on a canvas of as many device pixels.
 #include <QFile>
 #include <QMouseEvent>
 #include <QTest>
@@ -45,10 +46,27 @@ bool SameBits(const Point4D* a, const Point4D* b, int count) {
     return std::memcmp(a, b, sizeof(Point4D) * count) == 0;
 }
 
-// The page's picture after its last paint.
-QImage PagePicture() {
-    const QImage rgba(qd_pixels(), kPagePictureWidth, kPagePictureHeight, QImage::Format_RGBA8888);
+// The page's picture after its last paint, on a canvas of `device` pixels.
+QImage PagePicture(QSize device) {
+    if (device == QSize(kPagePictureWidth, kPagePictureHeight)) {
+        const QImage rgba(qd_pixels(), kPagePictureWidth, kPagePictureHeight,
+                          QImage::Format_RGBA8888);
+        return rgba.convertToFormat(QImage::Format_RGB32);
+    }
+    qd_scaled_frame(device.width(), device.height());
+    const QImage rgba(qd_scaled_pixels(), device.width(), device.height(), QImage::Format_RGBA8888);
     return rgba.convertToFormat(QImage::Format_RGB32);
+}
+
+// The window's canvas as it stands on the screen; at a ratio other than 1 (whose device pixels
+// the offscreen screen is too small to hold) as the canvas paints itself again, which shows the
+// drawing it holds.
+QImage Shown(CMyMainWnd& window) {
+    QWidget* canvas = window.Canvas();
+    if (canvas->devicePixelRatioF() == 1) {
+        return ShownCanvas(window);
+    }
+    return canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -119,7 +137,8 @@ private slots:
                 QVERIFY2(SameBits(&page->m_center, &shown.m_center, 1), qPrintable(where));
                 // Looking at the screen lets Qt run the scenario's own timer: not while it runs.
                 if (pagePaints && frames % 10 == 0 && !model.ScenarioRunning()) {
-                    CompareImages(ShownCanvas(*window), PagePicture(), "frames-" + where);
+                    const QImage shown = Shown(*window);
+                    CompareImages(shown, PagePicture(shown.size()), "frames-" + where);
                     ++pictures;
                 }
             }

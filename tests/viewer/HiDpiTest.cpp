@@ -1,44 +1,54 @@
-// On a screen of device pixel ratio 2 the picture is built in device pixels: the lines stay
-// sharp and lie on the 2 x 2 blocks of the client pixels that they light at ratio 1.
+// On a screen of device pixel ratio other than 1 (QT_SCALE_FACTOR: 2, 1.5) the picture is built
+// in device pixels by the scaled rule: each pixel that the ratio-1 picture lights becomes its
+// block of device pixels, at ratio 2 its 2 x 2 block; the lines stay sharp and of one weight,
+// also after steps, whose paints show only what changed.
 #include <QTest>
 
 #include "ViewerFixture.h"
+#include "projection/ScaledPicture.h"
 #include "qtpaint/PainterSurface.h"
+
+namespace {
+
+// The window's client picture at ratio 1 shown on `device` pixels by the scaled rule.
+QImage Expected(const CFigure& figure, QSize client, QSize device) {
+    const QImage ratio1 = PaintPicture(figure, client.width(), client.height());
+    QImage scaled(device, QImage::Format_RGB32);
+    const ScaledPicture scale(client.width(), client.height(), device.width(), device.height());
+    scale.Show(reinterpret_cast<const std::uint32_t*>(ratio1.constBits()),
+               static_cast<int>(ratio1.bytesPerLine() / 4),
+               reinterpret_cast<std::uint32_t*>(scaled.bits()),
+               static_cast<int>(scaled.bytesPerLine() / 4),
+               LitBox{0, 0, client.width(), client.height()}, qRgb(255, 255, 255));
+    return scaled;
+}
+
+}  // namespace
 
 class HiDpiTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void pictureIsTheRatio1PictureInDevicePixels() {
+    void pictureIsTheRatio1PictureByTheScaledRule() {
         FiguresFolder dir;
-        const auto window = OpenWindow(QSize(640, 480));
-        QCOMPARE(window->Canvas()->devicePixelRatioF(), 2.0);
-        const QImage picture =
-            window->Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(picture.size(), QSize(1280, 960));
-
-        const QImage ratio1 = PaintPicture(window->Model().Current(), 640, 480);
-        // Every black device pixel lies in the block of a black client pixel, and every such
-        // block is at least half black (a line's flat end covers half of its last block).
-        int stray = 0, faint = 0;
-        for (int y = 0; y < 480; ++y) {
-            for (int x = 0; x < 640; ++x) {
-                int black = 0;
-                for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
-                    const QRgb pixel = picture.pixel(2 * x + d.x(), 2 * y + d.y());
-                    QVERIFY(pixel == qRgb(0, 0, 0) || pixel == qRgb(255, 255, 255));
-                    black += pixel == qRgb(0, 0, 0);
-                }
-                const bool lit = ratio1.pixel(x, y) == qRgb(0, 0, 0);
-                stray += !lit && black > 0;
-                faint += lit && black < 2;
-            }
+        const QSize client(640, 480);
+        const auto window = OpenWindow(client);
+        const qreal ratio = window->Canvas()->devicePixelRatioF();
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        const QSize device = client * ratio;
+        const auto compare = [&](const QString& name) {
+            const QImage picture =
+                window->Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(picture.size(), device);
+            CompareImages(picture, Expected(window->Model().Current(), client, device),
+                          QString("hidpi-%1-%2").arg(ratio).arg(name));
+        };
+        compare("start");
+        // Steps that turn and move the figure: each paint clears what the last one lit.
+        for (const Qt::Key key : {Qt::Key_A, Qt::Key_A, Qt::Key_Left, Qt::Key_Q, Qt::Key_PageUp}) {
+            QTest::keyClick(window->Canvas(), key);
+            compare(QString("after-%1").arg(key));
         }
-        if (stray + faint > 0) {
-            CompareImages(picture, ratio1.scaled(1280, 960), "hidpi");
-        }
-        QCOMPARE(stray, 0);
-        QCOMPARE(faint, 0);
     }
 };
 

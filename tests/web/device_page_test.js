@@ -21,7 +21,7 @@ const kChromium = '/usr/bin/chromium';
 const kViewports = [
     [320, 640, 2, true], [360, 740, 3, true], [740, 360, 3, true], [390, 844, 3, true],
     [412, 915, 2.625, true], [820, 1180, 2, true], [1024, 768, 1, false], [1366, 768, 1, false],
-    [1920, 1080, 2, false],
+    [1280, 800, 1.5, false], [1920, 1080, 2, false],
 ];
 // A phone: its bar, whole picture and status strip on one screen, in both orientations.
 const isPhone = ([width, height, , touch]) => touch && Math.min(width, height) < 600;
@@ -98,6 +98,22 @@ async function measure(page) {
             .map(([x1, y1, x2, y2]) => [(x1 + x2) / 2 + 0.5, (y1 + y2) / 2 + 0.5])
             .filter(([x, y]) => x > 2 && y > 2 && x < 798 && y < 598);
         const darkPixels = image.data.filter((v, i) => i % 4 === 0 && v < 128).length;
+        // The window's rule at any ratio: each lit pixel of the picture at its own size is a
+        // block of ceil(ratio) device pixels at its place scaled down to a whole pixel.
+        const own = window.quadrel.pixels();
+        const rule = new Uint8Array(canvas.width * canvas.height);
+        const [blockX, blockY] = [Math.ceil(canvas.width / 800), Math.ceil(canvas.height / 600)];
+        for (let y = 0; y < 600; ++y) {
+            for (let x = 0; x < 800; ++x) {
+                if (own[4 * (y * 800 + x)] === 255)
+                    continue;
+                const [left, top] = [Math.floor(x * canvas.width / 800), Math.floor(y * canvas.height / 600)];
+                for (let v = top; v < Math.min(top + blockY, canvas.height); ++v)
+                    rule.fill(1, v * canvas.width + left, v * canvas.width + Math.min(left + blockX, canvas.width));
+            }
+        }
+        const unlike = rule.filter((lit, i) => lit !== (image.data[4 * i] === 0 ? 1 : 0)).length +
+            image.data.filter((v, i) => i % 4 !== 3 && v !== 0 && v !== 255).length;
         return {
             pageWidth: document.documentElement.scrollWidth,
             innerWidth: window.innerWidth,
@@ -110,6 +126,7 @@ async function measure(page) {
             segments: window.quadrel.segments(),
             undrawn: middles.filter(([x, y]) => !dark(x * scale, y * scale)).length,
             darkPixels,
+            unlike,
             storePixels: canvas.width * canvas.height,
             innerHeight: window.innerHeight,
             bar: document.querySelector('.live-bar').getBoundingClientRect().toJSON(),
@@ -130,6 +147,7 @@ function checkFit(size, width, m, reference) {
     same(m.store, m.wanted, `${size}: the backing store against the shown size in device pixels`);
     same(m.segments, reference, `${size}: the segments against the desktop's`);
     check(m.undrawn === 0, `${size}: ${m.undrawn} segments without dark pixels at their middle`);
+    check(m.unlike === 0, `${size}: ${m.unlike} device pixels not as the window's rule lights them`);
     check(m.smallestKey[0] >= kFingerPx && m.smallestKey[1] >= kFingerPx,
           `${size}: a key button of ${m.smallestKey} CSS px`);
     check(m.fullScreenButton.bottom <= m.innerHeight && m.fullScreenButton.top >= 0,
