@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "model/ViewerModel.h"
+#include "model/resources/StringTable.h"
 #include "projection/LineRecorder.h"
 
 class QLabel;
@@ -15,8 +16,6 @@ class QMenu;
 class QMenuBar;
 class QStatusBar;
 class QTimer;
-
-inline constexpr int kStatusPaneCount = 5;
 
 // The main window: the Qt binding of the viewer's model. Its client area is the central canvas
 // below the menu bar, whose pixels are figure coordinates. Every event reaches it through its

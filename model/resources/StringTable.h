@@ -9,5 +9,8 @@ struct StringEntry {
     TextId text;
 };
 
+// The status bar's panes: one for each entry, ids 1 to this.
+inline constexpr int kStatusPaneCount = 5;
+
 // The text of entry `id` in the chosen language, or an empty string for an id outside the table.
 const char* LoadStringResource(int id);
