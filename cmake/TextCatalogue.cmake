@@ -177,4 +177,23 @@ const char* TextIdName(TextId id) {
 }
 ")
     set(${arg_VARIABLE} ${arg_OUT_DIR}/TextCatalogue.cpp PARENT_SCOPE)
+    # The desktop entry's texts, for the packaging: QUADREL_TEXT_<language>_<id> as global
+    # properties, "." in the id as "_", in Russian and English.
+    foreach(id msgid IN ZIP_LISTS ru_ids ru_msgids)
+        if(id MATCHES "^desktop[.]")
+            string(REPLACE "." "_" key "${id}")
+            string(REPLACE "\\073" ";" text "${msgid}")
+            set_property(GLOBAL PROPERTY QUADREL_TEXT_ru_${key} "${text}")
+        endif()
+    endforeach()
+    if(EXISTS ${arg_PO_DIR}/en.po)
+        _quadrel_read_po(${arg_PO_DIR}/en.po en)
+        foreach(id msgstr IN ZIP_LISTS en_ids en_msgstrs)
+            if(id MATCHES "^desktop[.]")
+                string(REPLACE "." "_" key "${id}")
+                string(REPLACE "\\073" ";" text "${msgstr}")
+                set_property(GLOBAL PROPERTY QUADREL_TEXT_en_${key} "${text}")
+            endif()
+        endforeach()
+    endif()
 endfunction()

@@ -126,6 +126,24 @@ std::string KeyRows() {
     return Lines('[', rows, ']', "  ");
 }
 
+// The command ids the page's own script gives by name (the exercises load the hypercube), so
+// that it finds no item by its text.
+std::string CommandFields() {
+    struct NamedCommand {
+        const char* name;
+        int id;
+    };
+    constexpr NamedCommand kCommands[] = {
+        {"hypercube", kCmdHypercube}, {"scenario", kCmdScenario}, {"keys", kCmdKeys},
+        {"webPage", kCmdWebPage},     {"exit", kCmdExit},
+    };
+    std::vector<std::string> fields;
+    for (const NamedCommand& command : kCommands) {
+        fields.push_back(Field(command.name, Number(command.id)));
+    }
+    return Object(fields);
+}
+
 std::string EffectFields() {
     std::vector<std::string> fields;
     for (const EffectCode& row : EffectCodes()) {
@@ -288,14 +306,15 @@ std::string Contract() {
         {Field("width", Number(kPagePictureWidth)), Field("height", Number(kPagePictureHeight))});
     const std::string timer = Object(
         {Field("periodMs", Number(kScenarioPeriodMs)), Field("floorMs", Number(kTimerFloorMs))});
-    return Lines('{',
-                 {Field("picture", picture), Field("statusPanes", Number(kStatusTextCount)),
-                  Field("paneTexts", PaneTexts()), Field("timer", timer),
-                  Field("effects", EffectFields()), Field("menu", MenuRows()),
-                  Field("keys", KeyRows()), Field("dialog", Dialog()), Field("figures", Figures()),
-                  Field("texts", PageTexts()), Field("files", Files()), Field("address", Address()),
-                  Field("startUp", StartUp())},
-                 '}', "") +
+    return Lines(
+               '{',
+               {Field("picture", picture), Field("statusPanes", Number(kStatusTextCount)),
+                Field("paneTexts", PaneTexts()), Field("timer", timer),
+                Field("effects", EffectFields()), Field("menu", MenuRows()),
+                Field("keys", KeyRows()), Field("dialog", Dialog()), Field("figures", Figures()),
+                Field("commands", CommandFields()), Field("texts", PageTexts()),
+                Field("files", Files()), Field("address", Address()), Field("startUp", StartUp())},
+               '}', "") +
            "\n";
 }
 

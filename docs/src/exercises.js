@@ -176,7 +176,7 @@ function boxButtons(parts) {
 // again, then the task's keys, with no scenario turning it meanwhile.
 function setViewerState(lab, viewer) {
     viewer.stopScenario();
-    viewer.command(contract.menu.find((row) => row.text === 'гиперкуб').id);
+    viewer.command(contract.commands.hypercube);
     lab.viewerKeys().forEach((virtualKey) => viewer.press(virtualKey));
 }
 

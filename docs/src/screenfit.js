@@ -14,5 +14,6 @@ export function fitToScreen(root, {above, stage, statusBar}) {
     for (const part of [...above, statusBar])
         observer.observe(part);
     window.addEventListener('resize', measure);
-    measure();
+    // The observer's first call, in the first frame once it is laid out, is the first measure:
+    // measuring now would lay out the page before its first picture.
 }

@@ -61,7 +61,9 @@ void CheckAccepted(const RenderOptions& options) {
     Require(!options.output.empty() || options.traceVertex >= 0 || !options.task.empty(),
             "an output, a trace or a task");
     const OutputFormat format = ResolveFormat(options);
-    Require(options.output.empty() || format != OutputFormat::kByName, "a known format");
+    // A quiz is Moodle's XML whatever its name; every other output has a format.
+    Require(options.output.empty() || options.moodle || format != OutputFormat::kByName,
+            "a known format");
     Require(options.every == 0 || format == OutputFormat::kGif, "--every only for a GIF");
     Require(!options.contactSheet || format != OutputFormat::kGif, "no animated sheet");
     Require(options.traceVertex < 0 || options.output != kStandardOutputName,
