@@ -304,8 +304,9 @@ std::string Address() {
 std::string Contract() {
     const std::string picture = Object(
         {Field("width", Number(kPagePictureWidth)), Field("height", Number(kPagePictureHeight))});
-    const std::string timer = Object(
-        {Field("periodMs", Number(kScenarioPeriodMs)), Field("floorMs", Number(kTimerFloorMs))});
+    const std::string timer =
+        Object({Field("periodMs", Number(kScenarioPeriodMs)),
+                Field("floorMs", Number(kTimerFloorMs)), Field("tickMs", Number(kScenarioTickMs))});
     return Lines(
                '{',
                {Field("picture", picture), Field("statusPanes", Number(kStatusTextCount)),

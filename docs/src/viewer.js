@@ -20,8 +20,8 @@ import {makeStatusStrip} from './strip.js';
 import {pageText} from './texts.js';
 
 const {effects: kEffect, picture: kPicture, timer: kTimer} = contract;
-// The window's timer never runs faster than its floor, whatever period it is asked for.
-const kTickMs = Math.max(kTimer.periodMs, kTimer.floorMs);
+// The scenario's tick as the window's timer delivers it, decided in the model.
+const kTickMs = kTimer.tickMs;
 
 // The picture, named for assistive technology; describe(texts) gives it, as its text
 // alternative, what the status strip tells: the figure and the two projections.

@@ -250,6 +250,8 @@ function trace(render, work, args, vertex) {
 async function numbers(browser, url, options, contract) {
     const page = await openPage(browser, url);
     await page.click('[data-panel="numbers"] summary');
+    // The panel is written at its toggle event, which follows the click.
+    await page.waitForSelector('[data-panel="numbers"] table tbody tr');
     const start = await page.evaluate(() => window.quadrel.vertices());
     const file = fs.readFileSync(path.join(options.figures, 'Figure2.txt'), 'utf8').split('x')[0]
         .trim().split('\n').map((line) => line.trim().split(/\s+/).map(Number));
