@@ -1,12 +1,16 @@
 #include "web/LabWeb.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "lab/Lab.h"
 #include "model/Texts.h"
+#include "projection/RasterSurface.h"
+#include "projection/ScaledPicture.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/em_macros.h>
@@ -25,6 +29,9 @@ struct OpenTask {
     std::vector<std::string> answers;
     Verdict verdict;
     std::vector<int> segments;
+    std::vector<int> drawn;              // the lines of a picture to show, then its pixels at its
+    std::vector<std::uint32_t> picture;  // own size and on the device's
+    std::vector<std::uint32_t> shown;
     std::string codeAfter;
 };
 
@@ -182,6 +189,33 @@ QD_EXPORT int qd_task_segment_count(void) {
 
 QD_EXPORT const int* qd_task_segments(void) {
     return Open().segments.data();
+}
+
+QD_EXPORT int* qd_task_drawn_lines(int count) {
+    Open().drawn.assign(std::size_t(std::max(count, 0)) * 4, 0);
+    return Open().drawn.data();
+}
+
+QD_EXPORT const unsigned char* qd_task_scaled_picture(int width, int height) {
+    constexpr std::uint32_t kWhite = 0xffffffffu;
+    OpenTask& open = Open();
+    const int count = static_cast<int>(open.drawn.size() / 4);
+    const int* segments = open.drawn.data();
+    open.picture.assign(std::size_t{kTaskPictureWidth} * kTaskPictureHeight, kWhite);
+    RasterSurface surface(open.picture.data(), kTaskPictureWidth, kTaskPictureHeight,
+                          kTaskPictureWidth, PixelOrder::kRgbaBytes);
+    for (int s = 0; s < count; ++s) {
+        const int* line = segments + std::ptrdiff_t{4} * s;
+        surface.MoveTo(line[0], line[1]);
+        surface.LineTo(line[2], line[3]);
+    }
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    open.shown.assign(std::size_t(width) * height, kWhite);
+    ScaledPicture(kTaskPictureWidth, kTaskPictureHeight, width, height)
+        .Show(open.picture.data(), kTaskPictureWidth, open.shown.data(), width,
+              LitBox{0, 0, kTaskPictureWidth, kTaskPictureHeight}, kWhite);
+    return reinterpret_cast<const unsigned char*>(open.shown.data());
 }
 
 QD_EXPORT int qd_task_viewer_key_count(void) {

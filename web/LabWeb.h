@@ -43,6 +43,11 @@ int qd_task_picture_width(void);
 int qd_task_picture_height(void);
 int qd_task_segment_count(void);
 const int* qd_task_segments(void);
+// A task's picture to show: room for `count` lines (x1 y1 x2 y2 each) that the page fills; then
+// those lines lit by the window's line rule and shown on width x height device pixels by its rule
+// at any device pixel ratio (RGBA, until the next call).
+int* qd_task_drawn_lines(int count);
+const unsigned char* qd_task_scaled_picture(int width, int height);
 
 // Exercise 1: the keys (virtual-key codes) that the live viewer presses after «гиперкуб» to
 // stand in the task's state; none for the other exercises.

@@ -193,6 +193,13 @@ function labCheck(Module, answers, call, text, list) {
 
 // The lab's tasks, made and checked by the core from their variant codes: one task open at a
 // time in the module, which a task box opens again by its code before it asks anything.
+function scaledTaskPicture(Module, segments, width, height) {
+    const lines = Module._qd_task_drawn_lines(segments.length / 4);
+    Module.HEAP32.set(segments, lines >> 2);
+    const start = Module._qd_task_scaled_picture(width, height);
+    return new Uint8ClampedArray(Module.HEAPU8.buffer, start, 4 * width * height);
+}
+
 export function labCalls(Module) {
     const text = (pointer) => Module.UTF8ToString(pointer);
     const list = (count, read) => Array.from({length: count}, (_, i) => read(i));
@@ -220,6 +227,9 @@ export function labCalls(Module) {
                 Module._qd_task_segments() >> 2,
                 (Module._qd_task_segments() >> 2) + 4 * Module._qd_task_segment_count())),
         }),
+        // A task's segments on width x height device pixels by the window's rule (RGBA, a view of
+        // the module's memory until the next call).
+        scaledPicture: (segments, width, height) => scaledTaskPicture(Module, segments, width, height),
         // The virtual-key codes that set the task's state after «гиперкуб» (exercise 1).
         viewerKeys: () => (Module._qd_task_viewer_key_count ?
             list(Module._qd_task_viewer_key_count(), (i) => Module._qd_task_viewer_key(i)) : []),

@@ -213,7 +213,7 @@ function showTask(parts, buttons, lab, context) {
     const picture = lab.picture();
     parts.canvas.hidden = picture.segments.length === 0;
     if (!parts.canvas.hidden)
-        context.draw(picture.segments, picture);
+        context.draw(picture.segments);
     const answer = answerFor(lab, lab.form(), context.viewer, `lab-${context.number}`);
     parts.answer.replaceChildren(answer.node);
     say(parts.verdict, null, '');
@@ -229,11 +229,12 @@ function showTask(parts, buttons, lab, context) {
     return answer;
 }
 
-// A picture drawer for the canvas, made for the size of the first picture it draws.
-function pictureDrawer(canvas) {
+// A picture drawer for the canvas, made at its first picture: the module shows the task's lines
+// on the canvas's device pixels.
+function pictureDrawer(canvas, lab) {
     let draw = null;
-    return (segments, picture) => {
-        draw = draw || makeSharpPicture(canvas, picture);
+    return (segments) => {
+        draw = draw || makeSharpPicture(canvas, lab.scaledPicture);
         draw(segments);
     };
 }
@@ -247,7 +248,7 @@ const firstCode = (number) => `${number}-${Date.now() % 1000000}`;
 function taskBox(box, number, lab, viewer, dock) {
     const parts = boxParts(box);
     const buttons = boxButtons(parts);
-    const context = {number, viewer, draw: pictureDrawer(parts.canvas)};
+    const context = {number, viewer, draw: pictureDrawer(parts.canvas, lab)};
     let code = '';
     let answer = null;
     const reopen = () => lab.open(code) === number;

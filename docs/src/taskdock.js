@@ -5,59 +5,10 @@
 import {element} from './dom.js';
 import {pageText} from './texts.js';
 
-// Clips [x1, y1, x2, y2] to the box lowest..highest on both axes (Liang and Barsky); null when
-// the segment lies wholly outside. The ends can be far beyond the picture.
-function clipped(segment, lowest, highestX, highestY) {
-    const [x1, y1, x2, y2] = segment;
-    const dx = x2 - x1;
-    const dy = y2 - y1;
-    let from = 0;
-    let to = 1;
-    const edges = [[-dx, x1 - lowest], [dx, highestX - x1], [-dy, y1 - lowest], [dy, highestY - y1]];
-    for (const [p, q] of edges) {
-        if (p === 0) {
-            if (q < 0)
-                return null;
-            continue;
-        }
-        const t = q / p;
-        if (p < 0)
-            from = Math.max(from, t);
-        else
-            to = Math.min(to, t);
-    }
-    return from > to ? null : [x1 + from * dx, y1 + from * dy, x1 + to * dx, y1 + to * dy];
-}
-
-// Strokes the task's segments onto the whole canvas, picture coordinates scaled to its backing
-// store.
-function stroke(context, canvas, picture, lines) {
-    const scale = canvas.width / picture.width;
-    const weight = Math.max(1, scale);
-    context.fillStyle = '#fff';
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    context.fillStyle = '#000';
-    context.beginPath();
-    for (let s = 0; s < lines.length; s += 4) {
-        const line = clipped(lines.subarray(s, s + 4), -1, picture.width + 1, picture.height + 1);
-        if (!line)
-            continue;
-        // A pixel's centre, as the window's one-pixel pen lights it.
-        const [x1, y1, x2, y2] = line.map((v) => (v + 0.5) * scale);
-        if (x1 === x2 && y1 === y2)
-            context.fillRect(x1 - weight / 2, y1 - weight / 2, weight, weight);
-        context.moveTo(x1, y1);
-        context.lineTo(x2, y2);
-    }
-    context.lineWidth = weight;
-    context.strokeStyle = '#000';
-    context.stroke();
-}
-
-// Returns draw(segments) for a task's picture of `picture`'s size: the canvas's backing store
-// follows its shown size in device pixels, and the segments are stroked there, as sharp as the
-// viewer's own picture at any scale.
-export function makeSharpPicture(canvas, picture) {
+// Returns draw(segments) for a task's picture: the canvas's backing store follows its shown size
+// in device pixels, and scaled(segments, width, height) gives the module's pixels there, lit by
+// the window's rule at any device pixel ratio, as sharp as the viewer's own picture.
+export function makeSharpPicture(canvas, scaled) {
     const context = canvas.getContext('2d', {alpha: false});
     let segments = new Int32Array(0);
     const show = () => {
@@ -68,7 +19,8 @@ export function makeSharpPicture(canvas, picture) {
             canvas.width = width;
             canvas.height = height;
         }
-        stroke(context, canvas, picture, segments);
+        const pixels = scaled(segments, canvas.width, canvas.height);
+        context.putImageData(new ImageData(pixels, canvas.width, canvas.height), 0, 0);
     };
     new ResizeObserver(show).observe(canvas);
     return (lines) => {

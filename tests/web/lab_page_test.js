@@ -63,7 +63,15 @@ function dockedState(lab) {
     const shown = box.querySelector('.lab-canvas');
     const taskCanvas = shown && !shown.hidden ? shown : null;
     const controls = [...box.querySelectorAll('button, input')].filter((n) => n.getClientRects().length);
+    // The task's lines in black on white, lit by the window's rule: no pixel of another shade.
+    const shades = {dark: 1, grey: 0};
+    if (taskCanvas) {
+        const data = taskCanvas.getContext('2d').getImageData(0, 0, taskCanvas.width, taskCanvas.height).data;
+        shades.dark = data.filter((v, i) => i % 4 === 0 && v === 0).length;
+        shades.grey = data.filter((v, i) => i % 4 !== 3 && v !== 0 && v !== 255).length;
+    }
     return {
+        shades,
         docked: box.closest('#live .live-task') !== null,
         viewer: onScreen(document.querySelector('#live .live-canvas')),
         taskPicture: taskCanvas ? onScreen(taskCanvas) : true,
@@ -111,6 +119,8 @@ async function checkDocked(page, device, lab) {
         check(state[part], `${what}: ${part} is not wholly on the screen`);
     check(state.focusInBox && state.focusOnScreen, `${what}: the focus is not on the task on the screen`);
     check(state.sharp, `${what}: the task's picture is not drawn at the device's resolution`);
+    check(state.shades.dark > 0 && state.shades.grey === 0,
+          `${what}: the task's picture has ${state.shades.dark} black and ${state.shades.grey} grey pixels`);
     if (device[4])
         check(state.lowest >= kFingerPx, `${what}: a control ${state.lowest} px high`);
     const tabs = await tabsToFirstControl(page, lab);
