@@ -3,6 +3,7 @@
 // block of device pixels, at ratio 2 its 2 x 2 block; the lines stay sharp and of one weight,
 // also after steps, whose paints show only what changed.
 #include <QTest>
+#include <QtMath>
 
 #include "ViewerFixture.h"
 #include "projection/ScaledPicture.h"
@@ -49,6 +50,34 @@ private slots:
             QTest::keyClick(window->Canvas(), key);
             compare(QString("after-%1").arg(key));
         }
+    }
+
+    // A paint of a part of the client copies the device pixels of that part, also where its
+    // edges fall between device pixels (ratio 1.5: an odd logical edge lies mid-pixel).
+    void aPartIsCopiedAsItsDevicePixels() {
+        FiguresFolder dir;
+        const QSize client(640, 480);
+        const auto window = OpenWindow(client);
+        const qreal ratio = window->Canvas()->devicePixelRatioF();
+        const QSize device = client * ratio;
+        const QImage expected = Expected(window->Model().Current(), client, device);
+        QImage shown(device, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(ratio);
+        shown.fill(Qt::red);
+        const QRect part(101, 51, 301, 201);
+        window->Canvas()->render(&shown, part.topLeft(), QRegion(part));
+        const QRect inside(qCeil(part.left() * ratio), qCeil(part.top() * ratio),
+                           qFloor(part.width() * ratio) - 1, qFloor(part.height() * ratio) - 1);
+        int wrong = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                wrong += shown.pixel(x, y) != expected.pixel(x, y);
+            }
+        }
+        if (wrong > 0) {
+            CompareImages(shown, expected, QString("hidpi-part-%1").arg(ratio));
+        }
+        QCOMPARE(wrong, 0);
     }
 };
 
