@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QImage>
 #include <QMainWindow>
 #include <array>
 #include <map>
 #include <memory>
-#include <optional>
 
 #include "model/ViewerModel.h"
 #include "model/resources/StringTable.h"
-#include "projection/LineRecorder.h"
 
 class QLabel;
 class QMenu;
@@ -79,8 +76,6 @@ private:
 
     // --- painting (Painting.cpp) ---
     bool OnPaint(QEvent* event);
-    // The bitmap kept for the client's present size and ratio, made anew when either changed.
-    QImage& ClientBitmap();
     void ShowStatusTexts(const StatusTextRow& texts);
 
     // --- help (Help.cpp) ---
@@ -91,10 +86,4 @@ private:
     QWidget* m_canvas = nullptr;
     std::array<QLabel*, kStatusPaneCount> m_panes{};
     std::map<int, std::unique_ptr<QTimer>> m_timers;  // by window timer id
-    // The paint's bitmap in device pixels; at a device pixel ratio other than 1 the picture at the
-    // client's size, shown on the bitmap by the scaled rule; the drawing the picture (at ratio 1
-    // the bitmap) holds on white, when that is known (Painting.cpp).
-    QImage m_bitmap;
-    QImage m_picture;
-    std::optional<LineRecorder> m_bitmapDrawing;
 };

@@ -1,9 +1,8 @@
 // One paint of the main window on the offscreen platform, next to the floor that every paint of
 // the same client size pays: a client-sized RGB32 bitmap allocated, filled white and copied to
 // the window, no lines. Both are driven alike (a synchronous repaint of the client widget), and
-// the paint-to-floor ratio of each size is printed after the table. The window keeps its bitmap,
-// so a repaint of the same state draws nothing; the Turned cases turn the figure by one key
-// before each paint, which then clears the lines before and draws the new ones.
+// the paint-to-floor ratio of each size is printed after the table. The Turned cases turn the
+// figure by one key before each paint, so that each paint draws a new state.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
