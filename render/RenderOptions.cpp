@@ -211,7 +211,8 @@ constexpr OptionRow kOptionTable[] = {
          return ParseSize(v, r, o.cellWidth, o.cellHeight) ? RenderError::kNone
                                                            : RenderError::kBadSize;
      }},
-    {"--every", nullptr, T::render_value_k, "1", 1, kMostStepsPerFrame, T::render_option_every,
+    {"--every", nullptr, T::render_value_k, "{every-default}", 1, kMostStepsPerFrame,
+     T::render_option_every,
      [](Row r, Options o, Value v, std::string&) { return ReadNumber(r, v, o.every); }},
     {"--format", nullptr, T::render_value_svg_png_gif_pdf, nullptr, 0, 0, T::render_option_format,
      [](Row, Options o, Value v, std::string&) {
@@ -384,6 +385,7 @@ std::vector<std::pair<std::string, std::string>> Facts() {
         {"scenario-cycle", std::to_string(ScenarioSchedule().back().endTick)},
         {"canvas", SizeText(defaults.width, defaults.height)},
         {"languages", LanguageList()},
+        {"every-default", std::to_string(kDefaultStepsPerFrame)},
         {"cell", SizeText(defaults.cellWidth, defaults.cellHeight)},
         {"proj3d", std::to_string(defaults.scene.proj3DKind)},
         {"proj2d", std::to_string(defaults.scene.proj2DKind)},
@@ -488,7 +490,7 @@ ParsedCommandLine CheckTogether(ParsedCommandLine parsed) {
                        "--keys " + std::to_string(keys) + " + --scenario " + std::to_string(ticks));
     }
     if (format == OutputFormat::kGif) {
-        const std::int64_t frames = FrameCount(keys, ticks, std::max(options.every, 1));
+        const std::int64_t frames = FrameCount(keys, ticks, StepsPerFrame(options));
         const std::int64_t pixels = std::int64_t{options.width} * options.height;
         if (frames * pixels > kGifPixelBudget) {
             return Refused(std::move(parsed), RenderError::kGifOverBudget,
@@ -581,7 +583,7 @@ FigureWork EstimateFigureWork(const RenderOptions& options, int vertexCount) {
     const std::int64_t steps = keys + options.scene.scenarioTicks;
     const std::int64_t frames =
         ResolveFormat(options) == OutputFormat::kGif
-            ? FrameCount(keys, options.scene.scenarioTicks, std::max(options.every, 1))
+            ? FrameCount(keys, options.scene.scenarioTicks, StepsPerFrame(options))
             : 0;
     const double n = vertexCount;
     const double perStep = n * (n + 1);

@@ -17,6 +17,8 @@ enum class OutputFormat { kByName, kSvg, kPng, kGif, kPdf };
 
 // A key name may carry a repeat count, "a*72", from 1 to this.
 inline constexpr int kMostKeyRepeats = 10000;
+// An animation's steps a frame when --every is not given.
+inline constexpr int kDefaultStepsPerFrame = 1;
 // --every takes 1 to this many steps a frame.
 inline constexpr int kMostStepsPerFrame = 100000;
 // The keys and the scenario ticks of one render together.
@@ -42,7 +44,7 @@ struct RenderOptions {
     bool cellGiven = false;  // --cell was given
     int cellWidth = 280;     // one picture of the contact sheet, caption not included
     int cellHeight = 220;
-    int every = 0;         // an animation's steps a frame; 0: not given, which is 1
+    int every = 0;         // an animation's steps a frame; 0: not given (StepsPerFrame)
     int traceVertex = -1;  // -1: no trace
     bool quiet = false;    // no progress bar
     bool help = false;
@@ -58,6 +60,11 @@ struct RenderOptions {
     // The options given that only a worksheet or a quiz takes (--tasks, --students, ...).
     std::vector<std::string> lecturerOptions;
 };
+
+// An animation's steps a frame: --every, or kDefaultStepsPerFrame without it.
+inline int StepsPerFrame(const RenderOptions& options) {
+    return options.every != 0 ? options.every : kDefaultStepsPerFrame;
+}
 
 enum class RenderError {
     kNone,

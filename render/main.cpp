@@ -292,7 +292,7 @@ void PlayScene(ScenePlayer& player, bool quiet) {
 }
 
 bool WriteAnimation(ScenePlayer& player, const RenderOptions& options, OutputFile& output) {
-    const int every = std::max(options.every, 1);
+    const int every = StepsPerFrame(options);
     const int keys = player.KeyCount();
     ProgressBar bar(FrameCount(keys, player.StepCount() - keys, every),
                     Text(TextId::render_progress_frames), !options.quiet);
