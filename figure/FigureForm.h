@@ -7,6 +7,18 @@
 
 // Bytes of a figure file that the loader reads; the rest is never looked at.
 inline constexpr int kFigureReadLimit = 1000;
+
+// The largest vertex count whose n x n matrix fits the bytes the loader reads, each entry taking
+// bytesPerDigit bytes and each row bytesPerRow more.
+constexpr int MatrixCapacity(int bytesPerDigit, int bytesPerRow) {
+    int n = 0;
+    while ((n + 1) * (n + 1) * bytesPerDigit + (n + 1) * bytesPerRow <= kFigureReadLimit) {
+        ++n;
+    }
+    return n;
+}
+// The largest figure a matrix file can join: one digit per entry and a line end after each row.
+inline constexpr int kMostJoinedVertices = MatrixCapacity(1, 1);
 inline constexpr int kFieldsPerVertex = 5;
 // Characters of a vertex field that count; the rest are dropped.
 inline constexpr int kFieldCharacterLimit = 9;

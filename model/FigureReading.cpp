@@ -12,17 +12,10 @@
 
 namespace {
 
-// The largest vertex count whose n x n matrix fits the bytes the loader reads: digits with a
-// line end after each row, or digits with a separator after each.
-constexpr int MatrixCapacity(int bytesPerDigit, int bytesPerRow) {
-    int n = 0;
-    while ((n + 1) * (n + 1) * bytesPerDigit + (n + 1) * bytesPerRow <= kFigureReadLimit) {
-        ++n;
-    }
-    return n;
-}
-constexpr int kPlainCapacity = MatrixCapacity(1, 1);   // 31
-constexpr int kSpacedCapacity = MatrixCapacity(2, 0);  // 22
+// The most vertices a matrix file holds: digits with a line end after each row, or digits with
+// a separator after each.
+constexpr int kPlainCapacity = kMostJoinedVertices;
+constexpr int kSpacedCapacity = MatrixCapacity(2, 0);
 
 constexpr char kNoDigit = '-';
 

@@ -8,6 +8,7 @@
 
 #include "figure/Figure.h"
 #include "figure/FigureFiles.h"
+#include "figure/FigureForm.h"
 #include "model/ViewerModel.h"
 #include "projection/DrawingSurface.h"
 #include "projection/LineRecorder.h"
@@ -25,9 +26,10 @@ void LoadTesseract(CFigure& figure) {
     MoveIntoView(figure);
 }
 
-// The format's largest figure: 31 vertices on a 4D curve about (300, 200), every pair joined.
+// The format's largest figure: kMostJoinedVertices (31) vertices on a 4D curve about (300, 200),
+// every pair joined.
 void FillLargest(CFigure& figure) {
-    constexpr int n = 31;
+    constexpr int n = kMostJoinedVertices;
     if (!figure.AllocateArrays(n)) {
         std::abort();
     }

@@ -4,10 +4,10 @@
 // projection kinds (and a code outside each table) into a counting surface and measured with
 // GetScreenExtent. Any sanitizer report or broken invariant ends the run.
 //
-// A matrix file of 1000 bytes fills at most 31 rows, but a vertex file of line ends alone gives
-// up to 1000 vertices, whose matrix scan (a million entries, column by column) costs a hundred
-// times a whole figure's drawing. Such slots run every projection step and the extent, and skip
-// the scan, which has no branch that depends on n.
+// A matrix file of the bytes read fills at most kMostJoinedVertices rows, but a vertex file of
+// line ends alone gives up to kFigureReadLimit vertices, whose matrix scan (a million entries,
+// column by column) costs a hundred times a whole figure's drawing. Such slots run every projection
+// step and the extent, and skip the scan, which has no branch that depends on n.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "figure/Figure.h"
+#include "figure/FigureForm.h"
 #include "projection/LineRecorder.h"
 #include "projection/ProjectionKinds.h"
 
@@ -55,7 +56,7 @@ std::vector<int> CodesOf(std::span<const ProjectionKind> kinds) {
     return codes;
 }
 
-constexpr int kLargestDrawnFigure = 31;
+constexpr int kLargestDrawnFigure = kMostJoinedVertices;
 
 void ProjectWithEveryKind(CFigure& figure) {
     for (const ProjectionKind& kind : Proj3DKinds()) {
@@ -111,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CFigure figure;
     const int result = figure.LoadFigure(g_vertexName.c_str(), g_matrixName.c_str());
     Require(result == (split ? 0 : 2), "0 with a matrix file, 2 without");
-    Require(figure.m_vertexCount >= 0 && figure.m_vertexCount <= 1000, "n within the read");
+    Require(figure.m_vertexCount >= 0 && figure.m_vertexCount <= kFigureReadLimit,
+            "n within the read");
     Require(figure.m_edgeCount >= 0 &&
                 figure.m_edgeCount <= figure.m_vertexCount * figure.m_vertexCount,
             "no more edges than matrix entries");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FigureText.h"
+#include "figure/FigureForm.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ QByteArray VertexText(const std::vector<std::vector<int>>& vertices) {
     return QByteArray::fromStdString(VertexFileText(vertices));
 }
 
-// Rows of digits without separators, so that 31 x 31 entries fit in the 1000 bytes read.
+// Rows of digits without separators, so that the largest figure's entries fit in the bytes read.
 QByteArray MatrixText(int n, bool (*joined)(int row, int column)) {
     QByteArray text;
     for (int row = 0; row < n; ++row) {
@@ -43,11 +44,12 @@ QByteArray BehindSingularPlanes() {
                        {300, 250, 200, 400, 1}});
 }
 
-// 31 vertices round a circle of radius 120 about (150, 150), each with its own z and q.
+// The largest figure the files join (31 vertices) round a circle of radius 120 about (150, 150),
+// each with its own z and q.
 QByteArray ThirtyOneVertices() {
     std::vector<std::vector<int>> vertices;
-    for (int k = 0; k < 31; ++k) {
-        const double angle = 2 * M_PI * k / 31;
+    for (int k = 0; k < kMostJoinedVertices; ++k) {
+        const double angle = 2 * M_PI * k / kMostJoinedVertices;
         vertices.push_back({150 + static_cast<int>(std::lround(120 * std::cos(angle))),
                             150 + static_cast<int>(std::lround(120 * std::sin(angle))),
                             10 * (k - 15), 7 * (15 - k), 1});
@@ -63,7 +65,8 @@ QList<ExtremeFigure> ExtremeFigures() {
         {"vertices on the singular planes", OnSingularPlanes(), MatrixText(4, AllJoined), 0},
         {"vertices behind the singular planes", BehindSingularPlanes(), MatrixText(4, AllJoined),
          0},
-        {"31 vertices, every pair joined", ThirtyOneVertices(), MatrixText(31, AllJoined), 0},
+        {"31 vertices, every pair joined", ThirtyOneVertices(),
+         MatrixText(kMostJoinedVertices, AllJoined), 0},
         {"no vertices", "x", "", 0},
     };
 }
