@@ -77,6 +77,12 @@ function saveControl(picture) {
     return box;
 }
 
+// Whether the address's part after # is a link into the page's text (the id of one of its
+// elements, as the contents' links give), not a view.
+function namesPlaceInText(text) {
+    return /^[A-Za-z][\w-]*$/.test(text) && document.getElementById(text) !== null;
+}
+
 // What the address note says for each fault of the address the page was opened with.
 const kFaultNotes = {
     [kAddress.faults.tooLong]: 'page.address.too_long',
@@ -90,7 +96,9 @@ const kFaultNotes = {
 export function openAddress(q) {
     const text = location.hash.replace(/^#/, '');
     let fault = kAddress.faults.empty;
-    if (text.length > kAddress.mostLength)
+    if (namesPlaceInText(text))
+        fault = kAddress.faults.empty;
+    else if (text.length > kAddress.mostLength)
         fault = kAddress.faults.tooLong;
     else if (/[^!-~]|%/.test(text))
         fault = kAddress.faults.malformed;
@@ -103,8 +111,9 @@ export function openAddress(q) {
 // which costs the main thread more than a key's whole step, so not at every picture) and gives
 // its text; it is also written at once when the page is left or hidden, so that a reload or a
 // link taken from the address bar keeps the view; address() gives the whole address, written
-// first. An address changed by hand opens its view, as a link does. A view address of null (the
-// stand-in before the module is ready) leaves the page's address as it was opened.
+// first. An address changed by hand opens its view, as a link does; a link into the text only
+// scrolls. A view address of null (the stand-in before the module is ready) leaves the page's
+// address as it was opened.
 function addressWriter(q) {
     let written = null;
     const writeAddress = () => {
@@ -122,7 +131,10 @@ function addressWriter(q) {
             writeAddress();
     });
     window.addEventListener('hashchange', () => {
-        if (location.hash.replace(/^#/, '') !== written)
+        const text = location.hash.replace(/^#/, '');
+        if (namesPlaceInText(text))
+            written = null;  // a link into the text: the view goes back into the address later
+        else if (text !== written)
             location.reload();
     });
     const address = () => {

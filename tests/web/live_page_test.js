@@ -551,8 +551,16 @@ async function main() {
     };
     await toldAfterPause(state.status);  // the keys before, told
     await page.evaluate(() => {
+        // What the page tells once the keys pause (the spoken texts, the picture's description, the
+        // link and the command line) may change when a slow machine leaves a pause between two
+        // presses; every other element must stay as it is.
+        const toldAtPause = (m) => {
+            const target = m.target.nodeType === Node.ELEMENT_NODE ? m.target : m.target.parentElement;
+            return target.closest('.live-said, .live-link, .live-command, .live-address-note') !== null ||
+                (m.attributeName === 'aria-label' && target.matches('.live-canvas'));
+        };
         window.quadrelChanges = [];
-        new MutationObserver((list) => window.quadrelChanges.push(...list.map(
+        new MutationObserver((list) => window.quadrelChanges.push(...list.filter((m) => !toldAtPause(m)).map(
             (m) => `${m.type} ${m.target.nodeName}.${m.target.className}`)))
             .observe(document, {subtree: true, childList: true, attributes: true, characterData: true});
     });

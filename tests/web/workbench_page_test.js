@@ -405,6 +405,31 @@ async function links(browser, url, options, contract) {
     await plain.close();
 }
 
+// A link into the page's text (the contents' "#keys") is not a view: it neither reloads the page
+// nor loses the view, and the view comes back into the address; opened with one, the page shows
+// the start-up view without a note.
+async function linksIntoText(browser, url, contract) {
+    const page = await openPage(browser, url);
+    await pressKeys(page, contract, ['a', 's']);
+    const before = await shownView(page);
+    await page.evaluate(() => {
+        window.stayed = true;
+    });
+    await page.click('a[href="#keys"]');
+    await nextFrames(page);
+    same(await page.evaluate(() => window.stayed), true, 'a link into the text: no reload');
+    same(await shownView(page), before, 'a link into the text: the view kept');
+    check((await page.evaluate(() => window.quadrel.link())).includes('#v=1&'),
+          'a link into the text: the view back in the address');
+    await page.close();
+    const start = await openPage(browser, url);
+    const startUp = await shownView(start);
+    await start.close();
+    const anchored = await openPage(browser, `${url}#keys`);
+    same(await shownView(anchored), {...startUp, note: ''}, 'opened at #keys: the start-up view, no note');
+    await anchored.close();
+}
+
 // Addresses that are not a view: each gives the start-up view, its note, no error and nothing
 // of the address on the page but the note's own text.
 async function hostileAddresses(browser, url) {
@@ -459,6 +484,7 @@ async function main() {
         await saving(browser, url, options, contract);
         await links(browser, url, options, contract);
         await hostileAddresses(browser, url);
+        await linksIntoText(browser, url, contract);
     } finally {
         await browser.close();
     }
