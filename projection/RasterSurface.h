@@ -15,6 +15,9 @@ inline constexpr std::uint32_t PackPixel(PixelOrder order, std::uint8_t red, std
                ? 0xff000000u | std::uint32_t{red} << 16 | std::uint32_t{green} << 8 | blue
                : 0xff000000u | std::uint32_t{blue} << 16 | std::uint32_t{green} << 8 | red;
 }
+inline constexpr std::uint32_t PackPixel(PixelOrder order, const Rgb& colour) {
+    return PackPixel(order, colour.red, colour.green, colour.blue);
+}
 
 // The pixels a drawing lit, right and bottom one past; empty while left >= right.
 struct LitBox {

@@ -57,7 +57,7 @@ QImage UnfilledCanvas(int width, int height) {
 
 QImage WhiteCanvas(int width, int height) {
     QImage canvas = UnfilledCanvas(width, height);
-    canvas.fill(Qt::white);
+    canvas.fill(PackPixel(PixelOrder::kXrgb, kPaper));
     return canvas;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "projection/DrawingSurface.h"
 #include "render/OutputFile.h"
 
 namespace {
@@ -55,7 +56,8 @@ bool GifAnimation::Open(OutputFile& output, int width, int height) {
     m_height = height;
     m_first = true;
     m_shown.assign(static_cast<std::size_t>(width) * height, kWhite);
-    GifColorType colours[2] = {{255, 255, 255}, {0, 0, 0}};
+    GifColorType colours[2] = {{kPaper.red, kPaper.green, kPaper.blue},
+                               {kInk.red, kInk.green, kInk.blue}};
     ColorMapObject* map = GifMakeMapObject(2, colours);
     EGifSetGifVersion(m_file, true);
     m_failed = map == nullptr ||

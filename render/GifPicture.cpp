@@ -62,7 +62,8 @@ private:
         for (int y = box.top; y < box.bottom; ++y, out += width) {
             const auto* row = reinterpret_cast<const QRgb*>(m_canvas.constScanLine(y)) + box.left;
             std::transform(row, row + width, out, [](QRgb pixel) {
-                return pixel == 0xFFFFFFFFu ? GifAnimation::kWhite : GifAnimation::kBlack;
+                return pixel == PackPixel(PixelOrder::kXrgb, kPaper) ? GifAnimation::kWhite
+                                                                     : GifAnimation::kBlack;
             });
         }
         return {box.left, box.top, width, box.bottom - box.top};

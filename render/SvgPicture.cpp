@@ -3,13 +3,35 @@
 #include <iomanip>
 #include <sstream>
 
+#include "projection/DrawingSurface.h"
+
 namespace {
+
+// A colour as SVG writes it: by its keyword where it has one of these, else as #rrggbb.
+struct SvgKeyword {
+    Rgb colour;
+    const char* name;
+};
+constexpr SvgKeyword kSvgKeywords[] = {{{255, 255, 255}, "white"}, {{0, 0, 0}, "black"}};
+
+std::string SvgColour(const Rgb& colour) {
+    for (const SvgKeyword& keyword : kSvgKeywords) {
+        if (keyword.colour == colour) {
+            return keyword.name;
+        }
+    }
+    std::ostringstream text;
+    text << '#' << std::hex << std::setfill('0') << std::setw(2) << int{colour.red} << std::setw(2)
+         << int{colour.green} << std::setw(2) << int{colour.blue};
+    return text.str();
+}
 
 void WriteHeader(std::ostringstream& svg, int width, int height) {
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
         << "\" viewBox=\"0 0 " << width << " " << height << "\">\n"
-        << "<rect width=\"" << width << "\" height=\"" << height << "\" fill=\"white\"/>\n";
+        << "<rect width=\"" << width << "\" height=\"" << height << "\" fill=\""
+        << SvgColour(kPaper) << "\"/>\n";
 }
 
 std::string HalfPixel(int shift) {
@@ -21,7 +43,8 @@ std::string HalfPixel(int shift) {
 // Lines with integer ends through pixel centres, as the viewer's aliased one-pixel pen draws them.
 void WriteLines(std::ostringstream& svg, const std::vector<PixelLine>& lines, int shiftX,
                 int shiftY) {
-    svg << "<g stroke=\"black\" stroke-width=\"1\" shape-rendering=\"crispEdges\" "
+    svg << "<g stroke=\"" << SvgColour(kInk)
+        << "\" stroke-width=\"1\" shape-rendering=\"crispEdges\" "
         << "transform=\"translate(" << HalfPixel(shiftX) << " " << HalfPixel(shiftY) << ")\">\n";
     for (const PixelLine& line : lines) {
         svg << "<line x1=\"" << line.x1 << "\" y1=\"" << line.y1 << "\" x2=\"" << line.x2
@@ -82,7 +105,7 @@ std::string SvgContactSheet(const ContactSheet& sheet) {
     std::ostringstream svg;
     WriteHeader(svg, sheet.width, sheet.height);
     svg << "<g font-family=\"DejaVu Sans, sans-serif\" font-size=\"" << kCaptionFontPixels
-        << "px\" fill=\"black\">\n";
+        << "px\" fill=\"" << SvgColour(kInk) << "\">\n";
     for (const SheetCell& cell : sheet.cells) {
         WriteCell(svg, sheet, cell);
     }

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "projection/RasterSurface.h"
 #include "projection/ScaledPicture.h"
 #include "qtpaint/PainterSurface.h"
 #include "viewer/MyMainWnd.h"
@@ -44,7 +45,7 @@ QImage ClientBitmap(const QWidget& client, const QImage& picture) {
                static_cast<int>(picture.bytesPerLine() / 4),
                reinterpret_cast<std::uint32_t*>(bitmap.bits()),
                static_cast<int>(bitmap.bytesPerLine() / 4),
-               {0, 0, picture.width(), picture.height()}, qRgb(255, 255, 255));
+               {0, 0, picture.width(), picture.height()}, PackPixel(PixelOrder::kXrgb, kPaper));
     return bitmap;
 }
 

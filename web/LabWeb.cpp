@@ -197,7 +197,7 @@ QD_EXPORT int* qd_task_drawn_lines(int count) {
 }
 
 QD_EXPORT const unsigned char* qd_task_scaled_picture(int width, int height) {
-    constexpr std::uint32_t kWhite = 0xffffffffu;
+    constexpr std::uint32_t kWhite = PackPixel(PixelOrder::kRgbaBytes, kPaper);
     OpenTask& open = Open();
     const int count = static_cast<int>(open.drawn.size() / 4);
     const int* segments = open.drawn.data();

@@ -35,7 +35,7 @@ namespace {
 
 constexpr int kCanvasWidth = kPagePictureWidth;
 constexpr int kCanvasHeight = kPagePictureHeight;
-constexpr std::uint32_t kWhite = 0xffffffffu;
+constexpr std::uint32_t kWhite = PackPixel(PixelOrder::kRgbaBytes, kPaper);
 
 // The page's picture, as the window's canvas keeps it: the pixels of the last frame (RGBA), the
 // area marked for repaint since (the union of the steps' repaint rectangles, as the toolkit
