@@ -64,7 +64,7 @@ std::string OptionLines(const char* code) {
         }
         head += row.name;
         if (row.value) {
-            head += std::string(" ") + TextIn(code, *row.value);
+            head += std::string(" ") + FillFacts(TextIn(code, *row.value), &row);
         }
         std::string text = TextIn(code, row.text);
         if (row.defaultValue != nullptr) {

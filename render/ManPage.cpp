@@ -66,7 +66,8 @@ std::string OptionTag(const OptionRow& row) {
     if (!row.value) {
         return ".B \"" + names + "\"\n";
     }
-    const std::string value = "\"" + Troff(TextIn(kManPageLanguage, *row.value)) + "\"";
+    const std::string value =
+        "\"" + Troff(FillFacts(TextIn(kManPageLanguage, *row.value), &row)) + "\"";
     std::string tag = ".BI \"";
     if (row.shortName != nullptr) {
         tag += Troff(row.shortName) + " \" " + value + " \", " + Troff(row.name);

@@ -354,6 +354,15 @@ std::string WholeNumber(double value) {
     return text;
 }
 
+// The names --format takes, «svg|png|gif|pdf».
+std::string FormatNameList() {
+    std::string list;
+    for (const FormatName& format : kFormatNames) {
+        list += (list.empty() ? "" : "|") + std::string(format.name);
+    }
+    return list;
+}
+
 // The lab's exercise numbers, «1-7» when they run without a gap.
 std::string ExerciseNumbers() {
     const std::span<const ExerciseKind> kinds = ExerciseKinds();
@@ -386,6 +395,7 @@ std::vector<std::pair<std::string, std::string>> Facts() {
         {"canvas", SizeText(defaults.width, defaults.height)},
         {"languages", LanguageList()},
         {"every-default", std::to_string(kDefaultStepsPerFrame)},
+        {"format-names", FormatNameList()},
         {"cell", SizeText(defaults.cellWidth, defaults.cellHeight)},
         {"proj3d", std::to_string(defaults.scene.proj3DKind)},
         {"proj2d", std::to_string(defaults.scene.proj2DKind)},
