@@ -79,10 +79,10 @@ function commandRunner(q, page) {
         [kEffect.repaintWhole]: page.repaint,
         [kEffect.showKeys]: page.showKeys,
         [kEffect.openPage]: page.openText,
+        [kEffect.scenarioToggled]: page.followScenario,
     };
     return (id) => {
         const effect = q.command(id);
-        page.followScenario();
         page.followFigure();
         if (effect !== kEffect.showKeys && effect !== kEffect.openPage)
             page.focusCanvas();

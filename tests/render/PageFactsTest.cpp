@@ -1496,6 +1496,7 @@ TEST(PageFacts, KeyPairsStepAsThePageSays) {
                      {"keys-move-first", *moveFirst.begin()},
                      {"keys-move-second", *moveSecond.begin()},
                      {"keys-move-step", Short(kMoveStep, 2)},
+                     {"keys-start-up-move", ShortVector({kStartUpMove[0], kStartUpMove[1]}, 2)},
                      {"keys-stretch", Short(stretch->args[0], 2)},
                      {"keys-shrink", Short(shrink->args[0], 2)}},
                     "keys-");

@@ -15,7 +15,7 @@ endif()
 # The test's files and its node_modules live in the build tree; the sources stay clean.
 set(browser_dir ${CMAKE_CURRENT_BINARY_DIR}/browser)
 foreach(file package.json package-lock.json live_page_test.js device_page_test.js lab_page_test.js
-             png.js checks.js serve.js workbench_page_test.js)
+             png.js checks.js browser.js serve.js workbench_page_test.js)
     configure_file(${file} ${browser_dir}/${file} COPYONLY)
 endforeach()
 

@@ -14,9 +14,7 @@ const fs = require('fs');
 const path = require('path');
 const {serve} = require('./serve.js');
 const {pathToFileURL} = require('url');
-const puppeteer = require('puppeteer-core');
 
-const kChromium = '/usr/bin/chromium';
 // width, height, device pixel ratio, touch
 const kViewports = [
     [320, 640, 2, true], [360, 740, 3, true], [740, 360, 3, true], [390, 844, 3, true],
@@ -28,29 +26,11 @@ const isPhone = ([width, height, , touch]) => touch && Math.min(width, height) <
 // The least size of a target for a finger, CSS px.
 const kFingerPx = 44;
 
-function parseArguments(argv) {
-    const options = {};
-    for (let i = 0; i < argv.length; i += 2)
-        options[argv[i].replace(/^--/, '')] = argv[i + 1];
-    return options;
-}
-
 const {check, same, run} = require('./checks.js');
+const {parseArguments, launchBrowser} = require('./browser.js');
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-async function launch(work) {
-    const profile = fs.mkdtempSync(path.join(work, 'profile-'));
-    const args = [
-        '--headless', '--disable-gpu', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync', '--no-first-run',
-        '--disable-smooth-scrolling', `--user-data-dir=${profile}`
-    ];
-    if (process.getuid && process.getuid() === 0)
-        args.push('--no-sandbox');
-    const browser = await puppeteer.launch(
-        {executablePath: kChromium, ignoreDefaultArgs: true, args: [...args, 'about:blank'], pipe: true});
-    return {browser, profile};
-}
+const launch = launchBrowser;
 
 async function openPage(browser, url, [width, height, ratio, touch]) {
     const page = await browser.newPage();

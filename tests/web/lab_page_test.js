@@ -15,36 +15,16 @@ const childProcess = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const {pathToFileURL} = require('url');
-const puppeteer = require('puppeteer-core');
 const {check, same, run} = require('./checks.js');
+const {parseArguments, launchBrowser} = require('./browser.js');
 
-const kChromium = '/usr/bin/chromium';
 // name, width, height, device pixel ratio, touch
 const kDevices = [['desktop', 1366, 768, 1, false], ['phone', 360, 740, 3, true]];
 const kFingerPx = 44;
 // The most Tabs from the viewer's picture to the docked task's first control.
 const kMostTabs = 3;
 
-function parseArguments(argv) {
-    const options = {};
-    for (let i = 0; i < argv.length; i += 2)
-        options[argv[i].replace(/^--/, '')] = argv[i + 1];
-    return options;
-}
-
-async function launch(work) {
-    const profile = fs.mkdtempSync(path.join(work, 'profile-'));
-    const args = [
-        '--headless', '--disable-gpu', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync', '--no-first-run',
-        '--disable-smooth-scrolling', `--user-data-dir=${profile}`
-    ];
-    if (process.getuid && process.getuid() === 0)
-        args.push('--no-sandbox');
-    const browser = await puppeteer.launch(
-        {executablePath: kChromium, ignoreDefaultArgs: true, args: [...args, 'about:blank'], pipe: true});
-    return {browser, profile};
-}
+const launch = launchBrowser;
 
 const frame = (page) => page.evaluate(
     () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));

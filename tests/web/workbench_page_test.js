@@ -17,31 +17,13 @@ const childProcess = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const {pathToFileURL} = require('url');
-const puppeteer = require('puppeteer-core');
 const {check, same, run} = require('./checks.js');
+const {parseArguments, launchBrowser} = require('./browser.js');
 const {darkPixels} = require('./png.js');
 
-const kChromium = '/usr/bin/chromium';
-
-function parseArguments(argv) {
-    const options = {};
-    for (let i = 0; i < argv.length; i += 2)
-        options[argv[i].replace(/^--/, '')] = argv[i + 1];
-    return options;
-}
 
 // A browser with a fresh profile of its own.
-async function launch(work) {
-    const profile = fs.mkdtempSync(path.join(work, 'profile-'));
-    const args = [
-        '--headless', '--disable-gpu', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync', '--no-first-run', `--user-data-dir=${profile}`
-    ];
-    if (process.getuid && process.getuid() === 0)
-        args.push('--no-sandbox');
-    return puppeteer.launch(
-        {executablePath: kChromium, ignoreDefaultArgs: true, args: [...args, 'about:blank'], pipe: true});
-}
+const launch = async (work) => (await launchBrowser(work)).browser;
 
 async function openPage(browser, url, {beforeReady} = {}) {
     const page = await browser.newPage();
