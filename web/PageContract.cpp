@@ -20,6 +20,7 @@
 #include "model/ViewerModel.h"
 #include "model/resources/Dialog103.h"
 #include "model/resources/Menu102.h"
+#include "projection/DrawingSurface.h"
 #include "projection/ProjectionKinds.h"
 #include "web/PageTables.h"
 #include "web/QuadrelWeb.h"
@@ -301,9 +302,16 @@ std::string Address() {
                    Field("mostEvents", Number(kMostAddressEvents)), Field("faults", faults)});
 }
 
+// A colour as [red, green, blue].
+std::string Colour(const Rgb& colour) {
+    return "[" + Number(colour.red) + ", " + Number(colour.green) + ", " + Number(colour.blue) +
+           "]";
+}
+
 std::string Contract() {
     const std::string picture = Object(
-        {Field("width", Number(kPagePictureWidth)), Field("height", Number(kPagePictureHeight))});
+        {Field("width", Number(kPagePictureWidth)), Field("height", Number(kPagePictureHeight)),
+         Field("paper", Colour(kPaper)), Field("ink", Colour(kInk))});
     const std::string timer =
         Object({Field("periodMs", Number(kScenarioPeriodMs)),
                 Field("floorMs", Number(kTimerFloorMs)), Field("tickMs", Number(kScenarioTickMs))});

@@ -1,5 +1,5 @@
 // The start-up picture before the module is ready. It is always the same picture, drawn at build
-// by the module's own code into the contract (its black pixels, its segments, its texts), so the
+// by the module's own code into the contract (its inked pixels, its segments, its texts), so the
 // page shows it as soon as its viewer's block is read, in the viewer's own layout, whose space
 // is then taken for good. Meanwhile the keys, the on-screen keys, the drags and clicks on the
 // picture, the menu's commands and the loads are kept, to be applied in order once the module is
@@ -16,13 +16,17 @@ import {pageText} from './texts.js';
 
 const {picture: kPicture, startUp: kStartUp} = contract;
 
-// The start-up picture's pixels (RGBA), white with the black runs of the contract.
+// An opaque colour's RGBA bytes as the 32-bit word that holds them in a picture's pixels.
+const pixelWord = (rgb) => new Uint32Array(Uint8ClampedArray.of(...rgb, 255).buffer)[0];
+
+// The start-up picture's pixels (RGBA): the paper with the ink's runs of the contract.
 function startUpPixels() {
-    const pixels = new Uint8ClampedArray(4 * kPicture.width * kPicture.height).fill(255);
-    for (const [y, left, right] of kStartUp.runs) {
-        for (let x = left; x < right; ++x)
-            pixels.fill(0, 4 * (y * kPicture.width + x), 4 * (y * kPicture.width + x) + 3);
-    }
+    const {width, height, paper, ink} = kPicture;
+    const pixels = new Uint8ClampedArray(4 * width * height);
+    const words = new Uint32Array(pixels.buffer);
+    words.fill(pixelWord(paper));
+    for (const [y, left, right] of kStartUp.runs)
+        words.fill(pixelWord(ink), y * width + left, y * width + right);
     return pixels;
 }
 
