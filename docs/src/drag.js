@@ -16,10 +16,10 @@ const kTapSlopPx = 6;
 // What a drag turns: with `fingers` down, a movement along `axis` ('x' rightwards, 'y' down)
 // presses `forward` each step, the opposite movement `back` (the key table's names).
 export const kDragKeys = [
-    {fingers: 1, axis: 'x', forward: 'num4', back: 'num6'},
-    {fingers: 1, axis: 'y', forward: 'q', back: 'e'},
-    {fingers: 2, axis: 'x', forward: 'num7', back: 'num9'},
-    {fingers: 2, axis: 'y', forward: 's', back: 'w'},
+    {fingers: 1, axis: 'x', forward: 's', back: 'w'},
+    {fingers: 1, axis: 'y', forward: 'num7', back: 'num9'},
+    {fingers: 2, axis: 'x', forward: 'q', back: 'e'},
+    {fingers: 2, axis: 'y', forward: 'num4', back: 'num6'},
 ];
 
 const keyNamed = (name) => contract.keys.find((key) => key.name === name);

@@ -440,11 +440,11 @@ async function fullScreen(browser, url, viewport) {
 // A drag's fingers and way (CSS px, from the picture's middle) and the on-screen keys it must have
 // pressed: a step for every 8 px. Two fingers spread apart (a pinch) turn nothing, zoom nothing.
 const kDrags = [
-    {what: 'one finger right', fingers: 1, way: [84, 0], key: 'num4', steps: 10},
-    {what: 'one finger up', fingers: 1, way: [0, -44], key: 'e', steps: 5},
-    {what: 'one finger left, then down', fingers: 1, way: [[-20, 0], [0, 30]], key: ['num6', 'q'], steps: [2, 3]},
-    {what: 'two fingers left', fingers: 2, way: [-60, 0], key: 'num9', steps: 7},
-    {what: 'two fingers down', fingers: 2, way: [0, 36], key: 's', steps: 4},
+    {what: 'one finger right', fingers: 1, way: [84, 0], key: 's', steps: 10},
+    {what: 'one finger up', fingers: 1, way: [0, -44], key: 'num9', steps: 5},
+    {what: 'one finger left, then down', fingers: 1, way: [[-20, 0], [0, 30]], key: ['w', 'num7'], steps: [2, 3]},
+    {what: 'two fingers left', fingers: 2, way: [-60, 0], key: 'e', steps: 7},
+    {what: 'two fingers down', fingers: 2, way: [0, 36], key: 'num4', steps: 4},
     {what: 'a pinch', fingers: 2, spread: 60, key: [], steps: []},
 ];
 
