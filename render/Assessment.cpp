@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "model/Texts.h"
+#include "render/SvgPicture.h"
 
 namespace {
 
@@ -42,29 +43,6 @@ std::optional<std::vector<Task>> TasksOf(int exercise, int count, std::uint64_t 
 }
 
 // ---- XML ------------------------------------------------------------------------------------
-
-std::string XmlEscaped(const std::string& text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
-}
 
 // HTML as a CDATA section. The texts within it are escaped, so that no "]]>" can end it early.
 std::string Cdata(const std::string& html) {

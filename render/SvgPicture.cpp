@@ -53,26 +53,6 @@ void WriteLines(std::ostringstream& svg, const std::vector<PixelLine>& lines, in
     svg << "</g>\n";
 }
 
-std::string Escaped(const std::string& text) {
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
-}
-
 void WriteCell(std::ostringstream& svg, const ContactSheet& sheet, const SheetCell& cell) {
     svg << "<g class=\"cell\" data-proj3d=\"" << cell.proj3DKind << "\" data-proj2d=\""
         << cell.proj2DKind << "\">\n"
@@ -85,7 +65,7 @@ void WriteCell(std::ostringstream& svg, const ContactSheet& sheet, const SheetCe
         << sheet.cellWidth << "\" height=\"" << kCaptionHeight << "\" overflow=\"hidden\">\n";
     for (std::size_t i = 0; i < cell.caption.size(); ++i) {
         svg << "<text x=\"4\" y=\"" << kCaptionLineStep * static_cast<int>(i + 1) << "\">"
-            << Escaped(cell.caption[i]) << "</text>\n";
+            << XmlEscaped(cell.caption[i]) << "</text>\n";
     }
     svg << "</svg>\n";
     svg << "</g>\n";
@@ -111,4 +91,27 @@ std::string SvgContactSheet(const ContactSheet& sheet) {
     }
     svg << "</g>\n</svg>\n";
     return svg.str();
+}
+
+std::string XmlEscaped(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
 }

@@ -9,3 +9,6 @@
 
 std::string SvgPicture(int width, int height, const std::vector<PixelLine>& lines);
 std::string SvgContactSheet(const ContactSheet& sheet);
+
+// Text as XML writes it in an element or an attribute: & < > " as their entities.
+std::string XmlEscaped(const std::string& text);
