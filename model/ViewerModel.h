@@ -23,7 +23,8 @@ void MoveIntoView(CFigure& figure);
 inline constexpr int kScenarioTimerId = 40033;
 inline constexpr int kScenarioPeriodMs = 1;
 // Window timers are never delivered faster than this: a shorter request is raised to it, which
-// keeps the scenario at about 100 ticks a second. Every front end's timer keeps to it.
+// keeps the scenario at about 100 ticks a second. kScenarioTickMs (model/FrontEnd.h) applies it
+// once; every front end's timer reads that.
 inline constexpr int kTimerFloorMs = 10;
 // What LoadRead gives for a pair from which the loader would read no figure; the figure shown
 // stays.
