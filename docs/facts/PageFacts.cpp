@@ -21,6 +21,7 @@
 #include "figure/FigureFile.h"
 #include "figure/FigureFiles.h"
 #include "lab/Lab.h"
+#include "model/FrontEnd.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
 #include "projection/LineRecorder.h"
@@ -598,7 +599,7 @@ std::vector<ScenarioCycle> FirstScenarioCycles() {
 // never come faster than the floor.
 Facts ScenarioFacts() {
     const std::vector<ScenarioCycle> cycles = FirstScenarioCycles();
-    const int perSecond = 1000 / std::max(kScenarioPeriodMs, kTimerFloorMs);
+    const int perSecond = 1000 / kScenarioTickMs;
     return {{"scenario-first-ticks", std::to_string(cycles[0].ticks)},
             {"scenario-first-xy", std::to_string(cycles[0].turnsAboutXY)},
             {"scenario-later-ticks", std::to_string(cycles[1].ticks)},
