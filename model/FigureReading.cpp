@@ -15,7 +15,7 @@ namespace {
 // The most vertices a matrix file holds: digits with a line end after each row, or digits with
 // a separator after each.
 constexpr int kPlainCapacity = kMostJoinedVertices;
-constexpr int kSpacedCapacity = MatrixCapacity(2, 0);
+constexpr int kSpacedCapacity = kMostSpacedJoinedVertices;
 
 constexpr char kNoDigit = '-';
 

@@ -369,7 +369,24 @@ std::string ExerciseNumbers() {
     return std::to_string(kinds.front().number) + "-" + std::to_string(kinds.back().number);
 }
 
-std::vector<std::pair<std::string, std::string>> Facts() {
+// The endings of the formats, «.svg, .png, .gif или .pdf», joined with the word of `language`; with
+// `stillOnly`, those of the still pictures (every format but the animation's).
+std::string FormatEndings(bool stillOnly, std::string_view language) {
+    std::vector<std::string> endings;
+    for (const FormatName& format : kFormatNames) {
+        if (!stillOnly || format.format != OutputFormat::kGif) {
+            endings.emplace_back(format.ending);
+        }
+    }
+    const std::string last = std::string(" ") + TextIn(language, TextId::render_word_or) + " ";
+    std::string list;
+    for (std::size_t i = 0; i < endings.size(); ++i) {
+        list += (i == 0 ? "" : i + 1 == endings.size() ? last : ", ") + endings[i];
+    }
+    return list;
+}
+
+std::vector<NamedValue> Facts(std::string_view language) {
     const RenderOptions defaults;
     const FigureFileNames& files = kFigureFiles[kHypercubeSlot];
     return {
@@ -396,6 +413,8 @@ std::vector<std::pair<std::string, std::string>> Facts() {
         {"languages", LanguageList()},
         {"every-default", std::to_string(kDefaultStepsPerFrame)},
         {"format-names", FormatNameList()},
+        {"format-endings", FormatEndings(false, language)},
+        {"still-endings", FormatEndings(true, language)},
         {"cell", SizeText(defaults.cellWidth, defaults.cellHeight)},
         {"proj3d", std::to_string(defaults.scene.proj3DKind)},
         {"proj2d", std::to_string(defaults.scene.proj2DKind)},
@@ -412,14 +431,6 @@ std::vector<std::pair<std::string, std::string>> Facts() {
         {"scenario-degrees",
          Number(std::round(kScenarioRotationStep * 180 / std::numbers::pi * 1e6) / 1e6)},
     };
-}
-
-void Replace(std::string& text, const std::string& name, const std::string& value) {
-    const std::string braced = "{" + name + "}";
-    for (std::size_t at = text.find(braced); at != std::string::npos;
-         at = text.find(braced, at + value.size())) {
-        text.replace(at, braced.size(), value);
-    }
 }
 
 // Taken by reference, so that a detail read from the options is copied before they move.
@@ -527,15 +538,12 @@ const OptionRow* FindOption(const std::string& name) {
     return nullptr;
 }
 
-std::string FillFacts(std::string text, const OptionRow* row) {
+std::string FillFacts(std::string text, const OptionRow* row, std::string_view language) {
     if (row != nullptr) {
-        Replace(text, "low", std::to_string(row->low));
-        Replace(text, "high", std::to_string(row->high));
+        FillName(text, "low", std::to_string(row->low));
+        FillName(text, "high", std::to_string(row->high));
     }
-    for (const auto& [name, value] : Facts()) {
-        Replace(text, name, value);
-    }
-    return text;
+    return FillNames(std::move(text), Facts(language.empty() ? TextLanguageCode() : language));
 }
 
 ErrorText DescribeError(RenderError error) {
@@ -543,7 +551,8 @@ ErrorText DescribeError(RenderError error) {
         if (row.error == error) {
             ErrorText text{row.error, row.exitStatus, {}};
             for (const char* code : MessageLanguages()) {
-                text.texts.push_back(row.text ? FillFacts(TextIn(code, *row.text)) : "");
+                text.texts.push_back(row.text ? FillFacts(TextIn(code, *row.text), nullptr, code)
+                                              : "");
             }
             return text;
         }
@@ -607,8 +616,8 @@ FigureWork EstimateFigureWork(const RenderOptions& options, int vertexCount) {
                             WholeNumber(work.cells);
     for (const char* code : MessageLanguages()) {
         std::string limit = TextIn(code, TextId::render_work_limit);
-        Replace(limit, "vertices", std::to_string(vertexCount));
-        Replace(limit, "most", most);
+        FillName(limit, "vertices", std::to_string(vertexCount));
+        FillName(limit, "most", most);
         work.texts.push_back(sum + limit);
     }
     return work;
