@@ -19,7 +19,8 @@ void MoveIntoView(CFigure& figure);
 inline constexpr int kScenarioTimerId = 40033;
 inline constexpr int kScenarioPeriodMs = 1;
 // Window timers are never delivered faster than this: a shorter request is raised to it, which
-// keeps the scenario at about 100 ticks a second. Every front end's timer keeps to it.
+// keeps the scenario at about 100 ticks a second. kScenarioTickMs (model/FrontEnd.h) applies it
+// once; every front end's timer reads that.
 inline constexpr int kTimerFloorMs = 10;
 
 // What a command asks of the front end once the model has done its part.

@@ -7,11 +7,6 @@
 
 namespace {
 
-// One frame, as the window's repaint makes one.
-void ProjectOnce(CViewerModel& model) {
-    model.Frame();
-}
-
 // Chooses the kind of a stage as the window's user does, through its menu item; a kind that no
 // item selects (none the options take) is set as the item would have set it.
 void ChooseKind(CViewerModel& model, ProjectionStage stage, int kindCode) {
@@ -35,7 +30,7 @@ int ScenePlayer::Start() {
     }
     ChooseKind(m_model, ProjectionStage::k3D, m_scene.proj3DKind);
     ChooseKind(m_model, ProjectionStage::k2D, m_scene.proj2DKind);
-    ProjectOnce(m_model);
+    m_shown = &m_model.Frame();
     return 0;
 }
 
@@ -59,7 +54,7 @@ void ScenePlayer::Step() {
         }
         m_model.Tick();
     }
-    ProjectOnce(m_model);
+    m_shown = &m_model.Frame();
     ++m_taken;
 }
 
