@@ -20,6 +20,23 @@ inline constexpr const char* kWebPageAddress = "docs/index.html";
 // floor. One Tick() per delivered tick.
 inline constexpr int kScenarioTickMs = std::max(kScenarioPeriodMs, kTimerFloorMs);
 
+// The area a front end has marked for its next frame: the union of its steps' repaint
+// rectangles (RepaintRect), as a toolkit merges a window's update requests, or the whole picture
+// after a command that repaints it, a load or the start. This decides a frame: one is due while
+// the area is not empty, and none otherwise (a step whose rectangle lies outside the picture
+// asks for none, as in the window).
+class RepaintMarks {
+public:
+    void Mark(const PixelRect& rect);
+    void MarkWhole(int width, int height) { Mark({0, 0, width, height}); }
+    bool FrameDue() const { return !m_marked.IsEmpty(); }
+    // The marked area, for the frame that shows it; nothing is marked after it.
+    PixelRect Take();
+
+private:
+    PixelRect m_marked{0, 0, 0, 0};
+};
+
 // Whether a front end shows a menu row greyed: a command that no handler serves, and, in a front
 // end that cannot end the program (the page), the end too. A submenu entry never is.
 bool MenuRowGreyed(const MenuRow& row, bool canEndProgram);
