@@ -505,6 +505,16 @@ const char* quadrel_dialog_text(int control) {
     return entry != nullptr ? Text(entry->text) : "";
 }
 
+int quadrel_dialog_label_one_line(int control) {
+    const DialogControl* entry = RowAt(Dialog103().controls, control);
+    return entry != nullptr && DialogLabelIsOneLine(*entry) ? 1 : 0;
+}
+
+double quadrel_dialog_fitting_unit(double unit_x, int control, double unbroken_width) {
+    const DialogControl* entry = RowAt(Dialog103().controls, control);
+    return entry != nullptr ? DialogUnitFitting(unit_x, *entry, unbroken_width) : unit_x;
+}
+
 const char* quadrel_dialog_unit_letters(void) {
     return kDialogUnitLetters;
 }

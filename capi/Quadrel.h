@@ -161,6 +161,12 @@ int quadrel_dialog_is_button(int control);
 const char* quadrel_dialog_text(int control);
 /* A unit is a quarter of the mean advance of these letters by an eighth of the line height. */
 const char* quadrel_dialog_unit_letters(void);
+/* 1 for a label whose text stays on its one line, 0 for one that wraps at words (or a button). */
+int quadrel_dialog_label_one_line(int control);
+/* The horizontal unit widened where needed so that label `control`'s unbroken piece, measured in
+ * the front end's font as `unbroken_width` pixels (its whole text when it stays on one line, else
+ * its longest word), fits its box; fold it over the labels, then take the boxes in that unit. */
+double quadrel_dialog_fitting_unit(double unit_x, int control, double unbroken_width);
 /* The dialog's size (control -1) or a control's box in pixels, left, top, width and height into
  * box[4], for units of unit_x x unit_y pixels; 0 out of range. */
 int quadrel_dialog_box(int control, double unit_x, double unit_y, int box[4]);

@@ -17,6 +17,18 @@ PixelBox DialogBoxInPixels(double unitX, double unitY, int x, int y, int width, 
     return {left, top, px((x + width) * unitX) - left, px((y + height) * unitY) - top};
 }
 
+bool DialogLabelIsOneLine(const DialogControl& control) {
+    return control.kind == ControlKind::kStaticText && control.height < 2 * kDialogUnitsPerLine;
+}
+
+double DialogUnitFitting(double unitX, const DialogControl& control, double unbrokenWidth) {
+    constexpr double kSparePixel = 1;
+    if (control.kind != ControlKind::kStaticText || control.width <= 0) {
+        return unitX;
+    }
+    return std::max(unitX, (unbrokenWidth + kSparePixel) / control.width);
+}
+
 void RepaintMarks::Mark(const PixelRect& rect) {
     if (rect.IsEmpty()) {
         return;

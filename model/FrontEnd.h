@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "model/ViewerModel.h"
+#include "model/resources/Dialog103.h"
 #include "model/resources/Menu102.h"
 
 // The picture of a front end whose size is not the user's window's (the page, the C API's).
@@ -51,3 +52,13 @@ struct PixelBox {
     int height;
 };
 PixelBox DialogBoxInPixels(double unitX, double unitY, int x, int y, int width, int height);
+
+// Whether a label's text must stay on its one line (its box is less than two lines tall); a
+// taller label wraps at its words.
+bool DialogLabelIsOneLine(const DialogControl& control);
+// The horizontal dialog unit, widened where needed so that a label's unbroken piece fits its box
+// with a pixel to spare: `unbrokenWidth` is that piece measured in pixels of the front end's font
+// (the whole text of a one-line label, the longest word of a taller one). A font whose Cyrillic
+// letters run wider than its mean Latin advance would otherwise wrap a label onto the one below.
+// The unit as it was for a button or a label of no width.
+double DialogUnitFitting(double unitX, const DialogControl& control, double unbrokenWidth);

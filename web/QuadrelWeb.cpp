@@ -253,6 +253,22 @@ QD_EXPORT int qd_open_view(const char* text) {
     return quadrel_open_view(Viewer(), text);
 }
 
+QD_EXPORT int qd_dialog_label_one_line(int control) {
+    return quadrel_dialog_label_one_line(control);
+}
+
+QD_EXPORT double qd_dialog_fitting_unit(double unitX, int control, double unbrokenWidth) {
+    return quadrel_dialog_fitting_unit(unitX, control, unbrokenWidth);
+}
+
+QD_EXPORT const int* qd_dialog_box(int control, double unitX, double unitY) {
+    int* box = Web().rect;
+    if (quadrel_dialog_box(control, unitX, unitY, box) == 0) {
+        std::fill(box, box + 4, 0);
+    }
+    return box;
+}
+
 QD_EXPORT int qd_figure_count(void) {
     return quadrel_figure_count();
 }

@@ -56,6 +56,13 @@ const char* qd_figure_name(void);
 int qd_figure_vertex_count(void);
 int qd_figure_edge_count(void);
 
+// The keys dialog laid out by the model's rule (capi/Quadrel.h's quadrel_dialog_*): whether a
+// label stays on one line, the unit widened to fit a label's measured unbroken piece, and a
+// control's box (-1: the dialog's size) in pixels, left, top, width, height.
+int qd_dialog_label_one_line(int control);
+double qd_dialog_fitting_unit(double unitX, int control, double unbrokenWidth);
+const int* qd_dialog_box(int control, double unitX, double unitY);
+
 int qd_menu_count(void);
 int qd_menu_depth(int row);
 const char* qd_menu_text(int row);

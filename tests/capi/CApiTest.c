@@ -90,6 +90,16 @@ static void menu_dialog_and_language(void) {
     CHECK(box[0] == 0 && box[1] == 0 && box[2] > 0 && box[3] > 0);
     CHECK(quadrel_dialog_is_button(0) == 1 && strcmp(quadrel_dialog_text(0), "OK") == 0);
     CHECK(quadrel_dialog_box(quadrel_dialog_count(), 1.5, 2.0, box) == 0);
+    /* Each edge rounded on its own: the OK button at x 45..95 units of 1.5 px is 68..143. */
+    CHECK(quadrel_dialog_box(0, 1.5, 2.0, box) == 1);
+    CHECK(box[0] == 68 && box[2] == 75 && box[1] == 480 && box[3] == 28);
+    /* A label one line tall stays on it; a taller one wraps. The unit widens only for a label
+     * whose unbroken piece, with a pixel to spare, is wider than its box: 112 units at 1 px. */
+    CHECK(quadrel_dialog_label_one_line(1) == 1 && quadrel_dialog_label_one_line(4) == 0);
+    CHECK(quadrel_dialog_label_one_line(0) == 0);
+    CHECK(quadrel_dialog_fitting_unit(1.0, 1, 100.0) == 1.0);
+    CHECK(quadrel_dialog_fitting_unit(1.0, 1, 223.0) == 2.0);
+    CHECK(quadrel_dialog_fitting_unit(1.0, 0, 1000.0) == 1.0);
 
     CHECK(quadrel_set_language("xx") == 0);
     CHECK(strcmp(quadrel_menu_text(0), "файл") == 0);
