@@ -181,8 +181,8 @@ function once(make) {
 }
 
 // The keys dialog, in the viewer's block.
-function keysDialog(root, afterClose) {
-    const dialog = makeKeysDialog(contract.dialog, afterClose);
+function keysDialog(root, q, afterClose) {
+    const dialog = makeKeysDialog(contract.dialog, q.dialog, afterClose);
     root.appendChild(dialog.dialog);
     return dialog;
 }
@@ -223,7 +223,7 @@ export function start(Module, root, early) {
     const focusCanvas = () => view.canvas.focus({preventScroll: true});
     const steps = makeKeySteps(q, frames.repaint);
     const followScenario = scenarioFollower(q, view.menuBar, frames.repaint);
-    const keys = once(() => keysDialog(root, focusCanvas));
+    const keys = once(() => keysDialog(root, q, focusCanvas));
     const page = {
         repaint: frames.repaint,
         showKeys: () => keys().open(),
@@ -247,6 +247,7 @@ export function start(Module, root, early) {
     return outside(q, frames, runCommand, followScenario,
                    {replayed: Promise.all([replayed, built]).then(() => undefined), steps, strip: view.strip, share});
 }
+
 // What the viewer offers the rest of the page (its exercises) and the tests; `replayed` resolves
 // once what was done before the module was ready has been applied; `steps`, the key steps;
 // `strip`, the status strip; `share`, the share box.
