@@ -17,6 +17,7 @@
 #include "lab/Lab.h"
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
+#include "model/resources/Menu102.h"
 #include "projection/ProjectionKinds.h"
 #include "render/Assessment.h"
 #include "render/FramePlan.h"
@@ -147,10 +148,11 @@ constexpr FormatName kFormatNames[] = {
     {OutputFormat::kPdf, "pdf", ".pdf"},
 };
 
-RenderError ReadKind(std::span<const ProjectionKind> kinds, const std::string& value, int& code,
+// A kind is taken when a menu item of its stage selects it, as the viewer's user chooses one.
+RenderError ReadKind(ProjectionStage stage, const std::string& value, int& code,
                      RenderError unknown) {
     int parsed = 0;
-    if (!ParseInt(value, INT_MIN, INT_MAX, parsed) || FindKind(kinds, parsed) == nullptr) {
+    if (!ParseInt(value, INT_MIN, INT_MAX, parsed) || FindProjectionRow(stage, parsed) == nullptr) {
         return unknown;
     }
     code = parsed;
@@ -190,11 +192,11 @@ constexpr OptionRow kOptionTable[] = {
      }},
     {"--proj3d", nullptr, T::render_value_code, "{proj3d}", 0, 0, T::render_option_proj3d,
      [](Row, Options o, Value v, std::string&) {
-         return ReadKind(Proj3DKinds(), v, o.scene.proj3DKind, RenderError::kUnknown3DKind);
+         return ReadKind(ProjectionStage::k3D, v, o.scene.proj3DKind, RenderError::kUnknown3DKind);
      }},
     {"--proj2d", nullptr, T::render_value_code, "{proj2d}", 0, 0, T::render_option_proj2d,
      [](Row, Options o, Value v, std::string&) {
-         return ReadKind(Proj2DKinds(), v, o.scene.proj2DKind, RenderError::kUnknown2DKind);
+         return ReadKind(ProjectionStage::k2D, v, o.scene.proj2DKind, RenderError::kUnknown2DKind);
      }},
     {"--size", nullptr, T::render_value_wxh, "{canvas}", 1, 10000, T::render_option_size,
      [](Row r, Options o, Value v, std::string&) {

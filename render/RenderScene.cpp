@@ -7,15 +7,12 @@
 
 namespace {
 
-// Chooses the kind of a stage as the window's user does, through its menu item; a kind that no
-// item selects (none the options take) is set as the item would have set it.
+// Chooses the kind of a stage as the window's user does, through its menu item. A kind that no
+// item selects (none the options take) cannot be chosen: the stage keeps its kind.
 void ChooseKind(CViewerModel& model, ProjectionStage stage, int kindCode) {
     if (const MenuRow* item = FindProjectionRow(stage, kindCode)) {
         model.RunCommand(item->commandId);
-        return;
     }
-    CFigure& figure = model.Current();
-    (stage == ProjectionStage::k2D ? figure.m_proj2DKind : figure.m_proj3DKind) = kindCode;
 }
 
 }  // namespace
