@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -102,6 +103,11 @@ struct WebPicture {
         scale.Show(pixels.data(), kCanvasWidth, scaled.data(), scaledWidth, unscaled, kWhite);
         unscaled = {0, 0, 0, 0};
         return scale.DeviceBox({shown.left, shown.top, shown.right, shown.bottom});
+    }
+
+    // The device pixels that the last frame's lit pixels touch on the scaled canvas.
+    LitBox ScaledLit() const {
+        return ScaledPicture(kCanvasWidth, kCanvasHeight, scaledWidth, scaledHeight).DeviceBox(lit);
     }
 };
 
@@ -300,6 +306,14 @@ void Replay(WebViewer& viewer, const std::vector<ViewEvent>& events) {
     StopScenario(viewer.model);
 }
 
+// Two boxes, left, top, right and bottom each, into box[8]: the area a frame asks the page to
+// show, then the bounding box of the pixels the frame lit.
+void WriteBoxes(const LitBox& area, const LitBox& lit, int (&box)[8]) {
+    const int values[8] = {area.left, area.top, area.right, area.bottom,
+                           lit.left,  lit.top,  lit.right,  lit.bottom};
+    std::copy(std::begin(values), std::end(values), std::begin(box));
+}
+
 }  // namespace
 
 extern "C" {
@@ -405,23 +419,19 @@ QD_EXPORT int qd_frame_pending(void) {
 }
 
 QD_EXPORT const int* qd_frame_rect(void) {
-    static int rect[4];
-    const PixelRect& r = Viewer().picture.shown;
-    rect[0] = r.left;
-    rect[1] = r.top;
-    rect[2] = r.right;
-    rect[3] = r.bottom;
-    return rect;
+    static int box[8];
+    const WebPicture& picture = Viewer().picture;
+    const PixelRect& r = picture.shown;
+    WriteBoxes({r.left, r.top, r.right, r.bottom}, picture.lit, box);
+    return box;
 }
 
 QD_EXPORT const int* qd_scaled_frame(int width, int height) {
-    static int rect[4];
-    const LitBox r = Viewer().picture.Scale(width, height);
-    rect[0] = r.left;
-    rect[1] = r.top;
-    rect[2] = r.right;
-    rect[3] = r.bottom;
-    return rect;
+    static int box[8];
+    WebPicture& picture = Viewer().picture;
+    const LitBox area = picture.Scale(width, height);
+    WriteBoxes(area, picture.ScaledLit(), box);
+    return box;
 }
 
 QD_EXPORT const unsigned char* qd_scaled_pixels(void) {
