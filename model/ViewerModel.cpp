@@ -2,6 +2,7 @@
 
 #include "figure/FigureFiles.h"
 #include "model/Controls.h"
+#include "model/FigureChoices.h"
 #include "model/resources/Menu102.h"
 
 void MoveIntoView(CFigure& figure) {
@@ -23,6 +24,7 @@ void CViewerModel::StartUp() {
 
 int CViewerModel::LoadCurrent(const char* vertexFile, const char* matrixFile) {
     m_current = kHypercubeSlot;
+    ++m_loadCount;
     CFigure& figure = Current();
     figure.Clear();
     const int loaded = figure.LoadFigure(vertexFile, matrixFile);
@@ -37,8 +39,41 @@ int CViewerModel::LoadCurrent(const char* vertexFile, const char* matrixFile) {
     return loaded;
 }
 
+int CViewerModel::LoadRead(const char* vertexFile, const char* matrixFile,
+                           const FigureReading& reading) {
+    m_reading = reading;
+    m_loadNote = ReadingNote(reading);
+    if (!reading.Read()) {
+        if (HasCurrent()) {
+            Current().m_lastAction = kActionLoadFailed;
+        }
+        m_framePending = true;  // the failure shows in the texts
+        return kLoadRefused;
+    }
+    const int loaded = LoadCurrent(vertexFile, matrixFile);
+    m_shown = ChoiceOf(vertexFile, matrixFile);
+    return loaded;
+}
+
+FigureReading CViewerModel::LastReading() const {
+    if (m_reading) {
+        return *m_reading;
+    }
+    const FigureFileNames& files = kFigureFiles[kHypercubeSlot];
+    return ReadFigureFiles(ReadFigureBytes(files.vertexFile), ReadFigureBytes(files.matrixFile));
+}
+
+std::string CViewerModel::LoadNote() const {
+    if (m_reading) {
+        return m_loadNote;
+    }
+    return HasCurrent() ? CountsNote(Current().m_vertexCount, EdgeCount(Current())) : "";
+}
+
 CommandEffect CViewerModel::OnHypercube() {
     const FigureFileNames& files = kFigureFiles[kHypercubeSlot];
+    m_shown = 0;
+    m_reading.reset();
     // A failed load asks for no repaint: its text shows at the next paint.
     return LoadCurrent(files.vertexFile, files.matrixFile) == 0 ? CommandEffect::kRepaintWhole
                                                                 : CommandEffect::kNothing;
@@ -149,7 +184,9 @@ StatusTextRow CViewerModel::StatusTexts() const {
     if (!HasCurrent()) {
         return {};
     }
-    return StatusTextsOf(m_current, Current());
+    StatusTextRow texts = StatusTextsOf(m_current, Current());
+    texts[0] = FigurePaneText(Text(ShownNameOf(m_shown)));
+    return texts;
 }
 
 // The box as last drawn and the box of the new state, each widened by the margin: a step that

@@ -4,7 +4,11 @@
 // start-up scene, the menu commands, the keys, the scenario, the status texts and the repaint
 // rectangle of a step. A front end binds it: its events become calls here, and it carries out
 // what a call asks of it (repaint, timer, dialog, page, exit).
+#include <optional>
+#include <string>
+
 #include "figure/Figure.h"
+#include "model/FigureReading.h"
 #include "model/Frame.h"
 #include "model/RepaintRect.h"
 #include "model/StatusTexts.h"
@@ -19,8 +23,12 @@ void MoveIntoView(CFigure& figure);
 inline constexpr int kScenarioTimerId = 40033;
 inline constexpr int kScenarioPeriodMs = 1;
 // Window timers are never delivered faster than this: a shorter request is raised to it, which
-// keeps the scenario at about 100 ticks a second. Every front end's timer keeps to it.
+// keeps the scenario at about 100 ticks a second. kScenarioTickMs (model/FrontEnd.h) applies it
+// once; every front end's timer reads that.
 inline constexpr int kTimerFloorMs = 10;
+// What LoadRead gives for a pair from which the loader would read no figure; the figure shown
+// stays.
+inline constexpr int kLoadRefused = 3;
 
 // What a command asks of the front end once the model has done its part.
 enum class CommandEffect {
@@ -43,6 +51,21 @@ public:
     // Makes the hypercube's slot current, clears it and loads it from these files; moves it into
     // view on success, records kActionLoadFailed otherwise. LoadFigure's result.
     int LoadCurrent(const char* vertexFile, const char* matrixFile);
+    // A pair of files as a front end's chooser loads it: `reading` (ReadFigureFiles of their
+    // bytes) decides; a pair that gives a figure is loaded as LoadCurrent loads it and shown as
+    // the choice whose files these are (FigureChoices) or as the user's own; any other leaves the
+    // figure shown, marked as a failed load, and gives kLoadRefused.
+    int LoadRead(const char* vertexFile, const char* matrixFile, const FigureReading& reading);
+    // The choice shown (model/FigureChoices.h), kOwnFiles for the user's own pair: what the
+    // figure pane names. The start-up scene and "гиперкуб" show choice 0.
+    int ShownFigure() const { return m_shown; }
+    // How many times a figure was loaded into the current slot (a refused pair loads none): what
+    // a front end keeps of the view since the load starts again when it changes.
+    int LoadCount() const { return m_loadCount; }
+    // The last load's reading of its files (of the hypercube's, after the start-up scene or
+    // "гиперкуб"), and what a front end says of that load beside its chooser.
+    FigureReading LastReading() const;
+    std::string LoadNote() const;
     // -1 until the start-up scene, then the hypercube's slot.
     int CurrentIndex() const { return m_current; }
     bool HasCurrent() const { return m_current >= 0; }
@@ -104,6 +127,11 @@ private:
     static const CommandRoute* FindRoute(int commandId);
 
     int m_current = -1;
+    int m_shown = 0;
+    int m_loadCount = 0;
+    // The last LoadRead's reading and note; none since the hypercube was loaded.
+    std::optional<FigureReading> m_reading;
+    std::string m_loadNote;
     bool m_scenarioRunning = false;
     int m_scenarioTick = 0;
     CFigure m_figures[kFigureSlotCount];

@@ -37,12 +37,12 @@ public:
         }
     }
 
-    // Draws the figure's present state, as PaintPicture paints it; the box outside which the
-    // picture is as it was before (white), as the animation's indices.
-    GifAnimation::Rect Paint(const CFigure& figure, std::vector<std::uint8_t>& pixels) {
+    // Draws a frame's lines, as PaintPicture paints them; the box outside which the picture is
+    // as it was before (white), as the animation's indices.
+    GifAnimation::Rect Paint(const LineRecorder& drawing, std::vector<std::uint8_t>& pixels) {
         RasterSurface::Fill(reinterpret_cast<std::uint32_t*>(m_canvas.bits()),
                             static_cast<int>(m_canvas.bytesPerLine() / 4), m_lit, 0xFFFFFFFFu);
-        const LitBox lit = DrawPicture(figure, m_canvas);
+        const LitBox lit = DrawPicture(drawing, m_canvas);
         const LitBox changed = Union(m_lit, lit);
         m_lit = lit;
         return TwoColourPixels(changed, pixels);
@@ -83,7 +83,7 @@ bool PlayFrames(ScenePlayer& player, int width, int height, int every, GifAnimat
         while (player.StepsTaken() < frame.steps) {
             player.Step();
         }
-        const GifAnimation::Rect region = canvas.Paint(player.Figure(), pixels);
+        const GifAnimation::Rect region = canvas.Paint(player.Shown().drawing, pixels);
         if (!gif.AddFrame(region, pixels, frame.delay)) {
             return false;
         }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "capi/Quadrel.h"
 #include "figure/Figure.h"
 #include "figure/FigureFiles.h"
 #include "figure/FigureForm.h"
@@ -284,9 +285,10 @@ std::string StartUp() {
 // What the page reads of a student's file (the loader's byte limit) and how it tells the module
 // what it could read (qd_load_own).
 std::string Files() {
-    const std::string picked =
-        Object({Field("none", Number(kPickedNone)), Field("read", Number(kPickedRead)),
-                Field("longer", Number(kPickedLonger)), Field("failed", Number(kPickedFailed))});
+    const std::string picked = Object({Field("none", Number(QUADREL_PICKED_NONE)),
+                                       Field("read", Number(QUADREL_PICKED_READ)),
+                                       Field("longer", Number(QUADREL_PICKED_LONGER)),
+                                       Field("failed", Number(QUADREL_PICKED_FAILED))});
     return Object({Field("readLimit", Number(kFigureReadLimit)), Field("picked", picked)});
 }
 

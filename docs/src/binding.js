@@ -131,6 +131,20 @@ function pictureCalls(Module) {
     return {frame: frameReader(Module), scaledFrame: scaledFrameReader(Module)};
 }
 
+// The keys dialog's layout, decided in the model: whether a label stays on one line, the unit
+// widened so that a label's measured unbroken piece fits its box, and each box in pixels
+// ([left, top, width, height]; control -1 the dialog's size).
+function dialogCalls(Module) {
+    return {
+        labelOneLine: (control) => Module._qd_dialog_label_one_line(control) !== 0,
+        fittingUnit: (unitX, control, width) => Module._qd_dialog_fitting_unit(unitX, control, width),
+        box(control, unitX, unitY) {
+            const box = Module._qd_dialog_box(control, unitX, unitY) >> 2;
+            return Array.from(Module.HEAP32.subarray(box, box + 4));
+        },
+    };
+}
+
 export function bindModule(Module) {
     return {
         start: Module._qd_start,
@@ -177,6 +191,7 @@ export function bindModule(Module) {
             edges: Module._qd_figure_edge_count(),
         }),
         files: fileSystem(Module.FS),
+        dialog: dialogCalls(Module),
     };
 }
 

@@ -25,6 +25,7 @@
 #include "figure/FigureFiles.h"
 #include "lab/Lab.h"
 #include "model/Controls.h"
+#include "model/FrontEnd.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
 #include "projection/LineRecorder.h"
@@ -1261,7 +1262,7 @@ TEST(PageFacts, ScenarioCyclesAreTheCores) {
 // The pace: the viewer asks for a 1 ms period, and its window timers never come faster than the
 // floor.
 TEST(PageFacts, ScenarioPaceIsTheViewersTimer) {
-    const int perSecond = 1000 / std::max(kScenarioPeriodMs, kTimerFloorMs);
+    const int perSecond = 1000 / kScenarioTickMs;
     const int laterCycleTicks = FirstScenarioCycles()[1].ticks;
     ExpectPageShows(
         {{"timer-period-ms", std::to_string(kScenarioPeriodMs)},

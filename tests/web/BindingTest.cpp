@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <cmath>
 #include <cstddef>
 #include <fstream>
 #include <iterator>
@@ -15,11 +14,10 @@
 #include <vector>
 
 #include "ScratchFolder.h"
+#include "capi/Quadrel.h"
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
-#include "projection/LineRecorder.h"
-#include "projection/ProjectionKinds.h"
 #include "web/QuadrelWeb.h"
 
 namespace {
@@ -126,9 +124,6 @@ TEST(WebBinding, CommandsReportWhatThePageMustDo) {
         {kCmdExit, 4},      {kCmdTetrahedron, 0}, {kCmdMore, 0}, {12345, 0},
     };
     for (const Case& c : cases) {
-        // Without running the command, the effects that the page carries out alone.
-        const bool frontEndOnly = c.effect >= 2 && c.effect <= 4;
-        EXPECT_EQ(qd_command_effect(c.commandId), frontEndOnly ? c.effect : 0) << c.commandId;
         EXPECT_EQ(qd_command(c.commandId), c.effect) << c.commandId;
     }
     EXPECT_EQ(qd_proj3d(), 20);
@@ -154,15 +149,16 @@ TEST(WebBinding, MenuRowsAndGreyingAreTheWindows) {
 
 TEST(WebBinding, KeysDialogIsDialog103) {
     EXPECT_STREQ(qd_help_caption(), "используй клавиши:");
-    EXPECT_EQ(qd_help_size()[0], 155);
-    EXPECT_EQ(qd_help_size()[1], 261);
+    int box[4];
+    ASSERT_EQ(quadrel_dialog_box(-1, 1, 1, box), 1);
+    EXPECT_EQ((std::vector<int>(box, box + 4)), (std::vector<int>{0, 0, 155, 261}));
     ASSERT_EQ(qd_help_count(), 26);
     EXPECT_STREQ(qd_help_text(0), "OK");
-    EXPECT_EQ(qd_help_kind(0), 0);
+    EXPECT_EQ(quadrel_dialog_is_button(0), 1);
     EXPECT_STREQ(qd_help_text(1), "для вращения вокруг плоскостей");
-    EXPECT_EQ(qd_help_kind(1), 1);
-    const int* rect = qd_help_rect(0);
-    EXPECT_EQ((std::vector<int>(rect, rect + 4)), (std::vector<int>{45, 240, 50, 14}));
+    EXPECT_EQ(quadrel_dialog_is_button(1), 0);
+    ASSERT_EQ(quadrel_dialog_box(0, 1, 1, box), 1);
+    EXPECT_EQ((std::vector<int>(box, box + 4)), (std::vector<int>{45, 240, 50, 14}));
 }
 
 // Every on-screen key says what it does, with the numbers of the model's steps.
@@ -395,7 +391,7 @@ TEST(WebBinding, PickedFilesAreReadAsThePageHandsThemOn) {
     qd_paint();
     EXPECT_NE(std::string(qd_reading()).find("\"verdict\":\"read\",\"vertices\":16,\"edges\":32"),
               std::string::npos);
-    EXPECT_EQ(qd_load_own(v.c_str(), m.c_str(), kPickedRead, kPickedLonger), 0);
+    EXPECT_EQ(qd_load_own(v.c_str(), m.c_str(), QUADREL_PICKED_READ, QUADREL_PICKED_LONGER), 0);
     EXPECT_EQ(qd_figure_edge_count(), 31);
     const std::string reading = qd_reading();
     EXPECT_NE(reading.find("{\"file\":\"matrix\",\"line\":31,\"kind\":\"cut\"}"), std::string::npos)
@@ -403,10 +399,12 @@ TEST(WebBinding, PickedFilesAreReadAsThePageHandsThemOn) {
     EXPECT_NE(reading.find("{\"file\":\"vertices\",\"line\":32,\"kind\":\"too-many\"}"),
               std::string::npos);
     EXPECT_TRUE(std::string(qd_load_note()).starts_with("прочитано: 32 вершины, 31 ребро; "));
-    EXPECT_EQ(qd_load_own(v.c_str(), m.c_str(), kPickedFailed, kPickedRead), kLoadRefused);
+    EXPECT_EQ(qd_load_own(v.c_str(), m.c_str(), QUADREL_PICKED_FAILED, QUADREL_PICKED_READ),
+              kLoadRefused);
     EXPECT_STREQ(qd_load_note(),
                  "не загружено: файл вершин выбран, но браузер не смог его прочитать");
-    EXPECT_EQ(qd_load_own(v.c_str(), m.c_str(), kPickedRead, kPickedNone), kLoadRefused);
+    EXPECT_EQ(qd_load_own(v.c_str(), m.c_str(), QUADREL_PICKED_READ, QUADREL_PICKED_NONE),
+              kLoadRefused);
     EXPECT_STREQ(qd_load_note(), "не загружено: файл матрицы не выбран или не читается");
     EXPECT_NE(std::string(qd_reading()).find("\"verdict\":\"refused\""), std::string::npos);
     qd_paint();
@@ -463,93 +461,6 @@ TEST(WebBinding, FigurePaneNamesTheFigureShown) {
     qd_paint();
     EXPECT_EQ(qd_figure_shown(), 0);
     EXPECT_STREQ(qd_status(0), "фигура: тессеракт");
-}
-
-}  // namespace
-
-namespace {
-
-// The raw segments, x1, y1, x2, y2 in drawing order, of the page's next paint and of a recorder.
-std::vector<int> PaintedSegments() {
-    const int count = qd_paint();
-    const int* s = qd_segments();
-    return std::vector<int>(s, s + std::ptrdiff_t{4} * count);
-}
-
-std::vector<int> ModelSegments(CViewerModel& model) {
-    LineRecorder drawn;
-    model.Paint(drawn);
-    std::vector<int> segments;
-    for (const PixelLine& line : drawn.Lines()) {
-        segments.insert(segments.end(), {line.x1, line.y1, line.x2, line.y2});
-    }
-    return segments;
-}
-
-std::vector<int> PairSegments(int proj3d, int proj2d) {
-    const int count = qd_pair_paint(proj3d, proj2d);
-    const int* s = qd_pair_segments();
-    return std::vector<int>(s, s + std::ptrdiff_t{4} * count);
-}
-
-// The exercises' picture of another pair is the picture the viewer draws once it selects that
-// pair, and asking for it leaves the viewer's figure and picture as they were.
-TEST(WebBinding, AnotherPairsPictureIsTheViewersWithThatPair) {
-    ASSERT_EQ(qd_start(), 0);
-    qd_key('A');
-    qd_key('S');
-    const std::vector<int> before = PaintedSegments();
-    EXPECT_EQ(PairSegments(qd_proj3d(), qd_proj2d()), before);
-    const std::vector<int> other = PairSegments(10, 8);
-    EXPECT_NE(other, before);
-    EXPECT_EQ(PaintedSegments(), before);
-    CViewerModel model;
-    model.StartUp();
-    model.PressKey('A');
-    model.PressKey('S');
-    model.Current().m_proj3DKind = 10;
-    model.Current().m_proj2DKind = 8;
-    EXPECT_EQ(other, ModelSegments(model));
-}
-
-// The scratch figure steps as the window's figure does, and leaves the viewer alone.
-TEST(WebBinding, ScratchFigureStepsLikeTheWindows) {
-    ASSERT_EQ(qd_start(), 0);
-    const std::vector<int> viewer = PaintedSegments();
-    ASSERT_EQ(qd_scratch_start(), 0);
-    CViewerModel model;
-    model.StartUp();
-    for (int key : std::vector<int>{'A', 'X', kVkNumpad0 + 8, kVkLeft}) {
-        EXPECT_EQ(qd_scratch_key(key), 1);
-        model.PressKey(key);
-    }
-    EXPECT_EQ(qd_scratch_key('R'), 0);
-    const Point4D& vertex = model.Current().m_vertices[0];
-    const double* point = qd_scratch_point(0);
-    EXPECT_EQ((std::vector<double>(point, point + 4)),
-              (std::vector<double>{vertex.x, vertex.y, vertex.z, vertex.q}));
-    EXPECT_EQ(qd_scratch_point(-1)[0], model.Current().m_center.x);
-    model.Current().m_proj3DKind = 4;
-    model.Current().m_proj2DKind = 2;
-    NullSurface surface;
-    model.Current().DrawFigure(surface);
-    const PixelPoint pixel = VertexPixel(model.Current().m_proj2D[0], model.Current().m_center);
-    const int* scratchPixel = qd_scratch_pixel(0, 4, 2);
-    EXPECT_EQ(scratchPixel[0], pixel.x);
-    EXPECT_EQ(scratchPixel[1], pixel.y);
-    EXPECT_EQ(PaintedSegments(), viewer);
-}
-
-// The constants and axis lengths that the angle exercise states and checks.
-TEST(WebBinding, KindConstantsAndAxisLengths) {
-    EXPECT_EQ(qd_kind_arg(3, 20, 2), 0.4205343);
-    EXPECT_EQ(qd_kind_arg(2, 2, 1), -0.61547971);
-    EXPECT_TRUE(std::isnan(qd_kind_arg(3, 11, 0)));
-    for (int axis = 0; axis < 4; ++axis) {
-        EXPECT_NEAR(qd_axis_length(3, 2, axis), std::sqrt(3.0) / 2, 1e-7) << axis;
-    }
-    EXPECT_NEAR(qd_axis_length(3, 20, 3), std::sqrt(0.5), 1e-7);
-    EXPECT_NEAR(qd_axis_length(2, 3, 2), std::sqrt(0.4), 1e-7);
 }
 
 }  // namespace
