@@ -101,15 +101,6 @@ QuadrelViewer* Viewer() {
     return Web().viewer;
 }
 
-const int* Rect(const LitBox& box) {
-    int* rect = Web().rect;
-    rect[0] = box.left;
-    rect[1] = box.top;
-    rect[2] = box.right;
-    rect[3] = box.bottom;
-    return rect;
-}
-
 // Two boxes, left, top, right and bottom each: the area a frame asks the page to show, then the
 // bounding box of the pixels the frame lit.
 const int* Boxes(const LitBox& area, const LitBox& lit) {
