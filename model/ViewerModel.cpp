@@ -28,7 +28,6 @@ int CViewerModel::LoadCurrent(const char* vertexFile, const char* matrixFile) {
     CFigure& figure = Current();
     figure.Clear();
     const int loaded = figure.LoadFigure(vertexFile, matrixFile);
-    m_kept.Drop();
     if (loaded != 0) {
         figure.m_lastAction = kActionLoadFailed;
         m_framePending = true;  // the failure shows in the texts
@@ -123,7 +122,6 @@ void CViewerModel::BeginStep() {
 }
 
 void CViewerModel::EndStep() {
-    m_kept.Keep(Current());
     m_framePending = true;
 }
 
@@ -162,15 +160,11 @@ const FrameContents& CViewerModel::Frame() {
     if (HasCurrent()) {
         CFigure& figure = Current();
         if (figure.m_vertices != nullptr && figure.m_adjacency != nullptr) {
-            const Projection* kept = m_kept.For(figure);
-            figure.CommitProjection(
-                kept != nullptr ? *kept
-                                : figure.Projected(figure.m_proj3DKind, figure.m_proj2DKind));
+            figure.CommitProjection(figure.Projected(figure.m_proj3DKind, figure.m_proj2DKind));
             figure.DrawEdges(m_frame.drawing, figure.m_proj2D);
         }
         m_frame.texts = StatusTexts();
     }
-    m_kept.Drop();
     m_framePending = false;
     ++m_frameCount;
     return m_frame;
@@ -195,7 +189,5 @@ PixelRect CViewerModel::RepaintRect(int width, int height) const {
     if (!HasCurrent()) {
         return {0, 0, 0, 0};
     }
-    const Projection* kept = m_kept.For(Current());
-    const ScreenBox next = kept != nullptr ? BoxOf(Current(), *kept) : NextBox(Current());
-    return ::RepaintRect(m_drawnBox, next, kRepaintMargin, width, height);
+    return ::RepaintRect(m_drawnBox, NextBox(Current()), kRepaintMargin, width, height);
 }

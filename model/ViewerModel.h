@@ -93,11 +93,10 @@ public:
     bool Tick();
 
     // One frame, what a paint of the window shows: the current figure projected as the window's
-    // paint projects it (the projection that the last step kept for its repaint rectangle,
-    // committed now, or, when something changed the figure since, a projection made now), its
-    // lines and the four status texts. Call it once for each picture shown, never just to read:
-    // every projection shifts the model about its centre and back, which can change its last
-    // bits. Without a current figure the frame has no lines and empty texts.
+    // paint projects it, its lines and the four status texts. Call it once for each picture
+    // shown, never just to read: every projection shifts the model about its centre and back,
+    // which can change its last bits. Without a current figure the frame has no lines and empty
+    // texts.
     const FrameContents& Frame();
     // Whether a step, a command or a load changed what the picture shows since the last frame.
     bool FramePending() const { return m_framePending; }
@@ -115,7 +114,7 @@ private:
     CommandEffect OnScenario();
     // Keeps the box of the figure as last drawn, before the step changes it.
     void BeginStep();
-    // Keeps the projection of the figure's new state for the repaint rectangle and the frame.
+    // Marks a frame pending: the step changed what the picture shows.
     void EndStep();
 
     struct CommandRoute {
@@ -136,7 +135,6 @@ private:
     int m_scenarioTick = 0;
     CFigure m_figures[kFigureSlotCount];
     ScreenBox m_drawnBox = kNoFigureBox;  // as drawn before the last step
-    KeptProjection m_kept;                // made by the last step, until a frame commits it
     FrameContents m_frame;
     bool m_framePending = false;
     int m_frameCount = 0;
