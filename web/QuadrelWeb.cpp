@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "capi/Quadrel.h"
@@ -80,7 +81,8 @@ struct WebPicture {
 
 // The page's viewer through the C API, and its picture.
 struct WebViewer {
-    QuadrelViewer* viewer = quadrel_create();
+    std::unique_ptr<QuadrelViewer, decltype(&quadrel_destroy)> viewer{quadrel_create(),
+                                                                      &quadrel_destroy};
     WebPicture picture;
     int rect[4] = {};
 };
@@ -91,7 +93,7 @@ WebViewer& Web() {
 }
 
 QuadrelViewer* Viewer() {
-    return Web().viewer;
+    return Web().viewer.get();
 }
 
 const int* Rect(const LitBox& box) {
