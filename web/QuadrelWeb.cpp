@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "capi/Quadrel.h"
@@ -85,7 +86,8 @@ struct WebPicture {
 
 // The page's viewer through the C API, and its picture.
 struct WebViewer {
-    QuadrelViewer* viewer = quadrel_create();
+    std::unique_ptr<QuadrelViewer, decltype(&quadrel_destroy)> viewer{quadrel_create(),
+                                                                      &quadrel_destroy};
     WebPicture picture;
     int rect[4] = {};
     int boxes[8] = {};
@@ -97,7 +99,7 @@ WebViewer& Web() {
 }
 
 QuadrelViewer* Viewer() {
-    return Web().viewer;
+    return Web().viewer.get();
 }
 
 // Two boxes, left, top, right and bottom each: the area a frame asks the page to show, then the
