@@ -23,11 +23,16 @@ int qd_running(void);
 const int* qd_repaint_rect(int width, int height);
 int qd_paint(void);
 int qd_frame_pending(void);
+// The last paint's two boxes, left, top, right and bottom each: the area to copy (the marked
+// area, as the window copies its own), then the bounding box of the pixels it lit (empty when
+// none). What changed on a canvas that showed the frame before lies within the area's part of
+// the union of that frame's lit box and this one's.
 const int* qd_frame_rect(void);
 const unsigned char* qd_pixels(void);
 // The last paint's picture shown on a canvas of width x height device pixels by the scaled rule
-// (projection/ScaledPicture.h): the device area to copy of the frame's marked area, and the
-// pixels (RGBA, width x height), kept from call to call while the size stays.
+// (projection/ScaledPicture.h): the device pixels of qd_frame_rect's two boxes (the area to copy,
+// and what the lit pixels touch), and the pixels (RGBA, width x height), kept from call to call
+// while the size stays.
 const int* qd_scaled_frame(int width, int height);
 const unsigned char* qd_scaled_pixels(void);
 const int* qd_segments(void);
@@ -62,28 +67,6 @@ int qd_figure_edge_count(void);
 int qd_dialog_label_one_line(int control);
 double qd_dialog_fitting_unit(double unitX, int control, double unbrokenWidth);
 const int* qd_dialog_box(int control, double unitX, double unitY);
-
-int qd_menu_count(void);
-int qd_menu_depth(int row);
-const char* qd_menu_text(int row);
-int qd_menu_id(int row);
-int qd_menu_enabled(int row);
-
-int qd_key_count(void);
-int qd_key_vk(int row);
-const char* qd_key_name(int row);
-// What the on-screen key of row `row` says it does ("XY +", "масштаб ×1,02"), and the key's cap.
-const char* qd_key_label(int row);
-const char* qd_key_cap(int row);
-
-const char* qd_help_caption(void);
-int qd_help_count(void);
-const char* qd_help_text(int control);
-
-int qd_figure_count(void);
-const char* qd_figure_label(int row);
-const char* qd_figure_vertices(int row);
-const char* qd_figure_matrix(int row);
 
 }  // extern "C"
 

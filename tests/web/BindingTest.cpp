@@ -18,6 +18,7 @@
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
+#include "web/PageTables.h"
 #include "web/QuadrelWeb.h"
 
 namespace {
@@ -133,41 +134,13 @@ TEST(WebBinding, CommandsReportWhatThePageMustDo) {
     EXPECT_EQ(qd_tick(), 0);
 }
 
-TEST(WebBinding, MenuRowsAndGreyingAreTheWindows) {
-    ASSERT_EQ(qd_menu_count(), static_cast<int>(Menu102().size()));
-    std::vector<std::string> greyed;
-    for (int i = 0; i < qd_menu_count(); ++i) {
-        EXPECT_EQ(qd_menu_text(i), std::string(Text(Menu102()[i].text)));
-        EXPECT_EQ(qd_menu_id(i), Menu102()[i].commandId);
-        if (qd_menu_enabled(i) == 0) {
-            greyed.push_back(qd_menu_text(i));
-        }
-    }
-    EXPECT_EQ(greyed, (std::vector<std::string>{"тетраэдр", "ещё"}));
-    EXPECT_STREQ(qd_menu_text(qd_menu_count()), "");
-}
-
-TEST(WebBinding, KeysDialogIsDialog103) {
-    EXPECT_STREQ(qd_help_caption(), "используй клавиши:");
-    int box[4];
-    ASSERT_EQ(quadrel_dialog_box(-1, 1, 1, box), 1);
-    EXPECT_EQ((std::vector<int>(box, box + 4)), (std::vector<int>{0, 0, 155, 261}));
-    ASSERT_EQ(qd_help_count(), 26);
-    EXPECT_STREQ(qd_help_text(0), "OK");
-    EXPECT_EQ(quadrel_dialog_is_button(0), 1);
-    EXPECT_STREQ(qd_help_text(1), "для вращения вокруг плоскостей");
-    EXPECT_EQ(quadrel_dialog_is_button(1), 0);
-    ASSERT_EQ(quadrel_dialog_box(0, 1, 1, box), 1);
-    EXPECT_EQ((std::vector<int>(box, box + 4)), (std::vector<int>{45, 240, 50, 14}));
-}
-
 // Every on-screen key says what it does, with the numbers of the model's steps.
 TEST(WebBinding, EveryKeySaysWhatItDoes) {
     std::vector<std::string> labels;
-    for (int i = 0; i < qd_key_count(); ++i) {
-        EXPECT_STRNE(qd_key_label(i), "") << qd_key_name(i);
-        EXPECT_STRNE(qd_key_cap(i), "") << qd_key_name(i);
-        labels.emplace_back(qd_key_label(i));
+    for (const KeyAction& key : KeyTable()) {
+        EXPECT_NE(KeyLabel(key.name), "") << key.name;
+        EXPECT_NE(KeyCap(key.name), "") << key.name;
+        labels.push_back(KeyLabel(key.name));
     }
     EXPECT_EQ(labels.front(), "XY +");
     EXPECT_EQ(labels[1], "XY −");
@@ -175,7 +148,7 @@ TEST(WebBinding, EveryKeySaysWhatItDoes) {
     EXPECT_NE(std::find(labels.begin(), labels.end(), "масштаб ×0,98"), labels.end());
     EXPECT_NE(std::find(labels.begin(), labels.end(), "отражение X"), labels.end());
     EXPECT_NE(std::find(labels.begin(), labels.end(), "OQ +10"), labels.end());
-    EXPECT_STREQ(qd_key_label(qd_key_count()), "");
+    EXPECT_EQ(KeyLabel("no-such-key"), "");
 }
 
 // The page draws the figure of the files: after the start-up in the orthographic kinds, the
@@ -232,12 +205,69 @@ TEST(WebBinding, PaintDrawsTheFilesFigureAndItsSteps) {
     EXPECT_STREQ(qd_status(1), "на 2D: изометрическая");
 }
 
+// The bounding box (left, top, right, bottom) of the pixels of an RGBA picture that are not the
+// paper's; right <= left when there are none.
+std::array<int, 4> LitPixelsBox(const unsigned char* rgba, int width, int height) {
+    std::array<int, 4> box{width, height, 0, 0};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* p = rgba + 4 * (std::size_t(y) * width + x);
+            if (p[0] != 255 || p[1] != 255 || p[2] != 255) {
+                box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x + 1),
+                       std::max(box[3], y + 1)};
+            }
+        }
+    }
+    return box;
+}
+
+bool IsEmptyBox(const int* box) {
+    return box[0] >= box[2] || box[1] >= box[3];
+}
+
+// What a page leaves out of the marked area (everything outside the union of the last frame's lit
+// box and this one's) must be paper in both: the lit box is exactly the box of the frame's lit
+// pixels, and on a canvas of other device pixels it holds every lit device pixel.
+TEST(WebBinding, FrameTellsTheBoxOfItsLitPixels) {
+    ASSERT_EQ(qd_start(), 0);
+    qd_paint();
+    // Turns, then moves right until the figure has left the picture.
+    std::vector<int> keys{'S', 'A', 'S'};
+    keys.insert(keys.end(), 90, kVkRight);
+    for (std::size_t i = 0; i <= keys.size(); ++i) {
+        const std::array<int, 4> lit = LitPixelsBox(qd_pixels(), 800, 600);
+        const int* box = qd_frame_rect() + 4;
+        if (lit[0] >= lit[2]) {
+            EXPECT_TRUE(IsEmptyBox(box)) << "after key " << i;
+        } else {
+            EXPECT_EQ((std::array<int, 4>{box[0], box[1], box[2], box[3]}), lit)
+                << "after key " << i;
+        }
+        if (i % 30 == 0) {
+            for (const auto& [width, height] : {std::pair{1234, 917}, std::pair{2400, 1800}}) {
+                const int* scaled = qd_scaled_frame(width, height) + 4;
+                const std::array<int, 4> shown = LitPixelsBox(qd_scaled_pixels(), width, height);
+                EXPECT_TRUE(shown[0] >= shown[2] ||
+                            (scaled[0] <= shown[0] && scaled[1] <= shown[1] &&
+                             scaled[2] >= shown[2] && scaled[3] >= shown[3]))
+                    << width << "x" << height << " after key " << i;
+            }
+        }
+        if (i < keys.size()) {
+            qd_key(keys[i]);
+            qd_paint();
+        }
+    }
+    EXPECT_TRUE(IsEmptyBox(qd_frame_rect() + 4)) << "the figure is still in the picture";
+}
+
 TEST(WebBinding, EveryFigureOfTheChooserLoads) {
-    ASSERT_EQ(qd_figure_count(), 5);
-    EXPECT_STREQ(qd_figure_label(0), "гиперкуб");
-    for (int i = 0; i < qd_figure_count(); ++i) {
-        EXPECT_EQ(qd_load(qd_figure_vertices(i), qd_figure_matrix(i)), 0) << qd_figure_label(i);
-        EXPECT_GT(qd_paint(), 0) << qd_figure_label(i);
+    ASSERT_EQ(quadrel_figure_count(), 5);
+    EXPECT_STREQ(quadrel_figure_label(0), "гиперкуб");
+    for (int i = 0; i < quadrel_figure_count(); ++i) {
+        EXPECT_EQ(qd_load(quadrel_figure_vertex_file(i), quadrel_figure_matrix_file(i)), 0)
+            << quadrel_figure_label(i);
+        EXPECT_GT(qd_paint(), 0) << quadrel_figure_label(i);
         EXPECT_STREQ(qd_status(3), "перемещение по OY");
     }
 }
@@ -390,9 +420,9 @@ TEST(WebBinding, FigurePaneNamesTheFigureShown) {
         {"16-cell", 8, 24, "прочитано: 8 вершин, 24 ребра"},
         {"24-cell", 24, 96, "прочитано: 24 вершины, 96 рёбер"},
     };
-    ASSERT_EQ(qd_figure_count(), static_cast<int>(std::size(figures)));
-    for (int i = 0; i < qd_figure_count(); ++i) {
-        EXPECT_EQ(qd_load(qd_figure_vertices(i), qd_figure_matrix(i)), 0);
+    ASSERT_EQ(quadrel_figure_count(), static_cast<int>(std::size(figures)));
+    for (int i = 0; i < quadrel_figure_count(); ++i) {
+        EXPECT_EQ(qd_load(quadrel_figure_vertex_file(i), quadrel_figure_matrix_file(i)), 0);
         qd_paint();
         EXPECT_EQ(qd_status(0), std::string("фигура: ") + figures[i].name);
         EXPECT_STREQ(qd_figure_name(), figures[i].name);
