@@ -20,7 +20,9 @@
 #include <tuple>
 #include <vector>
 
+#include "ProjectionOperations.h"
 #include "ScratchFolder.h"
+#include "ViewerModelProbe.h"
 #include "docs/clip/VanishingPlaneClip.h"
 #include "figure/FigureFiles.h"
 #include "lab/Lab.h"
@@ -201,7 +203,7 @@ Point4D Along(int axis, double length) {
 
 double SmallestDenominatorOf(const std::string& vertexFile, int code3D, int code2D) {
     CViewerModel figureModel;
-    CFigure& figure = figureModel.Slot(kHypercubeSlot);
+    CFigure& figure = ViewerModelProbe::Slot(figureModel, kHypercubeSlot);
     const SceneDescription scene{vertexFile, kTesseractMatrix, {}, 0, code3D, code2D};
     EXPECT_EQ(BuildScene(scene, figureModel), 0);
     return SmallestDenominator(figure);
@@ -272,7 +274,7 @@ TEST(PageFacts, SingularPlaneTableAndCountsAreTheCores) {
 // and the page quotes both notes as the sheet draws them.
 TEST(PageFacts, ContactSheetNotesFollowTheSmallestDenominator) {
     CViewerModel figureModel;
-    CFigure& figure = figureModel.Slot(kHypercubeSlot);
+    CFigure& figure = ViewerModelProbe::Slot(figureModel, kHypercubeSlot);
     ASSERT_EQ(BuildScene(SceneDescription{kTesseract, kTesseractMatrix, {}, 0, 1, 1}, figureModel),
               0);
     const ContactSheet sheet = BuildContactSheet(figure, 280, 220);
@@ -320,7 +322,7 @@ TEST(PageFacts, SmallTesseractCrossesInThePairsThePageNames) {
             }
             // Half its size: edge 20.
             CViewerModel halfModel;
-            CFigure& half = halfModel.Slot(kHypercubeSlot);
+            CFigure& half = ViewerModelProbe::Slot(halfModel, kHypercubeSlot);
             ASSERT_EQ(
                 BuildScene(
                     SceneDescription{kSmallTesseract, kTesseractMatrix, {}, 0, code3D, code2D},
@@ -512,7 +514,7 @@ TEST(PageFacts, StandardDimetryFromTheProgramsRotations) {
     for (int k = 0; k < figure.m_vertexCount; ++k) {
         figure.m_proj3D[k] = k < 3 ? Along(k, 1000) : Point4D{0, 0, 0, 0, 1};
     }
-    figure.ProjectAxono2D(alpha, beta);
+    ProjectAxono2D(figure, alpha, beta);
     Facts facts{{"gost-alpha", Russian(alpha, 4)}, {"gost-beta", Russian(beta, 4)}};
     for (int axis = 0; axis < 3; ++axis) {
         facts[std::string("gost-len-") + kAxes[axis]] =
@@ -584,7 +586,7 @@ TEST(PageFacts, StandardAxonometriesBesideTheProgramsKinds) {
     for (int k = 0; k < figure.m_vertexCount; ++k) {
         figure.m_proj3D[k] = k < 3 ? Along(k, 1000) : Point4D{0, 0, 0, 0, 1};
     }
-    figure.ProjectAxono2D(std::asin(std::sqrt(2.0) / 4), std::asin(1.0 / 3));
+    ProjectAxono2D(figure, std::asin(std::sqrt(2.0) / 4), std::asin(1.0 / 3));
     std::vector<std::vector<double>> standard;
     for (int axis = 0; axis < 3; ++axis) {
         standard.push_back({figure.m_proj2D[axis].x / 1000, figure.m_proj2D[axis].y / 1000});
@@ -710,7 +712,7 @@ TEST(PageFacts, CentralPicturesCountTheCoresVertices) {
     Facts facts;
     for (const Picture& picture : kPictures) {
         CViewerModel figureModel;
-        CFigure& figure = figureModel.Slot(kHypercubeSlot);
+        CFigure& figure = ViewerModelProbe::Slot(figureModel, kHypercubeSlot);
         ASSERT_EQ(
             BuildScene(
                 SceneDescription{
@@ -794,7 +796,7 @@ TEST(PageFacts, CentralPicturesCountTheCoresVertices) {
     facts["pic-behind-dist-3d-10"] =
         Short(-SmallestDenominatorOf(kTesseract, 10, 1) / std::sqrt(gradient), 1);
     CViewerModel threePointModel;
-    CFigure& threePoint = threePointModel.Slot(kHypercubeSlot);
+    CFigure& threePoint = ViewerModelProbe::Slot(threePointModel, kHypercubeSlot);
     ASSERT_EQ(
         BuildScene(SceneDescription{kTesseract, kTesseractMatrix, {}, 0, 9, 1}, threePointModel),
         0);
@@ -1035,7 +1037,7 @@ TEST(PageFacts, TransformMatricesGiveTheKeysSteps) {
 // wholly behind; the page counts them for its picture.
 TEST(PageFacts, ClippingAtTheVanishingPlaneKeepsTheLinesInFront) {
     CViewerModel figureModel;
-    CFigure& figure = figureModel.Slot(kHypercubeSlot);
+    CFigure& figure = ViewerModelProbe::Slot(figureModel, kHypercubeSlot);
     ASSERT_EQ(BuildScene(SceneDescription{kTesseract, kTesseractMatrix, {}, 0, 10, 1}, figureModel),
               0);
     LineRecorder program;
@@ -1096,7 +1098,7 @@ TEST(PageFacts, ClippingAtTheVanishingPlaneKeepsTheLinesInFront) {
 TEST(PageFacts, TwoCentralStepsDivideTwice) {
     const std::string page = Page();
     CViewerModel figureModel;
-    CFigure& figure = figureModel.Slot(kHypercubeSlot);
+    CFigure& figure = ViewerModelProbe::Slot(figureModel, kHypercubeSlot);
     ASSERT_EQ(BuildScene(SceneDescription{kTesseract, kTesseractMatrix, {}, 0, 7, 7}, figureModel),
               0);
     const std::vector<PageMatrix> matrices = PageMatrices(page);
@@ -1143,7 +1145,7 @@ TEST(PageFacts, TwoCentralStepsDivideTwice) {
 
 std::vector<PixelLine> Drawing(int code3D, int code2D, const std::vector<int>& keys) {
     CViewerModel figureModel;
-    CFigure& figure = figureModel.Slot(kHypercubeSlot);
+    CFigure& figure = ViewerModelProbe::Slot(figureModel, kHypercubeSlot);
     EXPECT_EQ(BuildScene(SceneDescription{kTesseract, kTesseractMatrix, keys, 0, code3D, code2D},
                          figureModel),
               0);
