@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <vector>
 
 #include "capi/Quadrel.h"
@@ -81,7 +81,8 @@ struct WebPicture {
 
 // The page's viewer through the C API, and its picture.
 struct WebViewer {
-    QuadrelViewer* viewer = quadrel_create();
+    std::unique_ptr<QuadrelViewer, decltype(&quadrel_destroy)> viewer{quadrel_create(),
+                                                                      &quadrel_destroy};
     WebPicture picture;
     int rect[4] = {};
 };
@@ -92,7 +93,7 @@ WebViewer& Web() {
 }
 
 QuadrelViewer* Viewer() {
-    return Web().viewer;
+    return Web().viewer.get();
 }
 
 const int* Rect(const LitBox& box) {
@@ -267,78 +268,6 @@ QD_EXPORT const int* qd_dialog_box(int control, double unitX, double unitY) {
         std::fill(box, box + 4, 0);
     }
     return box;
-}
-
-QD_EXPORT int qd_figure_count(void) {
-    return quadrel_figure_count();
-}
-
-QD_EXPORT const char* qd_figure_label(int row) {
-    return quadrel_figure_label(row);
-}
-
-QD_EXPORT const char* qd_figure_vertices(int row) {
-    return quadrel_figure_vertex_file(row);
-}
-
-QD_EXPORT const char* qd_figure_matrix(int row) {
-    return quadrel_figure_matrix_file(row);
-}
-
-QD_EXPORT int qd_menu_count(void) {
-    return quadrel_menu_count();
-}
-
-QD_EXPORT int qd_menu_depth(int row) {
-    return quadrel_menu_depth(row);
-}
-
-QD_EXPORT const char* qd_menu_text(int row) {
-    return quadrel_menu_text(row);
-}
-
-QD_EXPORT int qd_menu_id(int row) {
-    return quadrel_menu_id(row);
-}
-
-QD_EXPORT int qd_menu_enabled(int row) {
-    return row >= 0 && row < quadrel_menu_count() && quadrel_menu_greyed(row, 1) == 0 ? 1 : 0;
-}
-
-QD_EXPORT int qd_key_count(void) {
-    return quadrel_key_count();
-}
-
-QD_EXPORT int qd_key_vk(int row) {
-    return quadrel_key_virtual_key(row);
-}
-
-QD_EXPORT const char* qd_key_name(int row) {
-    return quadrel_key_name(row);
-}
-
-QD_EXPORT const char* qd_key_label(int row) {
-    static std::string label;
-    label = KeyLabel(quadrel_key_name(row));
-    return label.c_str();
-}
-
-QD_EXPORT const char* qd_key_cap(int row) {
-    static std::string cap;
-    cap = KeyCap(quadrel_key_name(row));
-    return cap.c_str();
-}
-
-QD_EXPORT const char* qd_help_caption(void) {
-    return quadrel_dialog_caption();
-}
-
-QD_EXPORT int qd_help_count(void) {
-    return quadrel_dialog_count();
-}
-
-QD_EXPORT const char* qd_help_text(int control) {
-    return quadrel_dialog_text(control);
 }
 
 }  // extern "C"

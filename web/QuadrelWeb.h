@@ -63,28 +63,6 @@ int qd_dialog_label_one_line(int control);
 double qd_dialog_fitting_unit(double unitX, int control, double unbrokenWidth);
 const int* qd_dialog_box(int control, double unitX, double unitY);
 
-int qd_menu_count(void);
-int qd_menu_depth(int row);
-const char* qd_menu_text(int row);
-int qd_menu_id(int row);
-int qd_menu_enabled(int row);
-
-int qd_key_count(void);
-int qd_key_vk(int row);
-const char* qd_key_name(int row);
-// What the on-screen key of row `row` says it does ("XY +", "масштаб ×1,02"), and the key's cap.
-const char* qd_key_label(int row);
-const char* qd_key_cap(int row);
-
-const char* qd_help_caption(void);
-int qd_help_count(void);
-const char* qd_help_text(int control);
-
-int qd_figure_count(void);
-const char* qd_figure_label(int row);
-const char* qd_figure_vertices(int row);
-const char* qd_figure_matrix(int row);
-
 }  // extern "C"
 
 // The current slot, for the driver that prints its arrays; null before qd_start.

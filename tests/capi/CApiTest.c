@@ -86,6 +86,11 @@ static void menu_dialog_and_language(void) {
     CHECK(strcmp(quadrel_menu_text(quadrel_menu_count()), "") == 0);
 
     int box[4];
+    CHECK(strcmp(quadrel_dialog_caption(), "используй клавиши:") == 0);
+    CHECK(quadrel_dialog_count() == 26);
+    CHECK(strcmp(quadrel_dialog_text(1), "для вращения вокруг плоскостей") == 0);
+    CHECK(quadrel_dialog_is_button(1) == 0);
+    CHECK(quadrel_dialog_box(-1, 1, 1, box) == 1 && box[2] == 155 && box[3] == 261);
     CHECK(quadrel_dialog_box(-1, 1.5, 2.0, box) == 1);
     CHECK(box[0] == 0 && box[1] == 0 && box[2] > 0 && box[3] > 0);
     CHECK(quadrel_dialog_is_button(0) == 1 && strcmp(quadrel_dialog_text(0), "OK") == 0);

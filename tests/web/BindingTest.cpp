@@ -18,6 +18,7 @@
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
+#include "web/PageTables.h"
 #include "web/QuadrelWeb.h"
 
 namespace {
@@ -133,41 +134,13 @@ TEST(WebBinding, CommandsReportWhatThePageMustDo) {
     EXPECT_EQ(qd_tick(), 0);
 }
 
-TEST(WebBinding, MenuRowsAndGreyingAreTheWindows) {
-    ASSERT_EQ(qd_menu_count(), static_cast<int>(Menu102().size()));
-    std::vector<std::string> greyed;
-    for (int i = 0; i < qd_menu_count(); ++i) {
-        EXPECT_EQ(qd_menu_text(i), std::string(Text(Menu102()[i].text)));
-        EXPECT_EQ(qd_menu_id(i), Menu102()[i].commandId);
-        if (qd_menu_enabled(i) == 0) {
-            greyed.push_back(qd_menu_text(i));
-        }
-    }
-    EXPECT_EQ(greyed, (std::vector<std::string>{"тетраэдр", "ещё"}));
-    EXPECT_STREQ(qd_menu_text(qd_menu_count()), "");
-}
-
-TEST(WebBinding, KeysDialogIsDialog103) {
-    EXPECT_STREQ(qd_help_caption(), "используй клавиши:");
-    int box[4];
-    ASSERT_EQ(quadrel_dialog_box(-1, 1, 1, box), 1);
-    EXPECT_EQ((std::vector<int>(box, box + 4)), (std::vector<int>{0, 0, 155, 261}));
-    ASSERT_EQ(qd_help_count(), 26);
-    EXPECT_STREQ(qd_help_text(0), "OK");
-    EXPECT_EQ(quadrel_dialog_is_button(0), 1);
-    EXPECT_STREQ(qd_help_text(1), "для вращения вокруг плоскостей");
-    EXPECT_EQ(quadrel_dialog_is_button(1), 0);
-    ASSERT_EQ(quadrel_dialog_box(0, 1, 1, box), 1);
-    EXPECT_EQ((std::vector<int>(box, box + 4)), (std::vector<int>{45, 240, 50, 14}));
-}
-
 // Every on-screen key says what it does, with the numbers of the model's steps.
 TEST(WebBinding, EveryKeySaysWhatItDoes) {
     std::vector<std::string> labels;
-    for (int i = 0; i < qd_key_count(); ++i) {
-        EXPECT_STRNE(qd_key_label(i), "") << qd_key_name(i);
-        EXPECT_STRNE(qd_key_cap(i), "") << qd_key_name(i);
-        labels.emplace_back(qd_key_label(i));
+    for (const KeyAction& key : KeyTable()) {
+        EXPECT_NE(KeyLabel(key.name), "") << key.name;
+        EXPECT_NE(KeyCap(key.name), "") << key.name;
+        labels.push_back(KeyLabel(key.name));
     }
     EXPECT_EQ(labels.front(), "XY +");
     EXPECT_EQ(labels[1], "XY −");
@@ -175,7 +148,7 @@ TEST(WebBinding, EveryKeySaysWhatItDoes) {
     EXPECT_NE(std::find(labels.begin(), labels.end(), "масштаб ×0,98"), labels.end());
     EXPECT_NE(std::find(labels.begin(), labels.end(), "отражение X"), labels.end());
     EXPECT_NE(std::find(labels.begin(), labels.end(), "OQ +10"), labels.end());
-    EXPECT_STREQ(qd_key_label(qd_key_count()), "");
+    EXPECT_EQ(KeyLabel("no-such-key"), "");
 }
 
 // The page draws the figure of the files: after the start-up in the orthographic kinds, the
@@ -233,11 +206,12 @@ TEST(WebBinding, PaintDrawsTheFilesFigureAndItsSteps) {
 }
 
 TEST(WebBinding, EveryFigureOfTheChooserLoads) {
-    ASSERT_EQ(qd_figure_count(), 5);
-    EXPECT_STREQ(qd_figure_label(0), "гиперкуб");
-    for (int i = 0; i < qd_figure_count(); ++i) {
-        EXPECT_EQ(qd_load(qd_figure_vertices(i), qd_figure_matrix(i)), 0) << qd_figure_label(i);
-        EXPECT_GT(qd_paint(), 0) << qd_figure_label(i);
+    ASSERT_EQ(quadrel_figure_count(), 5);
+    EXPECT_STREQ(quadrel_figure_label(0), "гиперкуб");
+    for (int i = 0; i < quadrel_figure_count(); ++i) {
+        EXPECT_EQ(qd_load(quadrel_figure_vertex_file(i), quadrel_figure_matrix_file(i)), 0)
+            << quadrel_figure_label(i);
+        EXPECT_GT(qd_paint(), 0) << quadrel_figure_label(i);
         EXPECT_STREQ(qd_status(3), "перемещение по OY");
     }
 }
@@ -390,9 +364,9 @@ TEST(WebBinding, FigurePaneNamesTheFigureShown) {
         {"16-cell", 8, 24, "прочитано: 8 вершин, 24 ребра"},
         {"24-cell", 24, 96, "прочитано: 24 вершины, 96 рёбер"},
     };
-    ASSERT_EQ(qd_figure_count(), static_cast<int>(std::size(figures)));
-    for (int i = 0; i < qd_figure_count(); ++i) {
-        EXPECT_EQ(qd_load(qd_figure_vertices(i), qd_figure_matrix(i)), 0);
+    ASSERT_EQ(quadrel_figure_count(), static_cast<int>(std::size(figures)));
+    for (int i = 0; i < quadrel_figure_count(); ++i) {
+        EXPECT_EQ(qd_load(quadrel_figure_vertex_file(i), quadrel_figure_matrix_file(i)), 0);
         qd_paint();
         EXPECT_EQ(qd_status(0), std::string("фигура: ") + figures[i].name);
         EXPECT_STREQ(qd_figure_name(), figures[i].name);
