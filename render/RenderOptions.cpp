@@ -388,6 +388,16 @@ std::string FormatEndings(bool stillOnly, std::string_view language) {
     return list;
 }
 
+// The output files of the formats as the usage line names them: «ФАЙЛ.svg | ФАЙЛ.png | ...».
+std::string OutputFiles(std::string_view language) {
+    std::string files;
+    for (const FormatName& format : kFormatNames) {
+        files += (files.empty() ? "" : " | ") +
+                 std::string(TextIn(language, TextId::render_value_file)) + format.ending;
+    }
+    return files;
+}
+
 std::vector<NamedValue> Facts(std::string_view language) {
     const RenderOptions defaults;
     const FigureFileNames& files = kFigureFiles[kHypercubeSlot];
@@ -417,6 +427,7 @@ std::vector<NamedValue> Facts(std::string_view language) {
         {"format-names", FormatNameList()},
         {"format-endings", FormatEndings(false, language)},
         {"still-endings", FormatEndings(true, language)},
+        {"output-files", OutputFiles(language)},
         {"cell", SizeText(defaults.cellWidth, defaults.cellHeight)},
         {"proj3d", std::to_string(defaults.scene.proj3DKind)},
         {"proj2d", std::to_string(defaults.scene.proj2DKind)},
