@@ -66,6 +66,11 @@ struct WebPicture {
         unscaled = {0, 0, 0, 0};
         return scale.DeviceBox(shown);
     }
+
+    // The device pixels that the last frame's lit pixels touch on the scaled canvas.
+    LitBox ScaledLit() const {
+        return ScaledPicture(kCanvasWidth, kCanvasHeight, scaledWidth, scaledHeight).DeviceBox(lit);
+    }
 };
 
 // The page's viewer through the C API, and its picture.
@@ -74,6 +79,7 @@ struct WebViewer {
                                                                       &quadrel_destroy};
     WebPicture picture;
     int rect[4] = {};
+    int boxes[8] = {};
 };
 
 WebViewer& Web() {
@@ -85,13 +91,18 @@ QuadrelViewer* Viewer() {
     return Web().viewer.get();
 }
 
-const int* Rect(const LitBox& box) {
-    int* rect = Web().rect;
-    rect[0] = box.left;
-    rect[1] = box.top;
-    rect[2] = box.right;
-    rect[3] = box.bottom;
-    return rect;
+// Two boxes, left, top, right and bottom each: the area a frame asks the page to show, then the
+// bounding box of the pixels the frame lit.
+const int* Boxes(const LitBox& area, const LitBox& lit) {
+    int* boxes = Web().boxes;
+    const LitBox both[2] = {area, lit};
+    for (const LitBox& box : both) {
+        *boxes++ = box.left;
+        *boxes++ = box.top;
+        *boxes++ = box.right;
+        *boxes++ = box.bottom;
+    }
+    return Web().boxes;
 }
 
 LitBox FrameBox() {
@@ -159,11 +170,13 @@ QD_EXPORT int qd_frame_pending(void) {
 }
 
 QD_EXPORT const int* qd_frame_rect(void) {
-    return Rect(FrameBox());
+    return Boxes(FrameBox(), Web().picture.lit);
 }
 
 QD_EXPORT const int* qd_scaled_frame(int width, int height) {
-    return Rect(Web().picture.Scale(width, height, FrameBox()));
+    WebPicture& picture = Web().picture;
+    const LitBox area = picture.Scale(width, height, FrameBox());
+    return Boxes(area, picture.ScaledLit());
 }
 
 QD_EXPORT const unsigned char* qd_scaled_pixels(void) {

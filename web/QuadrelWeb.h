@@ -23,11 +23,16 @@ int qd_running(void);
 const int* qd_repaint_rect(int width, int height);
 int qd_paint(void);
 int qd_frame_pending(void);
+// The last paint's two boxes, left, top, right and bottom each: the area to copy (the marked
+// area, as the window copies its own), then the bounding box of the pixels it lit (empty when
+// none). What changed on a canvas that showed the frame before lies within the area's part of
+// the union of that frame's lit box and this one's.
 const int* qd_frame_rect(void);
 const unsigned char* qd_pixels(void);
 // The last paint's picture shown on a canvas of width x height device pixels by the scaled rule
-// (projection/ScaledPicture.h): the device area to copy of the frame's marked area, and the
-// pixels (RGBA, width x height), kept from call to call while the size stays.
+// (projection/ScaledPicture.h): the device pixels of qd_frame_rect's two boxes (the area to copy,
+// and what the lit pixels touch), and the pixels (RGBA, width x height), kept from call to call
+// while the size stays.
 const int* qd_scaled_frame(int width, int height);
 const unsigned char* qd_scaled_pixels(void);
 const int* qd_segments(void);

@@ -205,6 +205,62 @@ TEST(WebBinding, PaintDrawsTheFilesFigureAndItsSteps) {
     EXPECT_STREQ(qd_status(1), "на 2D: изометрическая");
 }
 
+// The bounding box (left, top, right, bottom) of the pixels of an RGBA picture that are not the
+// paper's; right <= left when there are none.
+std::array<int, 4> LitPixelsBox(const unsigned char* rgba, int width, int height) {
+    std::array<int, 4> box{width, height, 0, 0};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* p = rgba + 4 * (std::size_t(y) * width + x);
+            if (p[0] != 255 || p[1] != 255 || p[2] != 255) {
+                box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x + 1),
+                       std::max(box[3], y + 1)};
+            }
+        }
+    }
+    return box;
+}
+
+bool IsEmptyBox(const int* box) {
+    return box[0] >= box[2] || box[1] >= box[3];
+}
+
+// What a page leaves out of the marked area (everything outside the union of the last frame's lit
+// box and this one's) must be paper in both: the lit box is exactly the box of the frame's lit
+// pixels, and on a canvas of other device pixels it holds every lit device pixel.
+TEST(WebBinding, FrameTellsTheBoxOfItsLitPixels) {
+    ASSERT_EQ(qd_start(), 0);
+    qd_paint();
+    // Turns, then moves right until the figure has left the picture.
+    std::vector<int> keys{'S', 'A', 'S'};
+    keys.insert(keys.end(), 90, kVkRight);
+    for (std::size_t i = 0; i <= keys.size(); ++i) {
+        const std::array<int, 4> lit = LitPixelsBox(qd_pixels(), 800, 600);
+        const int* box = qd_frame_rect() + 4;
+        if (lit[0] >= lit[2]) {
+            EXPECT_TRUE(IsEmptyBox(box)) << "after key " << i;
+        } else {
+            EXPECT_EQ((std::array<int, 4>{box[0], box[1], box[2], box[3]}), lit)
+                << "after key " << i;
+        }
+        if (i % 30 == 0) {
+            for (const auto& [width, height] : {std::pair{1234, 917}, std::pair{2400, 1800}}) {
+                const int* scaled = qd_scaled_frame(width, height) + 4;
+                const std::array<int, 4> shown = LitPixelsBox(qd_scaled_pixels(), width, height);
+                EXPECT_TRUE(shown[0] >= shown[2] ||
+                            (scaled[0] <= shown[0] && scaled[1] <= shown[1] &&
+                             scaled[2] >= shown[2] && scaled[3] >= shown[3]))
+                    << width << "x" << height << " after key " << i;
+            }
+        }
+        if (i < keys.size()) {
+            qd_key(keys[i]);
+            qd_paint();
+        }
+    }
+    EXPECT_TRUE(IsEmptyBox(qd_frame_rect() + 4)) << "the figure is still in the picture";
+}
+
 TEST(WebBinding, EveryFigureOfTheChooserLoads) {
     ASSERT_EQ(quadrel_figure_count(), 5);
     EXPECT_STREQ(quadrel_figure_label(0), "гиперкуб");
