@@ -20,6 +20,7 @@
 #include "docs/clip/VanishingPlaneClip.h"
 #include "figure/FigureFile.h"
 #include "figure/FigureFiles.h"
+#include "figure/FigureForm.h"
 #include "lab/Lab.h"
 #include "model/FrontEnd.h"
 #include "model/ViewerModel.h"
@@ -724,7 +725,8 @@ Facts FileFacts(const std::string& page) {
          matrixFile);
     // One vertex beyond the limit: the loader takes it and cuts the matrix, with no word.
     const int beyond = most + 1;
-    return {{"file-example-vertices", std::to_string(figure.m_vertexCount)},
+    return {{"file-read-limit", std::to_string(kFigureReadLimit)},
+            {"file-example-vertices", std::to_string(figure.m_vertexCount)},
             {"file-example-ones", std::to_string(figure.m_edgeCount)},
             {"file-example-centre", ShortVector({c.x, c.y, c.z, c.q}, 2)},
             {"file-example-moved", ShortVector({moved.x, moved.y, moved.z, moved.q}, 2)},
