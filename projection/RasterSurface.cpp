@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 // Major coordinates from `a` to `end` (one past), the minor coordinate (16.16 fixed point) from
@@ -202,10 +203,46 @@ void RasterSurface::Fill(std::uint32_t* pixels, int width, int height, int strid
     Fill(pixels, stride, LitBox{0, 0, width, height}, value);
 }
 
+namespace {
+
+// Sets `count` pixels from `first` to `value` with the library's block operations, which move
+// many bytes a step: one byte fill where the value's four bytes are the same (white), else a few
+// pixels one by one and the rest copied from those already set, twice as many each time.
+void FillRun(std::uint32_t* first, std::size_t count, std::uint32_t value) {
+    if (value == (value & 0xffu) * 0x01010101u) {
+        std::memset(first, static_cast<int>(value & 0xffu), count * sizeof(std::uint32_t));
+        return;
+    }
+    constexpr std::size_t kSetOneByOne = 64;
+    std::size_t done = std::min(count, kSetOneByOne);
+    std::fill_n(first, done, value);
+    while (done < count) {
+        const std::size_t copied = std::min(done, count - done);
+        std::memcpy(first + done, first, copied * sizeof(std::uint32_t));
+        done += copied;
+    }
+}
+
+}  // namespace
+
+// Rows that follow one another in memory are one run; otherwise each row after the first is a
+// copy of it.
 void RasterSurface::Fill(std::uint32_t* pixels, int stride, const LitBox& box,
                          std::uint32_t value) {
-    for (int y = box.top; y < box.bottom; ++y) {
-        std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
-        std::fill(row + box.left, row + box.right, value);
+    const LitBox filled = box;  // the pixels may not overwrite it
+    if (filled.IsEmpty()) {
+        return;
+    }
+    const auto width = static_cast<std::size_t>(filled.right - filled.left);
+    const auto rows = static_cast<std::size_t>(filled.bottom - filled.top);
+    std::uint32_t* first = pixels + static_cast<std::ptrdiff_t>(filled.top) * stride + filled.left;
+    if (width == static_cast<std::size_t>(stride)) {
+        FillRun(first, width * rows, value);
+        return;
+    }
+    FillRun(first, width, value);
+    for (std::size_t row = 1; row < rows; ++row) {
+        std::memcpy(first + static_cast<std::ptrdiff_t>(row) * stride, first,
+                    width * sizeof(std::uint32_t));
     }
 }
