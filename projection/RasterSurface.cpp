@@ -92,6 +92,50 @@ void CutToBox(Run& run, int majorFirst, int majorEnd, int minorFirst, int minorE
     }
 }
 
+// The lines drawn so far, by their ends: a small open-addressed table, twice as many places as
+// lines at the least.
+class DrawnLines {
+public:
+    explicit DrawnLines(std::size_t lines) {
+        std::size_t places = 16;
+        while (places < 2 * lines) {
+            places *= 2;
+        }
+        m_places.resize(places);
+    }
+
+    // False when the line was there already.
+    bool Add(const PixelLine& line) {
+        const std::size_t mask = m_places.size() - 1;
+        for (std::size_t at = Hash(line) & mask;; at = (at + 1) & mask) {
+            Place& place = m_places[at];
+            if (!place.taken) {
+                place = {line, true};
+                return true;
+            }
+            if (place.line == line) {
+                return false;
+            }
+        }
+    }
+
+private:
+    struct Place {
+        PixelLine line;
+        bool taken;
+    };
+
+    static std::size_t Hash(const PixelLine& line) {
+        std::uint64_t hash = 0;
+        for (const int v : {line.x1, line.y1, line.x2, line.y2}) {
+            hash = (hash ^ static_cast<std::uint32_t>(v)) * 0x9e3779b97f4a7c15u;
+        }
+        return static_cast<std::size_t>(hash ^ (hash >> 32));
+    }
+
+    std::vector<Place> m_places;
+};
+
 }  // namespace
 
 RasterSurface::RasterSurface(std::uint32_t* pixels, int width, int height, int stride,
@@ -149,6 +193,30 @@ void RasterSurface::LineTo(int x, int y) {
         DrawRun(RunAlong(fy1, fx1, fy2, fx2), false);
     } else {
         DrawRun(RunAlong(fx1, fy1, fx2, fy2), true);
+    }
+}
+
+bool RasterSurface::LitUnclipped(const PixelLine& line) const {
+    const auto within = [](std::int64_t v, int size) { return v >= -1 && v <= size + 1; };
+    return within(std::int64_t{line.x1} + m_originX, m_width) &&
+           within(std::int64_t{line.x2} + m_originX, m_width) &&
+           within(std::int64_t{line.y1} + m_originY, m_height) &&
+           within(std::int64_t{line.y2} + m_originY, m_height);
+}
+
+void RasterSurface::DrawLines(const std::vector<PixelLine>& lines) {
+    DrawnLines drawn(lines.size());
+    for (const PixelLine& line : lines) {
+        const bool backwards = std::pair(line.x1, line.y1) > std::pair(line.x2, line.y2);
+        const PixelLine ends =
+            backwards && LitUnclipped(line) ? PixelLine{line.x2, line.y2, line.x1, line.y1} : line;
+        if (drawn.Add(ends)) {
+            MoveTo(line.x1, line.y1);
+            LineTo(line.x2, line.y2);
+        }
+    }
+    if (!lines.empty()) {
+        MoveTo(lines.back().x2, lines.back().y2);
     }
 }
 

@@ -35,7 +35,8 @@ QImage LitPicture(const QSize& size, const LineRecorder& drawing, const QRect& s
                         PackPixel(PixelOrder::kXrgb, kPaper));
     RasterSurface surface = ImageSurface(picture);
     surface.SetClip(area);
-    drawing.Replay(surface);
+    surface.SelectPen(drawing.SelectedPen());
+    surface.DrawLines(drawing.Lines());  // each edge's second line lights nothing new
     return picture;
 }
 
