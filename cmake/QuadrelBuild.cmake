@@ -39,14 +39,17 @@ endif()
 add_library(quadrel_exact_arithmetic INTERFACE)
 target_compile_options(quadrel_exact_arithmetic INTERFACE -ffp-contract=off)
 
-# quadrel_add_library(NAME [INTERFACE] [SOURCES file...] [PUBLISH path...] [LINKS target...])
-# Makes the static (or interface) library NAME of SOURCES, linked PUBLIC to LINKS. Its include
+# quadrel_add_library(NAME [INTERFACE|OBJECT] [SOURCES file...] [PUBLISH path...]
+#                     [LINKS target...])
+# Makes the static (or interface, or object) library NAME of SOURCES, linked PUBLIC to LINKS; an
+# object library's objects go whole into what links it (emscripten's exported functions, which
+# nothing inside the module calls). Its include
 # folder, public to what links it, is include/NAME in the build tree: it holds links to just the
 # source folders or headers named by PUBLISH, each at its path from the repository root
 # (QUADREL_SOURCE_DIR). An `#include "viewer/MyMainWnd.h"` thus resolves only in targets that link
 # the library that publishes viewer/; nothing puts the repository root on an include path.
 function(quadrel_add_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "INTERFACE" "" "SOURCES;PUBLISH;LINKS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "INTERFACE;OBJECT" "" "SOURCES;PUBLISH;LINKS")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "quadrel_add_library(${name}): unknown ${arg_UNPARSED_ARGUMENTS}")
     endif()
@@ -54,6 +57,8 @@ function(quadrel_add_library name)
     if(arg_INTERFACE)
         add_library(${name} INTERFACE)
         set(scope INTERFACE)
+    elseif(arg_OBJECT)
+        add_library(${name} OBJECT ${arg_SOURCES})
     else()
         add_library(${name} STATIC ${arg_SOURCES})
     endif()

@@ -19,6 +19,8 @@ constexpr int MatrixCapacity(int bytesPerDigit, int bytesPerRow) {
 }
 // The largest figure a matrix file can join: one digit per entry and a line end after each row.
 inline constexpr int kMostJoinedVertices = MatrixCapacity(1, 1);
+// The largest figure a matrix file joins when a separator follows each digit.
+inline constexpr int kMostSpacedJoinedVertices = MatrixCapacity(2, 0);
 inline constexpr int kFieldsPerVertex = 5;
 // Characters of a vertex field that count; the rest are dropped.
 inline constexpr int kFieldCharacterLimit = 9;

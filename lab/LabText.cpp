@@ -68,15 +68,7 @@ std::string FormatPoint4(const Point4D& point, int digits) {
 
 std::string Filled(TextId id,
                    std::initializer_list<std::pair<std::string_view, std::string>> values) {
-    std::string text = Text(id);
-    for (const auto& [name, value] : values) {
-        const std::string braced = "{" + std::string(name) + "}";
-        for (std::size_t at = text.find(braced); at != std::string::npos;
-             at = text.find(braced, at + value.size())) {
-            text.replace(at, braced.size(), value);
-        }
-    }
-    return text;
+    return FillNames(Text(id), std::span(values.begin(), values.size()));
 }
 
 std::string StartUpMoveText() {

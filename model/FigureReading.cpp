@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "figure/Figure.h"
 #include "figure/FigureFile.h"
 #include "figure/FigureForm.h"
 #include "model/Texts.h"
@@ -15,7 +16,7 @@ namespace {
 // The most vertices a matrix file holds: digits with a line end after each row, or digits with
 // a separator after each.
 constexpr int kPlainCapacity = kMostJoinedVertices;
-constexpr int kSpacedCapacity = MatrixCapacity(2, 0);
+constexpr int kSpacedCapacity = kMostSpacedJoinedVertices;
 
 constexpr char kNoDigit = '-';
 
@@ -460,6 +461,19 @@ std::string JsonLine(const std::optional<int>& line) {
 
 const char* WarningKindName(WarningKind kind) {
     return NameOf(kind).name;
+}
+
+int EdgeCount(const CFigure& figure) {
+    if (figure.m_adjacency == nullptr) {
+        return 0;
+    }
+    int edges = 0;
+    for (int i = 0; i < figure.m_vertexCount; ++i) {
+        for (int j = i + 1; j < figure.m_vertexCount; ++j) {
+            edges += figure.m_adjacency[i][j] != 0 || figure.m_adjacency[j][i] != 0 ? 1 : 0;
+        }
+    }
+    return edges;
 }
 
 std::string CountsNote(int vertices, int edges) {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+class CFigure;
+
 // The first bytes of one figure file, as many as the loader reads, and whether there were more.
 struct FigureBytes {
     enum class State { kRead, kNotOpened, kReadFailed };
@@ -86,6 +88,8 @@ struct FigureReading {
 
 FigureReading ReadFigureFiles(const FigureBytes& vertices, const FigureBytes& matrix);
 
+// The edges of a loaded figure: pairs of different vertices with a 1 between them either way.
+int EdgeCount(const CFigure& figure);
 // "прочитано: 16 вершин, 32 ребра" (UTF-8).
 std::string CountsNote(int vertices, int edges);
 // The kind's name in the reading's JSON ("bom", "too-many", ...).

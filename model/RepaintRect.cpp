@@ -52,11 +52,8 @@ ScreenBox DrawnBox(const CFigure& figure) {
 }
 
 ScreenBox NextBox(const CFigure& figure) {
-    return BoxOf(figure, figure.Projected(figure.m_proj3DKind, figure.m_proj2DKind));
-}
-
-ScreenBox BoxOf(const CFigure& figure, const Projection& projection) {
-    return BoxOf(figure, projection.proj2D.data());
+    const Projection next = figure.Projected(figure.m_proj3DKind, figure.m_proj2DKind);
+    return BoxOf(figure, next.proj2D.data());
 }
 
 PixelRect RepaintRect(const ScreenBox& drawn, const ScreenBox& next, int margin, int width,

@@ -2,8 +2,6 @@
 
 // The rectangle to repaint round the figure after a key or a scenario tick.
 class CFigure;
-struct Point4D;
-struct Projection;
 
 // A figure's pixel box as GetScreenExtent gives it; minX > maxX (or minY > maxY) holds no pixel.
 // `unbounded`: a vertex is drawn outside the box (one without a pixel point, drawn at INT32_MIN),
@@ -34,8 +32,6 @@ ScreenBox DrawnBox(const CFigure& figure);
 // The box that the figure's next drawing will have, worked out on scratch arrays: the figure
 // does not change.
 ScreenBox NextBox(const CFigure& figure);
-// The box of a projection of the figure (as Projected gives it), placed at the figure's centre.
-ScreenBox BoxOf(const CFigure& figure, const Projection& projection);
 
 // The union of both boxes, each widened by `margin` on every side, clipped to a client area of
 // width x height; the whole client area when either box is unbounded. Computed without overflow

@@ -5,7 +5,9 @@
 // end switches once, at start-up, when its user asks for another (`--lang en`).
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/TextIds.h"
 
@@ -27,7 +29,21 @@ const char* TextLanguageCode();
 // Whether SetTextLanguage has chosen a language (Russian included), rather than the default.
 bool TextLanguageChosen();
 
-// The entry in the chosen language, or in Russian where that language has no text for it.
+// The entry in the chosen language, or in Russian where that language has no text for it. A text
+// names the constants it states in braces ({read-limit}); they are filled in here, in every
+// language, from the constants themselves (TextFacts()). Other braces stay for the caller's own
+// blanks.
 const char* Text(TextId id);
 // The entry in the language `code` (Russian where it has none, or for an unknown code).
 const char* TextIn(std::string_view code, TextId id);
+
+// A blank of a text, {name}, and what fills it.
+using NamedValue = std::pair<std::string_view, std::string>;
+// `text` with each {name} replaced by `value`.
+void FillName(std::string& text, std::string_view name, std::string_view value);
+// `text` with the blank of each of `values` filled; blanks of other names stay as they are.
+std::string FillNames(std::string text, std::span<const NamedValue> values);
+// The constants that the catalogue's texts name, by their blanks' names: {read-limit} (the bytes
+// of a figure file read), {most-joined} and {most-joined-spaced} (the largest figure a matrix
+// file joins), {picture-width} x {picture-height}, {most-address-length}, {most-address-events}.
+std::span<const NamedValue> TextFacts();

@@ -2,6 +2,7 @@
 
 #include "figure/FigureFiles.h"
 #include "model/Controls.h"
+#include "model/FigureChoices.h"
 #include "model/resources/Menu102.h"
 
 void MoveIntoView(CFigure& figure) {
@@ -23,22 +24,52 @@ void CViewerModel::StartUp() {
 
 int CViewerModel::LoadCurrent(const char* vertexFile, const char* matrixFile) {
     m_current = kHypercubeSlot;
+    ++m_loadCount;
     CFigure& figure = Current();
     figure.Clear();
     const int loaded = figure.LoadFigure(vertexFile, matrixFile);
-    m_kept.Drop();
     if (loaded != 0) {
         figure.m_lastAction = kActionLoadFailed;
-        m_framePending = true;  // the failure shows in the texts
         return loaded;
     }
     MoveIntoView(figure);
-    m_framePending = true;
     return loaded;
+}
+
+int CViewerModel::LoadRead(const char* vertexFile, const char* matrixFile,
+                           const FigureReading& reading) {
+    m_reading = reading;
+    m_loadNote = ReadingNote(reading);
+    if (!reading.Read()) {
+        if (HasCurrent()) {
+            Current().m_lastAction = kActionLoadFailed;
+        }
+        return kLoadRefused;
+    }
+    const int loaded = LoadCurrent(vertexFile, matrixFile);
+    m_shown = ChoiceOf(vertexFile, matrixFile);
+    return loaded;
+}
+
+FigureReading CViewerModel::LastReading() const {
+    if (m_reading) {
+        return *m_reading;
+    }
+    const FigureFileNames& files = kFigureFiles[kHypercubeSlot];
+    return ReadFigureFiles(ReadFigureBytes(files.vertexFile), ReadFigureBytes(files.matrixFile));
+}
+
+std::string CViewerModel::LoadNote() const {
+    if (m_reading) {
+        return m_loadNote;
+    }
+    return HasCurrent() ? CountsNote(Current().m_vertexCount, EdgeCount(Current())) : "";
 }
 
 CommandEffect CViewerModel::OnHypercube() {
     const FigureFileNames& files = kFigureFiles[kHypercubeSlot];
+    m_shown = 0;
+    m_reading.reset();
     // A failed load asks for no repaint: its text shows at the next paint.
     return LoadCurrent(files.vertexFile, files.matrixFile) == 0 ? CommandEffect::kRepaintWhole
                                                                 : CommandEffect::kNothing;
@@ -79,7 +110,6 @@ CommandEffect CViewerModel::RunCommand(int commandId) {
     CFigure& figure = Current();
     (row->stage == ProjectionStage::k2D ? figure.m_proj2DKind : figure.m_proj3DKind) =
         row->kindCode;
-    m_framePending = true;
     return CommandEffect::kRepaintWhole;
 }
 
@@ -87,19 +117,12 @@ void CViewerModel::BeginStep() {
     m_drawnBox = DrawnBox(Current());
 }
 
-void CViewerModel::EndStep() {
-    m_kept.Keep(Current());
-    m_framePending = true;
-}
-
 bool CViewerModel::PressKey(int virtualKey) {
     if (!HasCurrent()) {
         return false;
     }
     BeginStep();
-    const bool taken = ApplyKey(Current(), virtualKey);
-    EndStep();
-    return taken;
+    return ApplyKey(Current(), virtualKey);
 }
 
 void CViewerModel::ToggleScenario() {
@@ -117,7 +140,6 @@ bool CViewerModel::Tick() {
     }
     BeginStep();
     ScenarioStep(Current(), m_scenarioTick);
-    EndStep();
     return true;
 }
 
@@ -127,29 +149,22 @@ const FrameContents& CViewerModel::Frame() {
     if (HasCurrent()) {
         CFigure& figure = Current();
         if (figure.m_vertices != nullptr && figure.m_adjacency != nullptr) {
-            const Projection* kept = m_kept.For(figure);
-            figure.CommitProjection(
-                kept != nullptr ? *kept
-                                : figure.Projected(figure.m_proj3DKind, figure.m_proj2DKind));
+            figure.CommitProjection(figure.Projected(figure.m_proj3DKind, figure.m_proj2DKind));
             figure.DrawEdges(m_frame.drawing, figure.m_proj2D);
         }
         m_frame.texts = StatusTexts();
     }
-    m_kept.Drop();
-    m_framePending = false;
     ++m_frameCount;
     return m_frame;
-}
-
-void CViewerModel::Paint(DrawingSurface& surface) {
-    Frame().drawing.Replay(surface);
 }
 
 StatusTextRow CViewerModel::StatusTexts() const {
     if (!HasCurrent()) {
         return {};
     }
-    return StatusTextsOf(m_current, Current());
+    StatusTextRow texts = StatusTextsOf(m_current, Current());
+    texts[0] = FigurePaneText(Text(ShownNameOf(m_shown)));
+    return texts;
 }
 
 // The box as last drawn and the box of the new state, each widened by the margin: a step that
@@ -158,7 +173,5 @@ PixelRect CViewerModel::RepaintRect(int width, int height) const {
     if (!HasCurrent()) {
         return {0, 0, 0, 0};
     }
-    const Projection* kept = m_kept.For(Current());
-    const ScreenBox next = kept != nullptr ? BoxOf(Current(), *kept) : NextBox(Current());
-    return ::RepaintRect(m_drawnBox, next, kRepaintMargin, width, height);
+    return ::RepaintRect(m_drawnBox, NextBox(Current()), kRepaintMargin, width, height);
 }

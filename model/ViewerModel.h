@@ -4,12 +4,14 @@
 // start-up scene, the menu commands, the keys, the scenario, the status texts and the repaint
 // rectangle of a step. A front end binds it: its events become calls here, and it carries out
 // what a call asks of it (repaint, timer, dialog, page, exit).
+#include <optional>
+#include <string>
+
 #include "figure/Figure.h"
+#include "model/FigureReading.h"
 #include "model/Frame.h"
 #include "model/RepaintRect.h"
 #include "model/StatusTexts.h"
-
-class DrawingSurface;
 
 inline constexpr int kFigureSlotCount = 10;
 // The loaded hypercube is moved by this much (x, y, z, q) so that it stands inside the window.
@@ -19,8 +21,12 @@ void MoveIntoView(CFigure& figure);
 inline constexpr int kScenarioTimerId = 40033;
 inline constexpr int kScenarioPeriodMs = 1;
 // Window timers are never delivered faster than this: a shorter request is raised to it, which
-// keeps the scenario at about 100 ticks a second. Every front end's timer keeps to it.
+// keeps the scenario at about 100 ticks a second. kScenarioTickMs (model/FrontEnd.h) applies it
+// once; every front end's timer reads that.
 inline constexpr int kTimerFloorMs = 10;
+// What LoadRead gives for a pair from which the loader would read no figure; the figure shown
+// stays.
+inline constexpr int kLoadRefused = 3;
 
 // What a command asks of the front end once the model has done its part.
 enum class CommandEffect {
@@ -43,13 +49,24 @@ public:
     // Makes the hypercube's slot current, clears it and loads it from these files; moves it into
     // view on success, records kActionLoadFailed otherwise. LoadFigure's result.
     int LoadCurrent(const char* vertexFile, const char* matrixFile);
-    // -1 until the start-up scene, then the hypercube's slot.
-    int CurrentIndex() const { return m_current; }
+    // A pair of files as a front end's chooser loads it: `reading` (ReadFigureFiles of their
+    // bytes) decides; a pair that gives a figure is loaded as LoadCurrent loads it and shown as
+    // the choice whose files these are (FigureChoices) or as the user's own; any other leaves the
+    // figure shown, marked as a failed load, and gives kLoadRefused.
+    int LoadRead(const char* vertexFile, const char* matrixFile, const FigureReading& reading);
+    // The choice shown (model/FigureChoices.h), kOwnFiles for the user's own pair: what the
+    // figure pane names. The start-up scene and "гиперкуб" show choice 0.
+    int ShownFigure() const { return m_shown; }
+    // How many times a figure was loaded into the current slot (a refused pair loads none): what
+    // a front end keeps of the view since the load starts again when it changes.
+    int LoadCount() const { return m_loadCount; }
+    // The last load's reading of its files (of the hypercube's, after the start-up scene or
+    // "гиперкуб"), and what a front end says of that load beside its chooser.
+    FigureReading LastReading() const;
+    std::string LoadNote() const;
     bool HasCurrent() const { return m_current >= 0; }
     CFigure& Current() { return m_figures[m_current]; }
     const CFigure& Current() const { return m_figures[m_current]; }
-    CFigure& Slot(int index) { return m_figures[index]; }
-    const CFigure& Slot(int index) const { return m_figures[index]; }
 
     // One key-down by virtual-key code: one step from the key table; false when the key is not
     // in the table (nothing changes, the repaint rectangle is still that of a step).
@@ -70,18 +87,11 @@ public:
     bool Tick();
 
     // One frame, what a paint of the window shows: the current figure projected as the window's
-    // paint projects it (the projection that the last step kept for its repaint rectangle,
-    // committed now, or, when something changed the figure since, a projection made now), its
-    // lines and the four status texts. Call it once for each picture shown, never just to read:
-    // every projection shifts the model about its centre and back, which can change its last
-    // bits. Without a current figure the frame has no lines and empty texts.
+    // paint projects it, its lines and the four status texts. Call it once for each picture
+    // shown, never just to read: every projection shifts the model about its centre and back,
+    // which can change its last bits. Without a current figure the frame has no lines and empty
+    // texts.
     const FrameContents& Frame();
-    // Whether a step, a command or a load changed what the picture shows since the last frame.
-    bool FramePending() const { return m_framePending; }
-    // The frames made so far.
-    int FrameCount() const { return m_frameCount; }
-    // A frame, its lines drawn onto a surface that the caller has filled white.
-    void Paint(DrawingSurface& surface);
     StatusTextRow StatusTexts() const;
     // The rectangle to repaint after the step just taken, in a client area of width x height:
     // the box as drawn before it joined with the box that the next drawing will have.
@@ -92,8 +102,6 @@ private:
     CommandEffect OnScenario();
     // Keeps the box of the figure as last drawn, before the step changes it.
     void BeginStep();
-    // Keeps the projection of the figure's new state for the repaint rectangle and the frame.
-    void EndStep();
 
     struct CommandRoute {
         int commandId;
@@ -104,12 +112,17 @@ private:
     static const CommandRoute* FindRoute(int commandId);
 
     int m_current = -1;
+    int m_shown = 0;
+    int m_loadCount = 0;
+    // The last LoadRead's reading and note; none since the hypercube was loaded.
+    std::optional<FigureReading> m_reading;
+    std::string m_loadNote;
     bool m_scenarioRunning = false;
     int m_scenarioTick = 0;
     CFigure m_figures[kFigureSlotCount];
     ScreenBox m_drawnBox = kNoFigureBox;  // as drawn before the last step
-    KeptProjection m_kept;                // made by the last step, until a frame commits it
     FrameContents m_frame;
-    bool m_framePending = false;
-    int m_frameCount = 0;
+    int m_frameCount = 0;  // the frames made so far
+
+    friend struct ViewerModelProbe;  // the tests' view of the slots and the frames
 };

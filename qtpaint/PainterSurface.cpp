@@ -7,8 +7,6 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include "figure/Figure.h"
-
 void PainterSurface::SelectPen(const Pen& pen) {
     QPen qtPen(QColor(pen.red, pen.green, pen.blue), pen.width, Qt::SolidLine, Qt::FlatCap);
     m_painter.setPen(qtPen);
@@ -67,15 +65,14 @@ RasterSurface ImageSurface(QImage& image) {
                          PixelOrder::kXrgb);
 }
 
-QImage PaintPicture(const CFigure& figure, int width, int height) {
+QImage PaintPicture(const LineRecorder& drawing, int width, int height) {
     QImage canvas = WhiteCanvas(width, height);
-    DrawPicture(figure, canvas);
+    DrawPicture(drawing, canvas);
     return canvas;
 }
 
-LitBox DrawPicture(const CFigure& figure, QImage& canvas) {
+LitBox DrawPicture(const LineRecorder& drawing, QImage& canvas) {
     RasterSurface surface = ImageSurface(canvas);
-    const Projection drawn = figure.Projected(figure.m_proj3DKind, figure.m_proj2DKind);
-    figure.DrawEdges(surface, drawn.proj2D.data());
+    drawing.Replay(surface);
     return surface.Lit();
 }

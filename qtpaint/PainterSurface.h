@@ -5,9 +5,8 @@
 #include <QPoint>
 
 #include "projection/DrawingSurface.h"
+#include "projection/LineRecorder.h"
 #include "projection/RasterSurface.h"
-
-class CFigure;
 
 // The drawing surface on a QPainter: the figure's edges as aliased lines between int points.
 // The painter clips what falls outside its device.
@@ -28,9 +27,8 @@ private:
 QImage WhiteCanvas(int width, int height);
 // The raster surface on the pixels of an RGB32 image, which must outlive it.
 RasterSurface ImageSurface(QImage& image);
-// The figure's present state drawn on a white canvas with the raster surface, as the window
-// paints its canvas at device pixel ratio 1. Drawn from a projection on copies: the figure does
-// not change.
-QImage PaintPicture(const CFigure& figure, int width, int height);
+// A frame's lines lit on a white canvas of width x height with the raster surface, as the window
+// paints its canvas at device pixel ratio 1.
+QImage PaintPicture(const LineRecorder& drawing, int width, int height);
 // The same lines lit on `canvas` (RGB32) over what it holds; the box of the pixels lit.
-LitBox DrawPicture(const CFigure& figure, QImage& canvas);
+LitBox DrawPicture(const LineRecorder& drawing, QImage& canvas);

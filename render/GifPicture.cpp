@@ -1,7 +1,6 @@
 #include "render/GifPicture.h"
 
 #include <QImage>
-#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -13,17 +12,6 @@
 #include "render/OutputFile.h"
 
 namespace {
-
-LitBox Union(const LitBox& a, const LitBox& b) {
-    if (a.IsEmpty()) {
-        return b;
-    }
-    if (b.IsEmpty()) {
-        return a;
-    }
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
 
 // The canvas kept from frame to frame: white but for the lines of the last state drawn, which
 // are cleared before the next state is drawn, so that each frame touches only the boxes lit by
@@ -37,13 +25,13 @@ public:
         }
     }
 
-    // Draws the figure's present state, as PaintPicture paints it; the box outside which the
-    // picture is as it was before (white), as the animation's indices.
-    GifAnimation::Rect Paint(const CFigure& figure, std::vector<std::uint8_t>& pixels) {
+    // Draws a frame's lines, as PaintPicture paints them; the box outside which the picture is
+    // as it was before (white), as the animation's indices.
+    GifAnimation::Rect Paint(const LineRecorder& drawing, std::vector<std::uint8_t>& pixels) {
         RasterSurface::Fill(reinterpret_cast<std::uint32_t*>(m_canvas.bits()),
                             static_cast<int>(m_canvas.bytesPerLine() / 4), m_lit, 0xFFFFFFFFu);
-        const LitBox lit = DrawPicture(figure, m_canvas);
-        const LitBox changed = Union(m_lit, lit);
+        const LitBox lit = DrawPicture(drawing, m_canvas);
+        const LitBox changed = Joined(m_lit, lit);
         m_lit = lit;
         return TwoColourPixels(changed, pixels);
     }
@@ -83,7 +71,7 @@ bool PlayFrames(ScenePlayer& player, int width, int height, int every, GifAnimat
         while (player.StepsTaken() < frame.steps) {
             player.Step();
         }
-        const GifAnimation::Rect region = canvas.Paint(player.Figure(), pixels);
+        const GifAnimation::Rect region = canvas.Paint(player.Shown().drawing, pixels);
         if (!gif.AddFrame(region, pixels, frame.delay)) {
             return false;
         }

@@ -1,7 +1,7 @@
 #pragma once
 
-// A scene as an animated GIF: each frame the viewer's canvas in the state it shows, painted as
-// PaintPicture paints it, in two colours.
+// A scene as an animated GIF: each frame the viewer's canvas in the state it shows, the model's
+// frame of that state painted as PaintPicture paints it, in two colours.
 #include <cstdint>
 #include <functional>
 

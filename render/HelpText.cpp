@@ -64,13 +64,13 @@ std::string OptionLines(const char* code) {
         }
         head += row.name;
         if (row.value) {
-            head += std::string(" ") + FillFacts(TextIn(code, *row.value), &row);
+            head += std::string(" ") + FillFacts(TextIn(code, *row.value), &row, code);
         }
         std::string text = TextIn(code, row.text);
         if (row.defaultValue != nullptr) {
             text += TextIn(code, TextId::render_help_default) + std::string(row.defaultValue) + ")";
         }
-        lines += Wrapped(head, FillFacts(text, &row), kTextColumn);
+        lines += Wrapped(head, FillFacts(text, &row, code), kTextColumn);
     }
     return lines;
 }
@@ -99,8 +99,9 @@ std::string Tables(const char* code) {
 }
 
 std::string HelpIn(const char* code) {
-    return TextIn(code, TextId::render_help_head) + OptionLines(code) + "\n" +
-           Paragraphs(FillFacts(TextIn(code, TextId::render_help_formats))) + Tables(code);
+    return FillFacts(TextIn(code, TextId::render_help_head), nullptr, code) + OptionLines(code) +
+           "\n" + Paragraphs(FillFacts(TextIn(code, TextId::render_help_formats), nullptr, code)) +
+           Tables(code);
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ std::string OptionTag(const OptionRow& row) {
         return ".B \"" + names + "\"\n";
     }
     const std::string value =
-        "\"" + Troff(FillFacts(TextIn(kManPageLanguage, *row.value), &row)) + "\"";
+        "\"" + Troff(FillFacts(TextIn(kManPageLanguage, *row.value), &row, kManPageLanguage)) +
+        "\"";
     std::string tag = ".BI \"";
     if (row.shortName != nullptr) {
         tag += Troff(row.shortName) + " \" " + value + " \", " + Troff(row.name);
@@ -122,7 +123,8 @@ std::string Options() {
         if (row.defaultValue != nullptr) {
             text += std::string("; the default is ") + row.defaultValue;
         }
-        section += ".TP\n" + OptionTag(row) + Troff(Sentences(FillFacts(text + ".", &row))) + "\n" +
+        section += ".TP\n" + OptionTag(row) +
+                   Troff(Sentences(FillFacts(text + ".", &row, kManPageLanguage))) + "\n" +
                    OptionTables(row);
     }
     return section;
@@ -265,7 +267,7 @@ std::string FillManPage(const std::string& page) {
         } else if (line == "@KEYS@") {
             filled += Keys();
         } else {
-            filled += FillFacts(FillTexts(line)) + "\n";
+            filled += FillFacts(FillTexts(line), nullptr, kManPageLanguage) + "\n";
         }
     }
     return filled;

@@ -17,9 +17,10 @@
 #include "lab/Lab.h"
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
-#include "projection/ProjectionKinds.h"
+#include "model/resources/Menu102.h"
 #include "render/Assessment.h"
 #include "render/FramePlan.h"
+#include "render/KindCaptions.h"
 #include "render/MessageLanguages.h"
 #include "render/OutputFile.h"
 
@@ -147,10 +148,11 @@ constexpr FormatName kFormatNames[] = {
     {OutputFormat::kPdf, "pdf", ".pdf"},
 };
 
-RenderError ReadKind(std::span<const ProjectionKind> kinds, const std::string& value, int& code,
+// A kind is taken when a menu item of its stage selects it, as the viewer's user chooses one.
+RenderError ReadKind(ProjectionStage stage, const std::string& value, int& code,
                      RenderError unknown) {
     int parsed = 0;
-    if (!ParseInt(value, INT_MIN, INT_MAX, parsed) || FindKind(kinds, parsed) == nullptr) {
+    if (!ParseInt(value, INT_MIN, INT_MAX, parsed) || FindProjectionRow(stage, parsed) == nullptr) {
         return unknown;
     }
     code = parsed;
@@ -190,11 +192,11 @@ constexpr OptionRow kOptionTable[] = {
      }},
     {"--proj3d", nullptr, T::render_value_code, "{proj3d}", 0, 0, T::render_option_proj3d,
      [](Row, Options o, Value v, std::string&) {
-         return ReadKind(Proj3DKinds(), v, o.scene.proj3DKind, RenderError::kUnknown3DKind);
+         return ReadKind(ProjectionStage::k3D, v, o.scene.proj3DKind, RenderError::kUnknown3DKind);
      }},
     {"--proj2d", nullptr, T::render_value_code, "{proj2d}", 0, 0, T::render_option_proj2d,
      [](Row, Options o, Value v, std::string&) {
-         return ReadKind(Proj2DKinds(), v, o.scene.proj2DKind, RenderError::kUnknown2DKind);
+         return ReadKind(ProjectionStage::k2D, v, o.scene.proj2DKind, RenderError::kUnknown2DKind);
      }},
     {"--size", nullptr, T::render_value_wxh, "{canvas}", 1, 10000, T::render_option_size,
      [](Row r, Options o, Value v, std::string&) {
@@ -322,13 +324,9 @@ std::string NumberRuns(std::vector<int> codes) {
     return runs;
 }
 
-// The codes of a kind table as runs.
-std::string CodeRuns(std::span<const ProjectionKind> kinds) {
-    std::vector<int> codes;
-    for (const ProjectionKind& kind : kinds) {
-        codes.push_back(kind.code);
-    }
-    return NumberRuns(codes);
+// The codes that the menu items of a stage select, those ReadKind takes, as runs.
+std::string CodeRuns(ProjectionStage stage) {
+    return NumberRuns(MenuKindCodes(stage));
 }
 
 // The exercises that are not assessable (answered with figure files), as runs.
@@ -369,7 +367,34 @@ std::string ExerciseNumbers() {
     return std::to_string(kinds.front().number) + "-" + std::to_string(kinds.back().number);
 }
 
-std::vector<std::pair<std::string, std::string>> Facts() {
+// The endings of the formats, «.svg, .png, .gif или .pdf», joined with the word of `language`; with
+// `stillOnly`, those of the still pictures (every format but the animation's).
+std::string FormatEndings(bool stillOnly, std::string_view language) {
+    std::vector<std::string> endings;
+    for (const FormatName& format : kFormatNames) {
+        if (!stillOnly || format.format != OutputFormat::kGif) {
+            endings.emplace_back(format.ending);
+        }
+    }
+    const std::string last = std::string(" ") + TextIn(language, TextId::render_word_or) + " ";
+    std::string list;
+    for (std::size_t i = 0; i < endings.size(); ++i) {
+        list += (i == 0 ? "" : i + 1 == endings.size() ? last : ", ") + endings[i];
+    }
+    return list;
+}
+
+// The output files of the formats as the usage line names them: «ФАЙЛ.svg | ФАЙЛ.png | ...».
+std::string OutputFiles(std::string_view language) {
+    std::string files;
+    for (const FormatName& format : kFormatNames) {
+        files += (files.empty() ? "" : " | ") +
+                 std::string(TextIn(language, TextId::render_value_file)) + format.ending;
+    }
+    return files;
+}
+
+std::vector<NamedValue> Facts(std::string_view language) {
     const RenderOptions defaults;
     const FigureFileNames& files = kFigureFiles[kHypercubeSlot];
     return {
@@ -396,11 +421,14 @@ std::vector<std::pair<std::string, std::string>> Facts() {
         {"languages", LanguageList()},
         {"every-default", std::to_string(kDefaultStepsPerFrame)},
         {"format-names", FormatNameList()},
+        {"format-endings", FormatEndings(false, language)},
+        {"still-endings", FormatEndings(true, language)},
+        {"output-files", OutputFiles(language)},
         {"cell", SizeText(defaults.cellWidth, defaults.cellHeight)},
         {"proj3d", std::to_string(defaults.scene.proj3DKind)},
         {"proj2d", std::to_string(defaults.scene.proj2DKind)},
-        {"codes-3d", CodeRuns(Proj3DKinds())},
-        {"codes-2d", CodeRuns(Proj2DKinds())},
+        {"codes-3d", CodeRuns(ProjectionStage::k3D)},
+        {"codes-2d", CodeRuns(ProjectionStage::k2D)},
         {"vertex-file", FigurePath(files.vertexFile)},
         {"matrix-file", FigurePath(files.matrixFile)},
         {"tick-ms", std::to_string(kTickMilliseconds)},
@@ -412,14 +440,6 @@ std::vector<std::pair<std::string, std::string>> Facts() {
         {"scenario-degrees",
          Number(std::round(kScenarioRotationStep * 180 / std::numbers::pi * 1e6) / 1e6)},
     };
-}
-
-void Replace(std::string& text, const std::string& name, const std::string& value) {
-    const std::string braced = "{" + name + "}";
-    for (std::size_t at = text.find(braced); at != std::string::npos;
-         at = text.find(braced, at + value.size())) {
-        text.replace(at, braced.size(), value);
-    }
 }
 
 // Taken by reference, so that a detail read from the options is copied before they move.
@@ -527,15 +547,12 @@ const OptionRow* FindOption(const std::string& name) {
     return nullptr;
 }
 
-std::string FillFacts(std::string text, const OptionRow* row) {
+std::string FillFacts(std::string text, const OptionRow* row, std::string_view language) {
     if (row != nullptr) {
-        Replace(text, "low", std::to_string(row->low));
-        Replace(text, "high", std::to_string(row->high));
+        FillName(text, "low", std::to_string(row->low));
+        FillName(text, "high", std::to_string(row->high));
     }
-    for (const auto& [name, value] : Facts()) {
-        Replace(text, name, value);
-    }
-    return text;
+    return FillNames(std::move(text), Facts(language.empty() ? TextLanguageCode() : language));
 }
 
 ErrorText DescribeError(RenderError error) {
@@ -543,7 +560,8 @@ ErrorText DescribeError(RenderError error) {
         if (row.error == error) {
             ErrorText text{row.error, row.exitStatus, {}};
             for (const char* code : MessageLanguages()) {
-                text.texts.push_back(row.text ? FillFacts(TextIn(code, *row.text)) : "");
+                text.texts.push_back(row.text ? FillFacts(TextIn(code, *row.text), nullptr, code)
+                                              : "");
             }
             return text;
         }
@@ -607,8 +625,8 @@ FigureWork EstimateFigureWork(const RenderOptions& options, int vertexCount) {
                             WholeNumber(work.cells);
     for (const char* code : MessageLanguages()) {
         std::string limit = TextIn(code, TextId::render_work_limit);
-        Replace(limit, "vertices", std::to_string(vertexCount));
-        Replace(limit, "most", most);
+        FillName(limit, "vertices", std::to_string(vertexCount));
+        FillName(limit, "most", most);
         work.texts.push_back(sum + limit);
     }
     return work;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <vector>
@@ -135,8 +136,10 @@ std::span<const OptionRow> OptionTable();
 const OptionRow* FindOption(const std::string& name);
 
 // Replaces each {fact} of `text` by its value: the program's constants and defaults, and {low}
-// and {high} of `row` when one is given.
-std::string FillFacts(std::string text, const OptionRow* row = nullptr);
+// and {high} of `row` when one is given; a fact in words (the formats' endings, «.svg ... или
+// .pdf») is written in `language`, by default the chosen one.
+std::string FillFacts(std::string text, const OptionRow* row = nullptr,
+                      std::string_view language = {});
 
 // Reads the arguments after the program's name. Only the arguments decide: nothing is opened here.
 // The limits on the steps and on an animation's size are checked here, before any work.

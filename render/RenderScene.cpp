@@ -7,20 +7,12 @@
 
 namespace {
 
-// One frame, as the window's repaint makes one.
-void ProjectOnce(CViewerModel& model) {
-    model.Frame();
-}
-
-// Chooses the kind of a stage as the window's user does, through its menu item; a kind that no
-// item selects (none the options take) is set as the item would have set it.
+// Chooses the kind of a stage as the window's user does, through its menu item. A kind that no
+// item selects (none the options take) cannot be chosen: the stage keeps its kind.
 void ChooseKind(CViewerModel& model, ProjectionStage stage, int kindCode) {
     if (const MenuRow* item = FindProjectionRow(stage, kindCode)) {
         model.RunCommand(item->commandId);
-        return;
     }
-    CFigure& figure = model.Current();
-    (stage == ProjectionStage::k2D ? figure.m_proj2DKind : figure.m_proj3DKind) = kindCode;
 }
 
 }  // namespace
@@ -35,7 +27,7 @@ int ScenePlayer::Start() {
     }
     ChooseKind(m_model, ProjectionStage::k3D, m_scene.proj3DKind);
     ChooseKind(m_model, ProjectionStage::k2D, m_scene.proj2DKind);
-    ProjectOnce(m_model);
+    m_shown = &m_model.Frame();
     return 0;
 }
 
@@ -59,7 +51,7 @@ void ScenePlayer::Step() {
         }
         m_model.Tick();
     }
-    ProjectOnce(m_model);
+    m_shown = &m_model.Frame();
     ++m_taken;
 }
 

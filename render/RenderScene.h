@@ -19,7 +19,8 @@ struct SceneDescription {
 
 // A scene played one step at a time through the viewer's model, as the window would show it over
 // time: the files loaded and moved into view, then one state after each key and after each
-// scenario tick, each followed by one projection pass, as the window's repaint makes one.
+// scenario tick, each followed by one frame of the model, as the window's repaint makes one: the
+// one projection of that state, whose lines every picture of it draws.
 class ScenePlayer {
 public:
     // Plays `scene` on `model`; both must outlive the player.
@@ -36,11 +37,14 @@ public:
     void Finish();
     // The figure in its present state.
     CFigure& Figure() { return m_model.Current(); }
+    // The model's frame of the present state, made by the last step or by a Start that loaded.
+    const FrameContents& Shown() const { return *m_shown; }
 
 private:
     const SceneDescription& m_scene;
     CViewerModel& m_model;
     int m_taken = 0;
+    const FrameContents* m_shown = nullptr;
 };
 
 // Plays the whole scene: the model's current slot is left in its last state. Returns

@@ -46,9 +46,8 @@ Point4D Centred(const Point4D& v, const Point4D& c) {
 std::string TraceVertex(const CFigure& figure, int k) {
     const Point4D model = figure.m_vertices[k];
     const Point4D center = figure.m_center;
-    const Projection drawn = figure.Projected(figure.m_proj3DKind, figure.m_proj2DKind);
-    const Point4D& after3D = drawn.proj3D[k];
-    const Point4D& after2D = drawn.proj2D[k];
+    const Point4D& after3D = figure.m_proj3D[k];
+    const Point4D& after2D = figure.m_proj2D[k];
     const std::string codes3D = std::to_string(figure.m_proj3DKind);
     const std::string codes2D = std::to_string(figure.m_proj2DKind);
     const PixelPoint at = VertexPixel(after2D, center);

@@ -232,8 +232,8 @@ const QImage& Required(const QImage& canvas) {
     return canvas;
 }
 
-ContactSheet SheetOf(CFigure& figure, const RenderOptions& options) {
-    return BuildContactSheet(figure, options.cellWidth, options.cellHeight);
+ContactSheet SheetOf(ScenePlayer& player, const RenderOptions& options) {
+    return BuildContactSheet(player.Figure(), options.cellWidth, options.cellHeight);
 }
 
 // Bytes that an encoder made, or its failure when it made none.
@@ -245,40 +245,41 @@ bool WriteEncoded(OutputFile& output, const QByteArray& bytes) {
     return output.Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-bool WritePng(CFigure& figure, const RenderOptions& options, OutputFile& output) {
-    const QImage picture = options.contactSheet
-                               ? PaintContactSheet(SheetOf(figure, options))
-                               : PaintPicture(figure, options.width, options.height);
+// Each writer of a still picture draws the lines of the model's frame of the scene's last state.
+const std::vector<PixelLine>& ShownLines(const ScenePlayer& player) {
+    return player.Shown().drawing.Lines();
+}
+
+bool WritePng(ScenePlayer& player, const RenderOptions& options, OutputFile& output) {
+    const QImage picture =
+        options.contactSheet ? PaintContactSheet(SheetOf(player, options))
+                             : PaintPicture(player.Shown().drawing, options.width, options.height);
     return WriteEncoded(output, EncodePng(Required(picture)));
 }
 
-bool WritePdf(CFigure& figure, const RenderOptions& options, OutputFile& output) {
+bool WritePdf(ScenePlayer& player, const RenderOptions& options, OutputFile& output) {
     if (options.contactSheet) {
-        return WriteEncoded(output, PdfHandout(SheetOf(figure, options)));
+        return WriteEncoded(output, PdfHandout(SheetOf(player, options)));
     }
-    LineRecorder drawing;
-    figure.DrawFigure(drawing);
-    return WriteEncoded(output, PdfPicture(options.width, options.height, drawing.Lines()));
+    return WriteEncoded(output, PdfPicture(options.width, options.height, ShownLines(player)));
 }
 
-bool WriteSvg(CFigure& figure, const RenderOptions& options, OutputFile& output) {
+bool WriteSvg(ScenePlayer& player, const RenderOptions& options, OutputFile& output) {
     if (options.contactSheet) {
-        return output.Write(SvgContactSheet(SheetOf(figure, options)));
+        return output.Write(SvgContactSheet(SheetOf(player, options)));
     }
-    LineRecorder drawing;
-    figure.DrawFigure(drawing);
-    return output.Write(SvgPicture(options.width, options.height, drawing.Lines()));
+    return output.Write(SvgPicture(options.width, options.height, ShownLines(player)));
 }
 
-// A still picture of the figure's present state.
-bool WritePicture(CFigure& figure, const RenderOptions& options, OutputFile& output) {
+// A still picture of the scene's present state.
+bool WritePicture(ScenePlayer& player, const RenderOptions& options, OutputFile& output) {
     switch (ResolveFormat(options)) {
         case OutputFormat::kPng:
-            return WritePng(figure, options, output);
+            return WritePng(player, options, output);
         case OutputFormat::kPdf:
-            return WritePdf(figure, options, output);
+            return WritePdf(player, options, output);
         default:
-            return WriteSvg(figure, options, output);
+            return WriteSvg(player, options, output);
     }
 }
 
@@ -397,7 +398,7 @@ int Render(RenderOptions& options) {
         return failed();
     }
     PlayScene(player, options.quiet);
-    CFigure& figure = model.Current();
+    const CFigure& figure = player.Figure();
     if (options.traceVertex >= 0) {
         if (options.traceVertex >= figure.m_vertexCount) {
             return Fail(RenderError::kTraceVertex, std::to_string(options.traceVertex));
@@ -406,7 +407,7 @@ int Render(RenderOptions& options) {
             return printed;
         }
     }
-    if (!options.output.empty() && !animated && !WritePicture(figure, options, output)) {
+    if (!options.output.empty() && !animated && !WritePicture(player, options, output)) {
         return failed();
     }
     if (!options.output.empty() && !output.Commit()) {

@@ -6,6 +6,7 @@
 #include <QTimerEvent>
 #include <QWidget>
 
+#include "model/FrontEnd.h"
 #include "viewer/MyMainWnd.h"
 #include "viewer/VirtualKeys.h"
 
@@ -31,7 +32,7 @@ bool CMyMainWnd::OnMouseMove(QEvent*) {
 
 void CMyMainWnd::FollowScenario() {
     if (m_model.ScenarioRunning()) {
-        SetTimer(kScenarioTimerId, kScenarioPeriodMs);
+        SetTimer(kScenarioTimerId, kScenarioTickMs);
     } else {
         KillTimer(kScenarioTimerId);
     }

@@ -10,7 +10,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTimerEvent>
-#include <algorithm>
 #include <vector>
 
 #include "model/FrontEnd.h"
@@ -147,12 +146,13 @@ void CMyMainWnd::SetPaneText(int index, const QString& text) {
     }
 }
 
-// A window timer delivers timer events that carry its own id, as the window's other events.
-void CMyMainWnd::SetTimer(int id, int periodMs) {
+// A window timer delivers timer events that carry its own id, as the window's other events, every
+// `intervalMs` as the caller decided it (the scenario's: kScenarioTickMs, the floor applied).
+void CMyMainWnd::SetTimer(int id, int intervalMs) {
     KillTimer(id);
-    auto timer = std::make_unique<QTimer>();
+    auto timer = std::make_unique<QTimer>(this);
     timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(std::max(periodMs, kTimerFloorMs));
+    timer->setInterval(intervalMs);
     connect(timer.get(), &QTimer::timeout, this, [this, id] {
         QTimerEvent tick(id);
         QCoreApplication::sendEvent(this, &tick);

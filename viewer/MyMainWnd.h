@@ -58,7 +58,7 @@ private:
     void BuildMenuBar();
     void GreyItemsWithoutHandler(QMenu* menu);
     void SetPaneText(int index, const QString& text);
-    void SetTimer(int id, int periodMs);
+    void SetTimer(int id, int intervalMs);
     void KillTimer(int id);
     bool OnStatusTip(QEvent*);
 

@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "capi/Quadrel.h"
 #include "figure/Figure.h"
 #include "figure/FigureFiles.h"
 #include "figure/FigureForm.h"
+#include "lab/Lab.h"
 #include "model/Controls.h"
 #include "model/FrontEnd.h"
 #include "model/StatusTexts.h"
@@ -284,9 +286,10 @@ std::string StartUp() {
 // What the page reads of a student's file (the loader's byte limit) and how it tells the module
 // what it could read (qd_load_own).
 std::string Files() {
-    const std::string picked =
-        Object({Field("none", Number(kPickedNone)), Field("read", Number(kPickedRead)),
-                Field("longer", Number(kPickedLonger)), Field("failed", Number(kPickedFailed))});
+    const std::string picked = Object({Field("none", Number(QUADREL_PICKED_NONE)),
+                                       Field("read", Number(QUADREL_PICKED_READ)),
+                                       Field("longer", Number(QUADREL_PICKED_LONGER)),
+                                       Field("failed", Number(QUADREL_PICKED_FAILED))});
     return Object({Field("readLimit", Number(kFigureReadLimit)), Field("picked", picked)});
 }
 
@@ -315,15 +318,15 @@ std::string Contract() {
     const std::string timer =
         Object({Field("periodMs", Number(kScenarioPeriodMs)),
                 Field("floorMs", Number(kTimerFloorMs)), Field("tickMs", Number(kScenarioTickMs))});
-    return Lines(
-               '{',
-               {Field("picture", picture), Field("statusPanes", Number(kStatusTextCount)),
-                Field("paneTexts", PaneTexts()), Field("timer", timer),
-                Field("effects", EffectFields()), Field("menu", MenuRows()),
-                Field("keys", KeyRows()), Field("dialog", Dialog()), Field("figures", Figures()),
-                Field("commands", CommandFields()), Field("texts", PageTexts()),
-                Field("files", Files()), Field("address", Address()), Field("startUp", StartUp())},
-               '}', "") +
+    return Lines('{',
+                 {Field("picture", picture), Field("statusPanes", Number(kStatusTextCount)),
+                  Field("paneTexts", PaneTexts()), Field("timer", timer),
+                  Field("effects", EffectFields()), Field("menu", MenuRows()),
+                  Field("keys", KeyRows()), Field("dialog", Dialog()), Field("figures", Figures()),
+                  Field("commands", CommandFields()), Field("texts", PageTexts()),
+                  Field("files", Files()), Field("address", Address()), Field("startUp", StartUp()),
+                  Field("lab", Object({Field("variantLimit", Number(kVariantNumberLimit))}))},
+                 '}', "") +
            "\n";
 }
 

@@ -8,7 +8,6 @@
 
 #include "capi/Quadrel.h"
 #include "figure/Figure.h"
-#include "figure/FigureFiles.h"
 #include "model/Controls.h"
 #include "model/StatusTexts.h"
 
@@ -21,19 +20,6 @@ constexpr EffectCode kEffectCodes[] = {
     {CommandEffect::kOpenWebPage, QUADREL_EFFECT_OPEN_PAGE, "openPage"},
     {CommandEffect::kExit, QUADREL_EFFECT_EXIT, "exit"},
     {CommandEffect::kScenarioToggled, QUADREL_EFFECT_SCENARIO_TOGGLED, "scenarioToggled"},
-};
-
-constexpr FigureChoice kFigureChoices[] = {
-    {TextId::menu_file_hypercube, kFigureFiles[kHypercubeSlot].vertexFile,
-     kFigureFiles[kHypercubeSlot].matrixFile, kHypercubeName},
-    {TextId::figure_cell_5, "Figures/polytopes/5-cell.txt", "Figures/polytopes/5-cellm.txt",
-     TextId::figure_cell_5},
-    {TextId::figure_cell_8, "Figures/polytopes/8-cell.txt", "Figures/polytopes/8-cellm.txt",
-     TextId::figure_cell_8},
-    {TextId::figure_cell_16, "Figures/polytopes/16-cell.txt", "Figures/polytopes/16-cellm.txt",
-     TextId::figure_cell_16},
-    {TextId::figure_cell_24, "Figures/polytopes/24-cell.txt", "Figures/polytopes/24-cellm.txt",
-     TextId::figure_cell_24},
 };
 
 // What an on-screen key says it does, by the action its step records; how far it goes comes
@@ -106,19 +92,6 @@ std::string LabelText(const ActionLabel& label, double amount) {
 
 std::span<const EffectCode> EffectCodes() {
     return kEffectCodes;
-}
-
-int CodeOf(CommandEffect effect) {
-    for (const EffectCode& row : kEffectCodes) {
-        if (row.effect == effect) {
-            return row.code;
-        }
-    }
-    return 0;
-}
-
-std::span<const FigureChoice> FigureChoices() {
-    return kFigureChoices;
 }
 
 std::string KeyLabel(const char* keyName) {

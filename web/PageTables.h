@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/FigureChoices.h"
 #include "model/FrontEnd.h"
 #include "model/Texts.h"
 #include "model/ViewerModel.h"
@@ -15,8 +16,8 @@
 inline constexpr int kPagePictureWidth = kPictureWidth;
 inline constexpr int kPagePictureHeight = kPictureHeight;
 
-// The code by which qd_command tells the page a command's effect, and the effect's name in the
-// page's script.
+// The code by which qd_command tells the page a command's effect (capi/Quadrel.h's), and the
+// effect's name in the page's script.
 struct EffectCode {
     CommandEffect effect;
     int code;
@@ -24,23 +25,9 @@ struct EffectCode {
 };
 
 std::span<const EffectCode> EffectCodes();
-// The code of an effect; 0 (nothing) for one without a row.
-int CodeOf(CommandEffect effect);
 
-// The figures the page's chooser offers, as paths inside the script's file system, and the name
-// the figure pane gives each.
-struct FigureChoice {
-    TextId label;
-    const char* vertexFile;
-    const char* matrixFile;
-    TextId shownName;
-};
-
-std::span<const FigureChoice> FigureChoices();
 // The catalogue's ids of the texts that the page's script shows itself; the contract carries them.
 inline constexpr std::string_view kPageTextPrefix = "page.";
-// The name the figure pane gives a student's own pair of files.
-inline constexpr TextId kOwnFilesName = TextId::page_own_files;
 
 // What the on-screen key of a key-table name says it does ("XY +", "масштаб ×1,02",
 // "отражение X"), the numbers those of the model's steps; "" for a name without a key.

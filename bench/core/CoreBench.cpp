@@ -1,5 +1,6 @@
 // The figure core's hot paths: drawing (both projection stages and the matrix scan), one
-// rotation step and loading the shipped files.
+// rotation step, one step of the viewer with its repaint rectangle and frame, and loading the
+// shipped files.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "figure/Figure.h"
 #include "figure/FigureFiles.h"
 #include "figure/FigureForm.h"
+#include "model/FrontEnd.h"
 #include "model/ViewerModel.h"
 #include "projection/DrawingSurface.h"
 #include "projection/LineRecorder.h"
@@ -87,6 +89,23 @@ void BM_RotateStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RotateStep);
+
+// One key-down of the viewer as a front end handles it: the step, its repaint rectangle and the
+// frame that shows it, on the tesseract with the kinds of the arguments (3D, 2D).
+void BM_ViewerStep(benchmark::State& state) {
+    std::filesystem::current_path(QUADREL_SOURCE_DIR);
+    CViewerModel model;
+    model.StartUp();
+    model.Current().m_proj3DKind = static_cast<int>(state.range(0));
+    model.Current().m_proj2DKind = static_cast<int>(state.range(1));
+    model.Frame();
+    for (auto _ : state) {
+        model.PressKey('A');
+        benchmark::DoNotOptimize(model.RepaintRect(kPictureWidth, kPictureHeight));
+        benchmark::DoNotOptimize(model.Frame().drawing.Lines().data());
+    }
+}
+BENCHMARK(BM_ViewerStep)->Apply(KindPairs);
 
 void BM_LoadShipped(benchmark::State& state) {
     const FigureFileNames& names = kFigureFiles[state.range(0)];

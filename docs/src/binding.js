@@ -23,35 +23,40 @@ function fileSystem(FS) {
     };
 }
 
-// The module's pixels as one view, made again only when its memory has moved (it grows) or the
-// pixels have; a frame's marked area read from the module's memory.
-function frameReader(Module) {
-    let pixels = null;
-    return (width, height) => {
-        const start = Module._qd_pixels();
+// The frame the module reported last, kept from call to call so that a frame makes no garbage:
+// `pixels` as one view of the module's memory, made again only when its memory has moved (it
+// grows) or the pixels have; `rect`, the area to copy, and `lit`, the box of its lit pixels, each
+// [left, top, right, bottom), read from the module's eight numbers at `boxes`.
+function keptFrame(Module) {
+    const frame = {pixels: null, rect: [0, 0, 0, 0], lit: [0, 0, 0, 0]};
+    return (start, width, height, boxes) => {
         const length = 4 * width * height;
+        const {pixels} = frame;
         if (!pixels || pixels.buffer !== Module.HEAPU8.buffer || pixels.byteOffset !== start ||
             pixels.length !== length)
-            pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, start, length);
-        const rect = Module._qd_frame_rect() >> 2;
+            frame.pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, start, length);
         const heap = Module.HEAP32;
-        return {pixels, rect: [heap[rect], heap[rect + 1], heap[rect + 2], heap[rect + 3]]};
+        const first = boxes >> 2;
+        for (let i = 0; i < 4; ++i) {
+            frame.rect[i] = heap[first + i];
+            frame.lit[i] = heap[first + 4 + i];
+        }
+        return frame;
     };
 }
 
-// The module's picture shown on width x height device pixels: the pixels as one view, made again
-// as frameReader's, and the device area of the frame's marked area.
+// The last paint's frame at the picture's own size.
+function frameReader(Module) {
+    const kept = keptFrame(Module);
+    return (width, height) => kept(Module._qd_pixels(), width, height, Module._qd_frame_rect());
+}
+
+// The module's picture shown on width x height device pixels, its boxes in device pixels.
 function scaledFrameReader(Module) {
-    let pixels = null;
+    const kept = keptFrame(Module);
     return (width, height) => {
-        const rect = Module._qd_scaled_frame(width, height) >> 2;
-        const start = Module._qd_scaled_pixels();
-        const length = 4 * width * height;
-        if (!pixels || pixels.buffer !== Module.HEAPU8.buffer || pixels.byteOffset !== start ||
-            pixels.length !== length)
-            pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, start, length);
-        const heap = Module.HEAP32;
-        return {pixels, rect: [heap[rect], heap[rect + 1], heap[rect + 2], heap[rect + 3]]};
+        const boxes = Module._qd_scaled_frame(width, height);
+        return kept(Module._qd_scaled_pixels(), width, height, boxes);
     };
 }
 
@@ -118,11 +123,26 @@ function viewCalls(Module) {
     };
 }
 
-// frame(): the last paint's pixels (RGBA, width x height, a view of the module's memory) and the
-// area that it marked, [left, top, right, bottom); scaledFrame(width, height): its picture on so
-// many device pixels by the window's rule at any device pixel ratio, and their area to copy.
+// frame(): the last paint's pixels (RGBA, width x height, a view of the module's memory), the
+// area that it marked and the box of its lit pixels, [left, top, right, bottom) each;
+// scaledFrame(width, height): its picture on so many device pixels by the window's rule at any
+// device pixel ratio, and both boxes there. Each returns the same object, read anew.
 function pictureCalls(Module) {
     return {frame: frameReader(Module), scaledFrame: scaledFrameReader(Module)};
+}
+
+// The keys dialog's layout, decided in the model: whether a label stays on one line, the unit
+// widened so that a label's measured unbroken piece fits its box, and each box in pixels
+// ([left, top, width, height]; control -1 the dialog's size).
+function dialogCalls(Module) {
+    return {
+        labelOneLine: (control) => Module._qd_dialog_label_one_line(control) !== 0,
+        fittingUnit: (unitX, control, width) => Module._qd_dialog_fitting_unit(unitX, control, width),
+        box(control, unitX, unitY) {
+            const box = Module._qd_dialog_box(control, unitX, unitY) >> 2;
+            return Array.from(Module.HEAP32.subarray(box, box + 4));
+        },
+    };
 }
 
 export function bindModule(Module) {
@@ -171,6 +191,7 @@ export function bindModule(Module) {
             edges: Module._qd_figure_edge_count(),
         }),
         files: fileSystem(Module.FS),
+        dialog: dialogCalls(Module),
     };
 }
 

@@ -1,5 +1,5 @@
-// The keys dialog as the window lays it out: each control at its place in dialog units of the
-// page's font, texts wrapped at word boundaries in their boxes.
+// The keys dialog as the window lays it out: each control at the box in pixels that the model
+// gives for a dialog unit of the page's font, texts wrapped at word boundaries in their boxes.
 import {element} from './dom.js';
 import {pageText} from './texts.js';
 
@@ -51,18 +51,14 @@ function unbrokenWidth(body, text, oneLine) {
     return width;
 }
 
-// A unit wide enough that every label's text fits its box as the window's font fits it: a font
-// whose Cyrillic letters are wider than its mean Latin advance would wrap a label of one line
-// onto the label below.
-function fittingUnitX(body, dialog, ux) {
-    let fitting = ux;
-    for (const {kind, text, width, height} of dialog.controls) {
-        if (kind !== 'label' || width <= 0)
-            continue;
-        const oneLine = height < 2 * dialog.units.perLine;
-        fitting = Math.max(fitting, (unbrokenWidth(body, text, oneLine) + 1) / width);
-    }
-    return fitting;
+// The unit widened, by the model's rule, until every label's unbroken piece fits its box as the
+// window's font fits it: a font whose Cyrillic letters are wider than its mean Latin advance
+// would wrap a label of one line onto the label below.
+function fittingUnitX(body, dialog, layout, ux) {
+    return dialog.controls.reduce(
+        (unit, {kind, text}, i) => (kind === 'label' ?
+            layout.fittingUnit(unit, i, unbrokenWidth(body, text, layout.labelOneLine(i))) : unit),
+        ux);
 }
 
 // A button taller than its box (a finger's least height) grows about its middle, and the body
@@ -81,26 +77,25 @@ function growButtons(body, nodes, height) {
     body.style.height = `${Math.ceil(bottom)}px`;
 }
 
-// Places the body and its controls in dialog units.
-function place(body, dialog, nodes) {
-    const [unitX, uy] = dialogUnit(body, dialog.units);
-    const ux = fittingUnitX(body, dialog, unitX);
-    const px = (v, u) => Math.round(v * u);
-    body.style.width = `${px(dialog.width, ux)}px`;
-    body.style.height = `${px(dialog.height, uy)}px`;
-    dialog.controls.forEach(({x, y, width, height}, i) => {
-        const style = nodes[i].style;
-        style.left = `${px(x, ux)}px`;
-        style.top = `${px(y, uy)}px`;
-        style.width = `${px(x + width, ux) - px(x, ux)}px`;
-        style.height = `${px(y + height, uy) - px(y, uy)}px`;
+// Places the body and its controls at the boxes the model gives for the page's dialog unit.
+function place(body, dialog, nodes, layout) {
+    const [unitX, unitY] = dialogUnit(body, dialog.units);
+    const ux = fittingUnitX(body, dialog, layout, unitX);
+    const [, , width, height] = layout.box(-1, ux, unitY);
+    body.style.width = `${width}px`;
+    body.style.height = `${height}px`;
+    nodes.forEach((node, i) => {
+        const [left, top, boxWidth, boxHeight] = layout.box(i, ux, unitY);
+        Object.assign(node.style, {
+            left: `${left}px`, top: `${top}px`, width: `${boxWidth}px`, height: `${boxHeight}px`,
+        });
     });
-    growButtons(body, nodes, px(dialog.height, uy));
+    growButtons(body, nodes, height);
 }
 
-// help: dialog 103 as the contract gives it. The dialog is laid out when it first opens, once
-// its font is known.
-export function makeKeysDialog(help, afterClose) {
+// help: dialog 103 as the contract gives it; layout: the model's layout of it (the binding's
+// dialog calls). The dialog is laid out when it first opens, once its font is known.
+export function makeKeysDialog(help, layout, afterClose) {
     const dialog = element('dialog', 'live-dialog');
     const form = element('form');
     form.method = 'dialog';
@@ -114,7 +109,7 @@ export function makeKeysDialog(help, afterClose) {
         dialog.showModal();
         if (!placed) {
             placed = true;
-            place(body, help, nodes);
+            place(body, help, nodes, layout);
         }
         const ok = body.querySelector('.live-ok');
         if (ok)

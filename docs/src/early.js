@@ -85,6 +85,7 @@ export function showEarly(root, layout) {
     makeScaledPicture(view.canvas)({
         pixels: startUpPixels(),
         rect: [0, 0, kPicture.width, kPicture.height],
+        lit: [0, 0, kPicture.width, kPicture.height],
     });
     kStartUp.status.forEach((text, i) => view.strip.show(i, text));
     view.strip.tellNow(kStartUp.status);

@@ -21,10 +21,11 @@ function paneWriter(strip) {
                 changed = true;
             }
         }
+        // The texts told are the ones shown when they are told: the same array, read then.
         if (changed && told)
-            strip.tell([...shown]);
+            strip.tell(shown);
         else if (changed)
-            strip.tellNow([...shown]);  // the first texts at once, with the first picture
+            strip.tellNow(shown);  // the first texts at once, with the first picture
         told = true;
     };
 }
@@ -40,11 +41,10 @@ export function makeFrames(q, drawPicture, strip) {
     // One paint in the module, on screen: its marked area, and the status texts that changed.
     function show() {
         count = q.paint();
-        const frame = q.frame(kPicture.width, kPicture.height);
-        frame.segments = q.segments(count);
-        drawPicture(frame);
+        drawPicture(q.frame(kPicture.width, kPicture.height));
         writePanes(q.status);
-        followers.forEach((follow) => follow());
+        for (let i = 0; i < followers.length; ++i)
+            followers[i]();
         if (!shownOnce) {
             shownOnce = true;
             if (!performance.getEntriesByName('quadrel-first-picture').length)

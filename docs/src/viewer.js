@@ -192,7 +192,7 @@ export function start(Module, root, pending = []) {
     const focusCanvas = () => view.canvas.focus({preventScroll: true});
     const steps = makeKeySteps(q, frames.repaint);
     const followScenario = scenarioFollower(q, view.menuBar, frames.repaint);
-    const keys = makeKeysDialog(contract.dialog, focusCanvas);
+    const keys = makeKeysDialog(contract.dialog, q.dialog, focusCanvas);
     root.appendChild(keys.dialog);
     const page = {
         repaint: frames.repaint,

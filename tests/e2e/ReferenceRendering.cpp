@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "FigurePicture.h"
 #include "figure/Figure.h"
 #include "figure/FigureFiles.h"
 #include "model/ViewerModel.h"
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     if (result == 0) {
         MoveIntoView(figure);
     }
-    if (!PaintPicture(figure, std::atoi(argv[1]), std::atoi(argv[2])).save(argv[3], "PPM")) {
+    if (!FigurePicture(figure, std::atoi(argv[1]), std::atoi(argv[2])).save(argv[3], "PPM")) {
         std::fprintf(stderr, "cannot write %s\n", argv[3]);
         return 2;
     }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "model/Controls.h"
-#include "projection/ProjectionKinds.h"
+#include "model/resources/Menu102.h"
 #include "render/FramePlan.h"
 #include "render/OutputFile.h"
 #include "render/RenderOptions.h"
@@ -51,8 +51,10 @@ void CheckAccepted(const RenderOptions& options) {
     Require(Within(scene.scenarioTicks, Row("--scenario")), "--scenario within its range");
     Require(options.traceVertex == -1 || Within(options.traceVertex, Row("--trace")),
             "--trace within its range");
-    Require(FindKind(Proj3DKinds(), scene.proj3DKind) != nullptr, "a 4D-to-3D kind of the table");
-    Require(FindKind(Proj2DKinds(), scene.proj2DKind) != nullptr, "a 3D-to-2D kind of the table");
+    Require(FindProjectionRow(ProjectionStage::k3D, scene.proj3DKind) != nullptr,
+            "a 4D-to-3D kind of a menu item");
+    Require(FindProjectionRow(ProjectionStage::k2D, scene.proj2DKind) != nullptr,
+            "a 3D-to-2D kind of a menu item");
     for (int key : scene.keys) {
         Require(FindKeyByCode(key) != nullptr, "every key in the key table");
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "figure/Figure.h"
+#include "figure/FigureForm.h"
 #include "model/StatusTexts.h"
 #include "model/Texts.h"
 #include "model/resources/Menu102.h"
@@ -59,6 +60,48 @@ TEST_F(TextsTest, AnUnknownLanguageChangesNothing) {
     }
     EXPECT_STREQ(TextIn("xx", TextId::menu_file), "файл");
     EXPECT_EQ(FindTextId("no.such.text"), std::nullopt);
+}
+
+// A text that states a constant names it as a blank; reading it fills the constant's value in,
+// in every language, so that the text follows the constant.
+TEST_F(TextsTest, TheConstantsATextNamesAreFilledInEveryLanguage) {
+    const std::string limit = std::to_string(kFigureReadLimit);
+    const std::string joined = "(" + std::to_string(kMostJoinedVertices) + ",";
+    for (const char* code : {"ru", "en"}) {
+        const std::string tooMany = TextIn(code, TextId::page_warning_too_many);
+        EXPECT_NE(tooMany.find(limit), std::string::npos) << code << ": " << tooMany;
+        EXPECT_NE(tooMany.find(joined), std::string::npos) << code << ": " << tooMany;
+        EXPECT_NE(tooMany.find(std::to_string(kMostSpacedJoinedVertices)), std::string::npos)
+            << code << ": " << tooMany;
+        for (int index = 0; index < kTextCount; ++index) {
+            const std::string text = TextIn(code, static_cast<TextId>(index));
+            for (const auto& [name, value] : TextFacts()) {
+                EXPECT_EQ(text.find("{" + std::string(name) + "}"), std::string::npos)
+                    << code << " " << TextIdName(static_cast<TextId>(index));
+            }
+        }
+    }
+    EXPECT_STREQ(Text(TextId::page_warning_too_many),
+                 "вершин больше, чем вмещает матрица в 1000 байтах (31, а с цифрами через пробел "
+                 "22)");
+}
+
+TEST(FillNames, FillsEveryBlankOfTheNamesGivenAndLeavesTheRest) {
+    const NamedValue values[] = {{"a", "1"}, {"loop", "{loop}"}, {"empty", ""}};
+    const struct {
+        const char* text;
+        const char* filled;
+    } cases[] = {
+        {"{a} и {a}", "1 и 1"},
+        {"{b} {a}", "{b} 1"},
+        {"{loop}{loop}", "{loop}{loop}"},  // a value holding its own blank is not filled again
+        {"[{empty}]", "[]"},
+        {"{a", "{a"},
+        {"", ""},
+    };
+    for (const auto& [text, filled] : cases) {
+        EXPECT_EQ(FillNames(text, values), filled) << text;
+    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The scenario left running on the shipped hypercube: timer ticks delivered to the real main
 // window, each followed by the repaint that its repaint rule asks for. The process's memory must
 // not grow once the run has settled, and the figure must only turn: every vertex finite and every
-// edge as long as at the start. QUADREL_SOAK_TICKS sets the length of the run and
-// QUADREL_SOAK_SETTLED_TICK the tick from which memory is watched.
+// edge as long as at the start. The environment's QUADREL_SOAK_TICKS sets the length of the run
+// (10000 ticks unless set) and QUADREL_SOAK_SETTLED_TICK the tick from which memory is watched
+// (1000): the long soak is the same program with larger numbers.
 #include <QTest>
 #include <QTimerEvent>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -18,8 +20,16 @@
 
 namespace {
 
-constexpr long kTicks = QUADREL_SOAK_TICKS;
-constexpr long kSettledTick = QUADREL_SOAK_SETTLED_TICK;
+// A whole number of the environment, or `otherwise` where it is unset or not one.
+long EnvironmentNumber(const char* name, long otherwise) {
+    const char* text = std::getenv(name);
+    char* end = nullptr;
+    const long value = text != nullptr ? std::strtol(text, &end, 10) : 0;
+    return text != nullptr && *text != '\0' && *end == '\0' && value > 0 ? value : otherwise;
+}
+
+const long kTicks = EnvironmentNumber("QUADREL_SOAK_TICKS", 10000);
+const long kSettledTick = EnvironmentNumber("QUADREL_SOAK_SETTLED_TICK", 1000);
 constexpr long kAllowedGrowthKiB = 1024;
 constexpr double kAllowedDrift = 1e-6;  // relative, per edge
 

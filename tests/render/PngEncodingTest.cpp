@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FigurePicture.h"
 #include "model/ViewerModel.h"
 #include "qtpaint/PainterSurface.h"
 #include "render/ContactSheet.h"
@@ -34,7 +35,7 @@ CFigure& Tesseract(CViewerModel& model, std::vector<int> keys, int proj3DKind, i
 
 QImage LinePicture(int width, int height) {
     CViewerModel model;
-    return PaintPicture(Tesseract(model, {'A', 'S', 'Q'}, 8, 3), width, height);
+    return FigurePicture(Tesseract(model, {'A', 'S', 'Q'}, 8, 3), width, height);
 }
 
 QImage Sheet() {

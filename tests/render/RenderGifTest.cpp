@@ -209,7 +209,7 @@ std::vector<int> Repeated(int key, int times) {
     return std::vector<int>(times, key);
 }
 
-// Each frame that a player shows, against the picture that PaintPicture paints of its state,
+// Each frame that a player shows, against the model's frame of its state as PaintPicture paints it,
 // while the figure grows, shrinks, leaves the picture, comes back and turns through a band of
 // the schedule with a vertex at infinity: the frames are painted on one canvas kept from frame
 // to frame, and what the state before lit must be gone from the next.
@@ -251,7 +251,7 @@ TEST(Animation, EachFrameIsThePaintedPictureOfItsState) {
         while (state.StepsTaken() < plan[i].steps) {
             state.Step();
         }
-        EXPECT_TRUE(shown[i] == PaintPicture(state.Figure(), kWidth, kHeight))
+        EXPECT_TRUE(shown[i] == PaintPicture(state.Shown().drawing, kWidth, kHeight))
             << "frame " << i << " (" << plan[i].steps << " steps)";
     }
 }

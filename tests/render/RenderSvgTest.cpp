@@ -40,7 +40,7 @@ void PrintTo(const SceneCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-// The picture that the scene player leaves, asked of the player itself with the keys by code:
+// The model's frame of the scene's last state, asked of the player itself with the keys by code:
 // the SVG, from the keys by name, must be its lines in their order.
 std::vector<PixelLine> PlayerLines(const SceneCase& c) {
     const std::string vertexFile = SourceFile(c.figure);
@@ -53,10 +53,10 @@ std::vector<PixelLine> PlayerLines(const SceneCase& c) {
         .proj2DKind = c.proj2D,
     };
     CViewerModel model;
-    EXPECT_EQ(BuildScene(scene, model), 0);
-    LineRecorder drawing;
-    model.Paint(drawing);
-    return drawing.Lines();
+    ScenePlayer player(scene, model);
+    EXPECT_EQ(player.Start(), 0);
+    player.Finish();
+    return player.Shown().drawing.Lines();
 }
 
 // quadrel-render's SVG picture of the tesseract with these arguments after its files.

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QtMath>
 
+#include "FigurePicture.h"
 #include "ViewerFixture.h"
 #include "projection/ScaledPicture.h"
 #include "qtpaint/PainterSurface.h"
@@ -13,7 +14,7 @@ namespace {
 
 // The window's client picture at ratio 1 shown on `device` pixels by the scaled rule.
 QImage Expected(const CFigure& figure, QSize client, QSize device) {
-    const QImage ratio1 = PaintPicture(figure, client.width(), client.height());
+    const QImage ratio1 = FigurePicture(figure, client.width(), client.height());
     QImage scaled(device, QImage::Format_RGB32);
     const ScaledPicture scale(client.width(), client.height(), device.width(), device.height());
     scale.Show(reinterpret_cast<const std::uint32_t*>(ratio1.constBits()),

@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "EventCounter.h"
+#include "FigurePicture.h"
 #include "FigureText.h"
 #include "ViewerFixture.h"
 #include "model/RepaintRect.h"
@@ -30,7 +31,7 @@ struct RingWindow {
         const QImage shown = ShownCanvas(*window);
         const QSize client = window->Canvas()->size();
         CompareImages(
-            shown, PaintPicture(window->Model().Current(), client.width(), client.height()), name);
+            shown, FigurePicture(window->Model().Current(), client.width(), client.height()), name);
     }
     FiguresFolder dir;
     std::unique_ptr<CMyMainWnd> window;

@@ -1,9 +1,13 @@
 // Only the scenario's timer steps the figure, and only while the scenario runs: a timer event
-// of another id, or a tick of the scenario's id while it is stopped, changes nothing.
+// of another id, or a tick of the scenario's id while it is stopped, changes nothing. The timer
+// runs at the tick the model decides for every front end.
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QTimerEvent>
 
 #include "ViewerFixture.h"
+#include "model/FrontEnd.h"
 
 namespace {
 
@@ -47,6 +51,35 @@ private slots:
         QVERIFY(figure.m_vertices[0].z != before.z);
         QCOMPARE(figure.m_lastAction, 10);
         QCOMPARE(window->Model().ScenarioTicks(), 1);
+    }
+
+    // The click that starts the scenario starts one timer at kScenarioTickMs, the period with
+    // the floor applied (not the 1 ms period asked for); the click that stops it ends it.
+    void scenarioTimerRunsAtTheModelsTick() {
+        FiguresFolder dir;
+        const auto window = OpenWindow();
+        const auto activeTimers = [&window] {
+            QList<QTimer*> active;
+            for (QTimer* timer : window->findChildren<QTimer*>()) {
+                if (timer->isActive()) {
+                    active.append(timer);
+                }
+            }
+            return active;
+        };
+        const QList<QTimer*> before = activeTimers();
+        QTest::mouseClick(window->Canvas(), Qt::LeftButton, {}, QPoint(10, 10));
+        QList<QTimer*> started = activeTimers();
+        for (QTimer* timer : before) {
+            started.removeAll(timer);
+        }
+        QCOMPARE(started.size(), 1);
+        const QPointer<QTimer> tick = started[0];
+        QCOMPARE(tick->interval(), kScenarioTickMs);
+        QVERIFY(tick->interval() > kScenarioPeriodMs);
+        QTest::mouseClick(window->Canvas(), Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(!window->Model().ScenarioRunning());
+        QVERIFY(tick.isNull() || !tick->isActive());
     }
 };
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <cmath>
 #include <cstddef>
 #include <fstream>
 #include <iterator>
@@ -15,11 +14,11 @@
 #include <vector>
 
 #include "ScratchFolder.h"
+#include "capi/Quadrel.h"
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
-#include "projection/LineRecorder.h"
-#include "projection/ProjectionKinds.h"
+#include "web/PageTables.h"
 #include "web/QuadrelWeb.h"
 
 namespace {
@@ -126,9 +125,6 @@ TEST(WebBinding, CommandsReportWhatThePageMustDo) {
         {kCmdExit, 4},      {kCmdTetrahedron, 0}, {kCmdMore, 0}, {12345, 0},
     };
     for (const Case& c : cases) {
-        // Without running the command, the effects that the page carries out alone.
-        const bool frontEndOnly = c.effect >= 2 && c.effect <= 4;
-        EXPECT_EQ(qd_command_effect(c.commandId), frontEndOnly ? c.effect : 0) << c.commandId;
         EXPECT_EQ(qd_command(c.commandId), c.effect) << c.commandId;
     }
     EXPECT_EQ(qd_proj3d(), 20);
@@ -138,40 +134,13 @@ TEST(WebBinding, CommandsReportWhatThePageMustDo) {
     EXPECT_EQ(qd_tick(), 0);
 }
 
-TEST(WebBinding, MenuRowsAndGreyingAreTheWindows) {
-    ASSERT_EQ(qd_menu_count(), static_cast<int>(Menu102().size()));
-    std::vector<std::string> greyed;
-    for (int i = 0; i < qd_menu_count(); ++i) {
-        EXPECT_EQ(qd_menu_text(i), std::string(Text(Menu102()[i].text)));
-        EXPECT_EQ(qd_menu_id(i), Menu102()[i].commandId);
-        if (qd_menu_enabled(i) == 0) {
-            greyed.push_back(qd_menu_text(i));
-        }
-    }
-    EXPECT_EQ(greyed, (std::vector<std::string>{"тетраэдр", "ещё"}));
-    EXPECT_STREQ(qd_menu_text(qd_menu_count()), "");
-}
-
-TEST(WebBinding, KeysDialogIsDialog103) {
-    EXPECT_STREQ(qd_help_caption(), "используй клавиши:");
-    EXPECT_EQ(qd_help_size()[0], 155);
-    EXPECT_EQ(qd_help_size()[1], 261);
-    ASSERT_EQ(qd_help_count(), 26);
-    EXPECT_STREQ(qd_help_text(0), "OK");
-    EXPECT_EQ(qd_help_kind(0), 0);
-    EXPECT_STREQ(qd_help_text(1), "для вращения вокруг плоскостей");
-    EXPECT_EQ(qd_help_kind(1), 1);
-    const int* rect = qd_help_rect(0);
-    EXPECT_EQ((std::vector<int>(rect, rect + 4)), (std::vector<int>{45, 240, 50, 14}));
-}
-
 // Every on-screen key says what it does, with the numbers of the model's steps.
 TEST(WebBinding, EveryKeySaysWhatItDoes) {
     std::vector<std::string> labels;
-    for (int i = 0; i < qd_key_count(); ++i) {
-        EXPECT_STRNE(qd_key_label(i), "") << qd_key_name(i);
-        EXPECT_STRNE(qd_key_cap(i), "") << qd_key_name(i);
-        labels.emplace_back(qd_key_label(i));
+    for (const KeyAction& key : KeyTable()) {
+        EXPECT_NE(KeyLabel(key.name), "") << key.name;
+        EXPECT_NE(KeyCap(key.name), "") << key.name;
+        labels.push_back(KeyLabel(key.name));
     }
     EXPECT_EQ(labels.front(), "XY +");
     EXPECT_EQ(labels[1], "XY −");
@@ -179,7 +148,7 @@ TEST(WebBinding, EveryKeySaysWhatItDoes) {
     EXPECT_NE(std::find(labels.begin(), labels.end(), "масштаб ×0,98"), labels.end());
     EXPECT_NE(std::find(labels.begin(), labels.end(), "отражение X"), labels.end());
     EXPECT_NE(std::find(labels.begin(), labels.end(), "OQ +10"), labels.end());
-    EXPECT_STREQ(qd_key_label(qd_key_count()), "");
+    EXPECT_EQ(KeyLabel("no-such-key"), "");
 }
 
 // The page draws the figure of the files: after the start-up in the orthographic kinds, the
@@ -236,12 +205,69 @@ TEST(WebBinding, PaintDrawsTheFilesFigureAndItsSteps) {
     EXPECT_STREQ(qd_status(1), "на 2D: изометрическая");
 }
 
+// The bounding box (left, top, right, bottom) of the pixels of an RGBA picture that are not the
+// paper's; right <= left when there are none.
+std::array<int, 4> LitPixelsBox(const unsigned char* rgba, int width, int height) {
+    std::array<int, 4> box{width, height, 0, 0};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* p = rgba + 4 * (std::size_t(y) * width + x);
+            if (p[0] != 255 || p[1] != 255 || p[2] != 255) {
+                box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x + 1),
+                       std::max(box[3], y + 1)};
+            }
+        }
+    }
+    return box;
+}
+
+bool IsEmptyBox(const int* box) {
+    return box[0] >= box[2] || box[1] >= box[3];
+}
+
+// What a page leaves out of the marked area (everything outside the union of the last frame's lit
+// box and this one's) must be paper in both: the lit box is exactly the box of the frame's lit
+// pixels, and on a canvas of other device pixels it holds every lit device pixel.
+TEST(WebBinding, FrameTellsTheBoxOfItsLitPixels) {
+    ASSERT_EQ(qd_start(), 0);
+    qd_paint();
+    // Turns, then moves right until the figure has left the picture.
+    std::vector<int> keys{'S', 'A', 'S'};
+    keys.insert(keys.end(), 90, kVkRight);
+    for (std::size_t i = 0; i <= keys.size(); ++i) {
+        const std::array<int, 4> lit = LitPixelsBox(qd_pixels(), 800, 600);
+        const int* box = qd_frame_rect() + 4;
+        if (lit[0] >= lit[2]) {
+            EXPECT_TRUE(IsEmptyBox(box)) << "after key " << i;
+        } else {
+            EXPECT_EQ((std::array<int, 4>{box[0], box[1], box[2], box[3]}), lit)
+                << "after key " << i;
+        }
+        if (i % 30 == 0) {
+            for (const auto& [width, height] : {std::pair{1234, 917}, std::pair{2400, 1800}}) {
+                const int* scaled = qd_scaled_frame(width, height) + 4;
+                const std::array<int, 4> shown = LitPixelsBox(qd_scaled_pixels(), width, height);
+                EXPECT_TRUE(shown[0] >= shown[2] ||
+                            (scaled[0] <= shown[0] && scaled[1] <= shown[1] &&
+                             scaled[2] >= shown[2] && scaled[3] >= shown[3]))
+                    << width << "x" << height << " after key " << i;
+            }
+        }
+        if (i < keys.size()) {
+            qd_key(keys[i]);
+            qd_paint();
+        }
+    }
+    EXPECT_TRUE(IsEmptyBox(qd_frame_rect() + 4)) << "the figure is still in the picture";
+}
+
 TEST(WebBinding, EveryFigureOfTheChooserLoads) {
-    ASSERT_EQ(qd_figure_count(), 5);
-    EXPECT_STREQ(qd_figure_label(0), "гиперкуб");
-    for (int i = 0; i < qd_figure_count(); ++i) {
-        EXPECT_EQ(qd_load(qd_figure_vertices(i), qd_figure_matrix(i)), 0) << qd_figure_label(i);
-        EXPECT_GT(qd_paint(), 0) << qd_figure_label(i);
+    ASSERT_EQ(quadrel_figure_count(), 5);
+    EXPECT_STREQ(quadrel_figure_label(0), "гиперкуб");
+    for (int i = 0; i < quadrel_figure_count(); ++i) {
+        EXPECT_EQ(qd_load(quadrel_figure_vertex_file(i), quadrel_figure_matrix_file(i)), 0)
+            << quadrel_figure_label(i);
+        EXPECT_GT(qd_paint(), 0) << quadrel_figure_label(i);
         EXPECT_STREQ(qd_status(3), "перемещение по OY");
     }
 }
@@ -339,7 +365,7 @@ TEST(WebBinding, PickedFilesAreReadAsThePageHandsThemOn) {
     qd_paint();
     EXPECT_NE(std::string(qd_reading()).find("\"verdict\":\"read\",\"vertices\":16,\"edges\":32"),
               std::string::npos);
-    EXPECT_EQ(qd_load_own(v.c_str(), m.c_str(), kPickedRead, kPickedLonger), 0);
+    EXPECT_EQ(qd_load_own(v.c_str(), m.c_str(), QUADREL_PICKED_READ, QUADREL_PICKED_LONGER), 0);
     EXPECT_EQ(qd_figure_edge_count(), 31);
     const std::string reading = qd_reading();
     EXPECT_NE(reading.find("{\"file\":\"matrix\",\"line\":31,\"kind\":\"cut\"}"), std::string::npos)
@@ -347,10 +373,12 @@ TEST(WebBinding, PickedFilesAreReadAsThePageHandsThemOn) {
     EXPECT_NE(reading.find("{\"file\":\"vertices\",\"line\":32,\"kind\":\"too-many\"}"),
               std::string::npos);
     EXPECT_TRUE(std::string(qd_load_note()).starts_with("прочитано: 32 вершины, 31 ребро; "));
-    EXPECT_EQ(qd_load_own(v.c_str(), m.c_str(), kPickedFailed, kPickedRead), kLoadRefused);
+    EXPECT_EQ(qd_load_own(v.c_str(), m.c_str(), QUADREL_PICKED_FAILED, QUADREL_PICKED_READ),
+              kLoadRefused);
     EXPECT_STREQ(qd_load_note(),
                  "не загружено: файл вершин выбран, но браузер не смог его прочитать");
-    EXPECT_EQ(qd_load_own(v.c_str(), m.c_str(), kPickedRead, kPickedNone), kLoadRefused);
+    EXPECT_EQ(qd_load_own(v.c_str(), m.c_str(), QUADREL_PICKED_READ, QUADREL_PICKED_NONE),
+              kLoadRefused);
     EXPECT_STREQ(qd_load_note(), "не загружено: файл матрицы не выбран или не читается");
     EXPECT_NE(std::string(qd_reading()).find("\"verdict\":\"refused\""), std::string::npos);
     qd_paint();
@@ -392,9 +420,9 @@ TEST(WebBinding, FigurePaneNamesTheFigureShown) {
         {"16-cell", 8, 24, "прочитано: 8 вершин, 24 ребра"},
         {"24-cell", 24, 96, "прочитано: 24 вершины, 96 рёбер"},
     };
-    ASSERT_EQ(qd_figure_count(), static_cast<int>(std::size(figures)));
-    for (int i = 0; i < qd_figure_count(); ++i) {
-        EXPECT_EQ(qd_load(qd_figure_vertices(i), qd_figure_matrix(i)), 0);
+    ASSERT_EQ(quadrel_figure_count(), static_cast<int>(std::size(figures)));
+    for (int i = 0; i < quadrel_figure_count(); ++i) {
+        EXPECT_EQ(qd_load(quadrel_figure_vertex_file(i), quadrel_figure_matrix_file(i)), 0);
         qd_paint();
         EXPECT_EQ(qd_status(0), std::string("фигура: ") + figures[i].name);
         EXPECT_STREQ(qd_figure_name(), figures[i].name);
@@ -407,93 +435,6 @@ TEST(WebBinding, FigurePaneNamesTheFigureShown) {
     qd_paint();
     EXPECT_EQ(qd_figure_shown(), 0);
     EXPECT_STREQ(qd_status(0), "фигура: тессеракт");
-}
-
-}  // namespace
-
-namespace {
-
-// The raw segments, x1, y1, x2, y2 in drawing order, of the page's next paint and of a recorder.
-std::vector<int> PaintedSegments() {
-    const int count = qd_paint();
-    const int* s = qd_segments();
-    return std::vector<int>(s, s + std::ptrdiff_t{4} * count);
-}
-
-std::vector<int> ModelSegments(CViewerModel& model) {
-    LineRecorder drawn;
-    model.Paint(drawn);
-    std::vector<int> segments;
-    for (const PixelLine& line : drawn.Lines()) {
-        segments.insert(segments.end(), {line.x1, line.y1, line.x2, line.y2});
-    }
-    return segments;
-}
-
-std::vector<int> PairSegments(int proj3d, int proj2d) {
-    const int count = qd_pair_paint(proj3d, proj2d);
-    const int* s = qd_pair_segments();
-    return std::vector<int>(s, s + std::ptrdiff_t{4} * count);
-}
-
-// The exercises' picture of another pair is the picture the viewer draws once it selects that
-// pair, and asking for it leaves the viewer's figure and picture as they were.
-TEST(WebBinding, AnotherPairsPictureIsTheViewersWithThatPair) {
-    ASSERT_EQ(qd_start(), 0);
-    qd_key('A');
-    qd_key('S');
-    const std::vector<int> before = PaintedSegments();
-    EXPECT_EQ(PairSegments(qd_proj3d(), qd_proj2d()), before);
-    const std::vector<int> other = PairSegments(10, 8);
-    EXPECT_NE(other, before);
-    EXPECT_EQ(PaintedSegments(), before);
-    CViewerModel model;
-    model.StartUp();
-    model.PressKey('A');
-    model.PressKey('S');
-    model.Current().m_proj3DKind = 10;
-    model.Current().m_proj2DKind = 8;
-    EXPECT_EQ(other, ModelSegments(model));
-}
-
-// The scratch figure steps as the window's figure does, and leaves the viewer alone.
-TEST(WebBinding, ScratchFigureStepsLikeTheWindows) {
-    ASSERT_EQ(qd_start(), 0);
-    const std::vector<int> viewer = PaintedSegments();
-    ASSERT_EQ(qd_scratch_start(), 0);
-    CViewerModel model;
-    model.StartUp();
-    for (int key : std::vector<int>{'A', 'X', kVkNumpad0 + 8, kVkLeft}) {
-        EXPECT_EQ(qd_scratch_key(key), 1);
-        model.PressKey(key);
-    }
-    EXPECT_EQ(qd_scratch_key('R'), 0);
-    const Point4D& vertex = model.Current().m_vertices[0];
-    const double* point = qd_scratch_point(0);
-    EXPECT_EQ((std::vector<double>(point, point + 4)),
-              (std::vector<double>{vertex.x, vertex.y, vertex.z, vertex.q}));
-    EXPECT_EQ(qd_scratch_point(-1)[0], model.Current().m_center.x);
-    model.Current().m_proj3DKind = 4;
-    model.Current().m_proj2DKind = 2;
-    NullSurface surface;
-    model.Current().DrawFigure(surface);
-    const PixelPoint pixel = VertexPixel(model.Current().m_proj2D[0], model.Current().m_center);
-    const int* scratchPixel = qd_scratch_pixel(0, 4, 2);
-    EXPECT_EQ(scratchPixel[0], pixel.x);
-    EXPECT_EQ(scratchPixel[1], pixel.y);
-    EXPECT_EQ(PaintedSegments(), viewer);
-}
-
-// The constants and axis lengths that the angle exercise states and checks.
-TEST(WebBinding, KindConstantsAndAxisLengths) {
-    EXPECT_EQ(qd_kind_arg(3, 20, 2), 0.4205343);
-    EXPECT_EQ(qd_kind_arg(2, 2, 1), -0.61547971);
-    EXPECT_TRUE(std::isnan(qd_kind_arg(3, 11, 0)));
-    for (int axis = 0; axis < 4; ++axis) {
-        EXPECT_NEAR(qd_axis_length(3, 2, axis), std::sqrt(3.0) / 2, 1e-7) << axis;
-    }
-    EXPECT_NEAR(qd_axis_length(3, 20, 3), std::sqrt(0.5), 1e-7);
-    EXPECT_NEAR(qd_axis_length(2, 3, 2), std::sqrt(0.4), 1e-7);
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ set_tests_properties(web.page_npm_ci PROPERTIES FIXTURES_SETUP quadrel_web_npm L
                                                 TIMEOUT 300)
 
 set(page_test ${QUADREL_NODE} ${browser_dir}/live_page_test.js
-    --render $<TARGET_FILE:quadrel-render> --figures ${PROJECT_SOURCE_DIR}/Figures)
+    --render $<TARGET_FILE:quadrel-render> --figures ${PROJECT_SOURCE_DIR}/Figures
+    --contract ${QUADREL_PAGE_TOOLS}/contract.json)
 add_test(NAME web.page_build_tree
          COMMAND ${page_test} --work ${CMAKE_CURRENT_BINARY_DIR}/page-build-tree
                  --page ${CMAKE_BINARY_DIR}/docs/index.html)

@@ -3,11 +3,11 @@
 // real clicks on the canvas, the menus and the on-screen keys, a student's files picked in the
 // file inputs. After every step the page's segments and status texts must equal what
 // quadrel-render draws for the same state and what the page's own script (quadrel.js, run here
-// under node) computes when given the same calls, and the picture on screen must match
+// under node) computes when given the same calls, with the tables of the page's contract, and the picture on screen must match
 // quadrel-render's PNG within one pixel. No console error, no request outside the page's folder.
 //
 // Usage: live_page_test.js --render QUADREL_RENDER --figures FIGURES_DIR --work DIR
-//                          (--page INDEX_HTML | --install CMAKE BUILD_DIR)
+//                          --contract CONTRACT_JSON (--page INDEX_HTML | --install CMAKE BUILD_DIR)
 'use strict';
 const childProcess = require('child_process');
 const fs = require('fs');
@@ -89,9 +89,11 @@ class Renderer {
 
 // ---- the page's own script under node, given the calls that the page should make ---------------
 
+// The tables (keys, menu, figures, dialog) come from the page's contract, as the page reads them.
 class Model {
-    static async create(script) {
+    static async create(script, contract) {
         const model = new Model();
+        model.contract = contract;
         model.M = await require(script)();
         model.M._qd_start();
         model.paint();
@@ -111,11 +113,10 @@ class Model {
     }
 
     keyCode(name) {
-        for (let i = 0; i < this.M._qd_key_count(); ++i) {
-            if (this.string(this.M._qd_key_name(i)) === name)
-                return this.M._qd_key_vk(i);
-        }
-        throw new Error(`no key ${name}`);
+        const key = this.contract.keys.find((row) => row.name === name);
+        if (!key)
+            throw new Error(`no key ${name}`);
+        return key.virtualKey;
     }
 
     key(name) {
@@ -124,13 +125,7 @@ class Model {
     }
 
     menuRows() {
-        const M = this.M;
-        return Array.from({length: M._qd_menu_count()}, (_, i) => ({
-                                                            depth: M._qd_menu_depth(i),
-                                                            text: this.string(M._qd_menu_text(i)),
-                                                            id: M._qd_menu_id(i),
-                                                            enabled: M._qd_menu_enabled(i) === 1
-                                                        }));
+        return this.contract.menu;
     }
 
     // The command id of the item at the end of a path of menu texts.
@@ -190,17 +185,11 @@ class Model {
     }
 
     loadFigure(label) {
-        const M = this.M;
-        for (let i = 0; i < M._qd_figure_count(); ++i) {
-            if (this.string(M._qd_figure_label(i)) === label) {
-                M.ccall(
-                    'qd_load', 'number', ['string', 'string'],
-                    [this.string(M._qd_figure_vertices(i)), this.string(M._qd_figure_matrix(i))]);
-                this.paint();
-                return;
-            }
-        }
-        throw new Error(`no figure ${label}`);
+        const figure = this.contract.figures.find((row) => row.label === label);
+        if (!figure)
+            throw new Error(`no figure ${label}`);
+        this.M.ccall('qd_load', 'number', ['string', 'string'], [figure.vertices, figure.matrix]);
+        this.paint();
     }
 }
 
@@ -422,7 +411,8 @@ async function main() {
     const pageDirUrl = pathToFileURL(pageDir).href + '/';
     options.figures = path.resolve(options.figures);
     const renderer = new Renderer(path.resolve(options.render), options.figures, work);
-    const model = await Model.create(path.join(pageDir, 'quadrel.js'));
+    const contract = JSON.parse(fs.readFileSync(options.contract, 'utf8'));
+    const model = await Model.create(path.join(pageDir, 'quadrel.js'), contract);
 
     const {browser, profile} = await launch(work);
     const page = await browser.newPage();
@@ -494,20 +484,15 @@ async function main() {
         menu.filter((m) => m.disabled).map((m) => m.text), ['тетраэдр', 'ещё', 'выход'],
         'greyed menu items');
     check(menu.every((m) => m.focusable), 'greyed menu items stay focusable');
-    const count = (name) => model.M[`_qd_${name}_count`]();
     const texts = (selector) =>
         page.evaluate((s) => [...document.querySelectorAll(s)].map((e) => e.textContent), selector);
     same(
         await page.evaluate(
             () => [...document.querySelectorAll('.live-key')].map(
                 (b) => [b.dataset.key, b.querySelector('.live-key-does').textContent])),
-        Array.from(
-            {length: count('key')},
-            (_,
-             i) => [model.string(model.M._qd_key_name(i)), model.string(model.M._qd_key_label(i))]),
+        model.contract.keys.map((key) => [key.name, key.label]),
         'the on-screen keys: the key table in order, each saying what it does');
-    const figureLabels =
-        Array.from({length: count('figure')}, (_, i) => model.string(model.M._qd_figure_label(i)));
+    const figureLabels = model.contract.figures.map((figure) => figure.label);
     same(await texts('.live-chooser option'), figureLabels, 'the figures of the chooser');
     // The text below says why the items are greyed, and names the polytopes the chooser loads.
     const [greyedNote, polytopes] = await page.evaluate(
@@ -621,12 +606,9 @@ async function main() {
         };
     });
     check(dialog.open, 'клавиши opens the keys dialog');
-    same(dialog.caption, model.string(model.M._qd_help_caption()), 'the dialog\'s caption');
-    same(
-        dialog.texts,
-        Array.from(
-            {length: model.M._qd_help_count()}, (_, i) => model.string(model.M._qd_help_text(i))),
-        'the dialog\'s texts in order');
+    same(dialog.caption, model.contract.dialog.caption, 'the dialog\'s caption');
+    same(dialog.texts, model.contract.dialog.controls.map((control) => control.text),
+         'the dialog\'s texts in order');
     await press(cdp, K('KeyA', 'a', 65, null));
     await verify('a key while the dialog is open turns nothing', {pixels: false});
     await press(cdp, K('Escape', 'Escape', 27, null));
