@@ -153,12 +153,6 @@ QD_EXPORT int qd_running(void) {
     return quadrel_scenario_running(Viewer());
 }
 
-QD_EXPORT const int* qd_repaint_rect(int width, int height) {
-    int* rect = Web().rect;
-    quadrel_repaint_rect(Viewer(), width, height, rect);
-    return rect;
-}
-
 QD_EXPORT int qd_paint(void) {
     const int count = quadrel_frame(Viewer());
     Web().picture.Draw(quadrel_frame_lines(Viewer()), count);
@@ -273,6 +267,10 @@ QD_EXPORT const int* qd_dialog_box(int control, double unitX, double unitY) {
 }
 
 }  // extern "C"
+
+QuadrelViewer* QdViewer() {
+    return Viewer();
+}
 
 const CFigure* QdCurrentFigure() {
     const CViewerModel& model = QuadrelModelOf(Viewer());
