@@ -99,8 +99,8 @@ std::string Tables(const char* code) {
 }
 
 std::string HelpIn(const char* code) {
-    return TextIn(code, TextId::render_help_head) + OptionLines(code) + "\n" +
-           Paragraphs(FillFacts(TextIn(code, TextId::render_help_formats), nullptr, code)) +
+    return FillFacts(TextIn(code, TextId::render_help_head), nullptr, code) + OptionLines(code) +
+           "\n" + Paragraphs(FillFacts(TextIn(code, TextId::render_help_formats), nullptr, code)) +
            Tables(code);
 }
 

@@ -14,6 +14,7 @@
 #include "figure/Figure.h"
 #include "figure/FigureFiles.h"
 #include "figure/FigureForm.h"
+#include "lab/Lab.h"
 #include "model/Controls.h"
 #include "model/FrontEnd.h"
 #include "model/StatusTexts.h"
@@ -317,15 +318,15 @@ std::string Contract() {
     const std::string timer =
         Object({Field("periodMs", Number(kScenarioPeriodMs)),
                 Field("floorMs", Number(kTimerFloorMs)), Field("tickMs", Number(kScenarioTickMs))});
-    return Lines(
-               '{',
-               {Field("picture", picture), Field("statusPanes", Number(kStatusTextCount)),
-                Field("paneTexts", PaneTexts()), Field("timer", timer),
-                Field("effects", EffectFields()), Field("menu", MenuRows()),
-                Field("keys", KeyRows()), Field("dialog", Dialog()), Field("figures", Figures()),
-                Field("commands", CommandFields()), Field("texts", PageTexts()),
-                Field("files", Files()), Field("address", Address()), Field("startUp", StartUp())},
-               '}', "") +
+    return Lines('{',
+                 {Field("picture", picture), Field("statusPanes", Number(kStatusTextCount)),
+                  Field("paneTexts", PaneTexts()), Field("timer", timer),
+                  Field("effects", EffectFields()), Field("menu", MenuRows()),
+                  Field("keys", KeyRows()), Field("dialog", Dialog()), Field("figures", Figures()),
+                  Field("commands", CommandFields()), Field("texts", PageTexts()),
+                  Field("files", Files()), Field("address", Address()), Field("startUp", StartUp()),
+                  Field("lab", Object({Field("variantLimit", Number(kVariantNumberLimit))}))},
+                 '}', "") +
            "\n";
 }
 

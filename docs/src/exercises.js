@@ -240,9 +240,9 @@ function pictureDrawer(canvas, lab) {
 }
 
 // The variant a box starts from when the student asks for a new task before any: its number
-// from the clock, so that neighbours in a class get different tasks; the task itself is the
-// core's for that code.
-const firstCode = (number) => `${number}-${Date.now() % 1000000}`;
+// from the clock (below the lab's limit), so that neighbours in a class get different tasks; the
+// task itself is the core's for that code.
+const firstCode = (number) => `${number}-${Date.now() % contract.lab.variantLimit}`;
 
 // The box of exercise `number`; returns open(code), which opens a variant in it and docks it.
 function taskBox(box, number, lab, viewer, dock) {
