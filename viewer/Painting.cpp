@@ -22,7 +22,7 @@ QImage LitPicture(const QSize& size, const LineRecorder& drawing) {
     if (picture.isNull()) {
         return picture;
     }
-    picture.fill(Qt::white);
+    picture.fill(PackPixel(PixelOrder::kXrgb, kPaper));
     RasterSurface surface = ImageSurface(picture);
     drawing.Replay(surface);
     return picture;
