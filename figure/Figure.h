@@ -113,15 +113,6 @@ public:
     void Project3D(ProjectionFormula formula, const double* args);
     void Project2D(ProjectionFormula formula, const double* args);
 
-    void ProjectOrtho3D();
-    void ProjectAxono3D(double alpha, double beta, double gamma);
-    void ProjectOblique3D(double kx, double ky, double kz);
-    void ProjectCentral3D(double px, double py, double pz, double pq);
-    void ProjectOrtho2D();
-    void ProjectAxono2D(double alpha, double beta);
-    void ProjectOblique2D(double kx, double ky);
-    void ProjectCentral2D(double px, double py, double pz);
-
     Point4D m_center{0, 0, 0, 0, 1};
     FigureFile m_file;
     std::int32_t m_vertexCount = 0;

@@ -30,11 +30,9 @@ int CViewerModel::LoadCurrent(const char* vertexFile, const char* matrixFile) {
     const int loaded = figure.LoadFigure(vertexFile, matrixFile);
     if (loaded != 0) {
         figure.m_lastAction = kActionLoadFailed;
-        m_framePending = true;  // the failure shows in the texts
         return loaded;
     }
     MoveIntoView(figure);
-    m_framePending = true;
     return loaded;
 }
 
@@ -46,7 +44,6 @@ int CViewerModel::LoadRead(const char* vertexFile, const char* matrixFile,
         if (HasCurrent()) {
             Current().m_lastAction = kActionLoadFailed;
         }
-        m_framePending = true;  // the failure shows in the texts
         return kLoadRefused;
     }
     const int loaded = LoadCurrent(vertexFile, matrixFile);
@@ -113,7 +110,6 @@ CommandEffect CViewerModel::RunCommand(int commandId) {
     CFigure& figure = Current();
     (row->stage == ProjectionStage::k2D ? figure.m_proj2DKind : figure.m_proj3DKind) =
         row->kindCode;
-    m_framePending = true;
     return CommandEffect::kRepaintWhole;
 }
 
@@ -121,18 +117,12 @@ void CViewerModel::BeginStep() {
     m_drawnBox = DrawnBox(Current());
 }
 
-void CViewerModel::EndStep() {
-    m_framePending = true;
-}
-
 bool CViewerModel::PressKey(int virtualKey) {
     if (!HasCurrent()) {
         return false;
     }
     BeginStep();
-    const bool taken = ApplyKey(Current(), virtualKey);
-    EndStep();
-    return taken;
+    return ApplyKey(Current(), virtualKey);
 }
 
 void CViewerModel::ToggleScenario() {
@@ -150,7 +140,6 @@ bool CViewerModel::Tick() {
     }
     BeginStep();
     ScenarioStep(Current(), m_scenarioTick);
-    EndStep();
     return true;
 }
 
@@ -165,13 +154,8 @@ const FrameContents& CViewerModel::Frame() {
         }
         m_frame.texts = StatusTexts();
     }
-    m_framePending = false;
     ++m_frameCount;
     return m_frame;
-}
-
-void CViewerModel::Paint(DrawingSurface& surface) {
-    Frame().drawing.Replay(surface);
 }
 
 StatusTextRow CViewerModel::StatusTexts() const {

@@ -13,8 +13,6 @@
 #include "model/RepaintRect.h"
 #include "model/StatusTexts.h"
 
-class DrawingSurface;
-
 inline constexpr int kFigureSlotCount = 10;
 // The loaded hypercube is moved by this much (x, y, z, q) so that it stands inside the window.
 inline constexpr double kStartUpMove[4] = {150, 50, 0, 0};
@@ -66,13 +64,9 @@ public:
     // "гиперкуб"), and what a front end says of that load beside its chooser.
     FigureReading LastReading() const;
     std::string LoadNote() const;
-    // -1 until the start-up scene, then the hypercube's slot.
-    int CurrentIndex() const { return m_current; }
     bool HasCurrent() const { return m_current >= 0; }
     CFigure& Current() { return m_figures[m_current]; }
     const CFigure& Current() const { return m_figures[m_current]; }
-    CFigure& Slot(int index) { return m_figures[index]; }
-    const CFigure& Slot(int index) const { return m_figures[index]; }
 
     // One key-down by virtual-key code: one step from the key table; false when the key is not
     // in the table (nothing changes, the repaint rectangle is still that of a step).
@@ -98,12 +92,6 @@ public:
     // which can change its last bits. Without a current figure the frame has no lines and empty
     // texts.
     const FrameContents& Frame();
-    // Whether a step, a command or a load changed what the picture shows since the last frame.
-    bool FramePending() const { return m_framePending; }
-    // The frames made so far.
-    int FrameCount() const { return m_frameCount; }
-    // A frame, its lines drawn onto a surface that the caller has filled white.
-    void Paint(DrawingSurface& surface);
     StatusTextRow StatusTexts() const;
     // The rectangle to repaint after the step just taken, in a client area of width x height:
     // the box as drawn before it joined with the box that the next drawing will have.
@@ -114,8 +102,6 @@ private:
     CommandEffect OnScenario();
     // Keeps the box of the figure as last drawn, before the step changes it.
     void BeginStep();
-    // Marks a frame pending: the step changed what the picture shows.
-    void EndStep();
 
     struct CommandRoute {
         int commandId;
@@ -136,6 +122,7 @@ private:
     CFigure m_figures[kFigureSlotCount];
     ScreenBox m_drawnBox = kNoFigureBox;  // as drawn before the last step
     FrameContents m_frame;
-    bool m_framePending = false;
-    int m_frameCount = 0;
+    int m_frameCount = 0;  // the frames made so far
+
+    friend struct ViewerModelProbe;  // the tests' view of the slots and the frames
 };

@@ -14,7 +14,7 @@ struct ProjectionKind {
     double args[4];
 };
 
-// The formulas of the kind tables; the slot's operations of the same names run them.
+// The formulas of the kind tables; the slot's Project3D and Project2D run them about the centre.
 void Ortho3D(const ProjectionArrays& arrays, const double* args);
 void Axono3D(const ProjectionArrays& arrays, const double* args);
 void Oblique3D(const ProjectionArrays& arrays, const double* args);

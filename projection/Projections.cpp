@@ -1,5 +1,5 @@
-// The eight projection operations. Each formula maps its source points to its target points,
-// vertex by vertex; the slot's operations run them about the centre: the model is centred, the
+// The eight projections. Each formula maps its source points to its target points, vertex by
+// vertex; the slot's Project3D and Project2D run one about the centre: the model is centred, the
 // target array is computed, and the model is shifted back. Terms are summed in the order written
 // and each product is formed from the left.
 #include "figure/Figure.h"
@@ -117,42 +117,4 @@ void CFigure::Project3D(ProjectionFormula formula, const double* args) {
 // The 3D-to-2D step keeps the bracket like every projection, though it reads no model vertex.
 void CFigure::Project2D(ProjectionFormula formula, const double* args) {
     AboutCenter([&] { formula({m_proj3D, m_proj2D, m_vertexCount}, args); });
-}
-
-void CFigure::ProjectOrtho3D() {
-    Project3D(Ortho3D, nullptr);
-}
-
-void CFigure::ProjectAxono3D(double alpha, double beta, double gamma) {
-    const double args[] = {alpha, beta, gamma};
-    Project3D(Axono3D, args);
-}
-
-void CFigure::ProjectOblique3D(double kx, double ky, double kz) {
-    const double args[] = {kx, ky, kz};
-    Project3D(Oblique3D, args);
-}
-
-void CFigure::ProjectCentral3D(double px, double py, double pz, double pq) {
-    const double args[] = {px, py, pz, pq};
-    Project3D(Central3D, args);
-}
-
-void CFigure::ProjectOrtho2D() {
-    Project2D(Ortho2D, nullptr);
-}
-
-void CFigure::ProjectAxono2D(double alpha, double beta) {
-    const double args[] = {alpha, beta};
-    Project2D(Axono2D, args);
-}
-
-void CFigure::ProjectOblique2D(double kx, double ky) {
-    const double args[] = {kx, ky};
-    Project2D(Oblique2D, args);
-}
-
-void CFigure::ProjectCentral2D(double px, double py, double pz) {
-    const double args[] = {px, py, pz};
-    Project2D(Central2D, args);
 }

@@ -209,3 +209,14 @@ void RasterSurface::Fill(std::uint32_t* pixels, int stride, const LitBox& box,
         std::fill(row + box.left, row + box.right, value);
     }
 }
+
+LitBox Joined(const LitBox& a, const LitBox& b) {
+    if (a.IsEmpty()) {
+        return b;
+    }
+    if (b.IsEmpty()) {
+        return a;
+    }
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}

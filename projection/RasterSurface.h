@@ -28,6 +28,9 @@ struct LitBox {
     bool IsEmpty() const { return left >= right || top >= bottom; }
 };
 
+// The least box that holds both; an empty box adds nothing.
+LitBox Joined(const LitBox& a, const LitBox& b);
+
 // The drawing surface on a block of 32-bit pixels: every line one pixel wide and aliased, lit
 // pixel for pixel as Qt's raster engine lights a one-pixel pen's line (its cosmetic stroker, in
 // its fixed-point arithmetic), so that the window, the renderer and the page show the same

@@ -1,7 +1,6 @@
 #include "render/GifPicture.h"
 
 #include <QImage>
-#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -13,17 +12,6 @@
 #include "render/OutputFile.h"
 
 namespace {
-
-LitBox Union(const LitBox& a, const LitBox& b) {
-    if (a.IsEmpty()) {
-        return b;
-    }
-    if (b.IsEmpty()) {
-        return a;
-    }
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
 
 // The canvas kept from frame to frame: white but for the lines of the last state drawn, which
 // are cleared before the next state is drawn, so that each frame touches only the boxes lit by
@@ -44,7 +32,7 @@ public:
                             static_cast<int>(m_canvas.bytesPerLine() / 4), m_lit,
                             PackPixel(PixelOrder::kXrgb, kPaper));
         const LitBox lit = DrawPicture(drawing, m_canvas);
-        const LitBox changed = Union(m_lit, lit);
+        const LitBox changed = Joined(m_lit, lit);
         m_lit = lit;
         return TwoColourPixels(changed, pixels);
     }

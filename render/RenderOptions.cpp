@@ -18,9 +18,9 @@
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
-#include "projection/ProjectionKinds.h"
 #include "render/Assessment.h"
 #include "render/FramePlan.h"
+#include "render/KindCaptions.h"
 #include "render/MessageLanguages.h"
 #include "render/OutputFile.h"
 
@@ -324,13 +324,9 @@ std::string NumberRuns(std::vector<int> codes) {
     return runs;
 }
 
-// The codes of a kind table as runs.
-std::string CodeRuns(std::span<const ProjectionKind> kinds) {
-    std::vector<int> codes;
-    for (const ProjectionKind& kind : kinds) {
-        codes.push_back(kind.code);
-    }
-    return NumberRuns(codes);
+// The codes that the menu items of a stage select, those ReadKind takes, as runs.
+std::string CodeRuns(ProjectionStage stage) {
+    return NumberRuns(MenuKindCodes(stage));
 }
 
 // The exercises that are not assessable (answered with figure files), as runs.
@@ -431,8 +427,8 @@ std::vector<NamedValue> Facts(std::string_view language) {
         {"cell", SizeText(defaults.cellWidth, defaults.cellHeight)},
         {"proj3d", std::to_string(defaults.scene.proj3DKind)},
         {"proj2d", std::to_string(defaults.scene.proj2DKind)},
-        {"codes-3d", CodeRuns(Proj3DKinds())},
-        {"codes-2d", CodeRuns(Proj2DKinds())},
+        {"codes-3d", CodeRuns(ProjectionStage::k3D)},
+        {"codes-2d", CodeRuns(ProjectionStage::k2D)},
         {"vertex-file", FigurePath(files.vertexFile)},
         {"matrix-file", FigurePath(files.matrixFile)},
         {"tick-ms", std::to_string(kTickMilliseconds)},

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "capi/Quadrel.h"
 #include "figure/Figure.h"
 #include "web/PageTables.h"
 #include "web/QuadrelWeb.h"
@@ -42,7 +43,8 @@ constexpr int kCanvasHeight = kPagePictureHeight;
 
 // The repaint rectangle of the step just taken.
 void WriteRepaintRect(std::FILE* out) {
-    const int* r = qd_repaint_rect(kCanvasWidth, kCanvasHeight);
+    int r[4];
+    quadrel_repaint_rect(QdViewer(), kCanvasWidth, kCanvasHeight, r);
     std::fprintf(out, "repaint %d %d %d %d\n", r[0], r[1], r[2], r[3]);
 }
 

@@ -25,17 +25,6 @@ constexpr int kCanvasWidth = kPagePictureWidth;
 constexpr int kCanvasHeight = kPagePictureHeight;
 constexpr std::uint32_t kWhite = PackPixel(PixelOrder::kRgbaBytes, kPaper);
 
-LitBox Joined(const LitBox& a, const LitBox& b) {
-    if (a.IsEmpty()) {
-        return b;
-    }
-    if (b.IsEmpty()) {
-        return a;
-    }
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
 // The page's picture, as the window's canvas keeps it: the pixels of the last frame (RGBA), and
 // the same picture shown on a canvas of other device pixels by the scaled rule, with the pixels
 // of the picture changed since it was last shown there.
@@ -164,12 +153,6 @@ QD_EXPORT int qd_running(void) {
     return quadrel_scenario_running(Viewer());
 }
 
-QD_EXPORT const int* qd_repaint_rect(int width, int height) {
-    int* rect = Web().rect;
-    quadrel_repaint_rect(Viewer(), width, height, rect);
-    return rect;
-}
-
 QD_EXPORT int qd_paint(void) {
     const int count = quadrel_frame(Viewer());
     Web().picture.Draw(quadrel_frame_lines(Viewer()), count);
@@ -284,6 +267,10 @@ QD_EXPORT const int* qd_dialog_box(int control, double unitX, double unitY) {
 }
 
 }  // extern "C"
+
+QuadrelViewer* QdViewer() {
+    return Viewer();
+}
 
 const CFigure* QdCurrentFigure() {
     const CViewerModel& model = QuadrelModelOf(Viewer());

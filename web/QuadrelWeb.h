@@ -6,6 +6,7 @@
 // build natively for the drivers that compare the two builds' numbers.
 
 class CFigure;
+struct QuadrelViewer;
 
 extern "C" {
 
@@ -20,7 +21,6 @@ int qd_click(void);
 int qd_tick(void);
 int qd_ticks(void);
 int qd_running(void);
-const int* qd_repaint_rect(int width, int height);
 int qd_paint(void);
 int qd_frame_pending(void);
 // The last paint's two boxes, left, top, right and bottom each: the area to copy (the marked
@@ -70,5 +70,7 @@ const int* qd_dialog_box(int control, double unitX, double unitY);
 
 }  // extern "C"
 
+// For the drivers and tests beside the page, which call the C API too: the page's viewer.
+QuadrelViewer* QdViewer();
 // The current slot, for the driver that prints its arrays; null before qd_start.
 const CFigure* QdCurrentFigure();

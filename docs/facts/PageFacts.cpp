@@ -97,7 +97,7 @@ const Point4D& Out(const Projected& p, bool is3D) {
 Facts SheetFacts() {
     CViewerModel model;
     Build(model, SceneDescription{TesseractVertices(), TesseractMatrix(), {}, 0, 1, 1});
-    const ContactSheet sheet = BuildContactSheet(model.Slot(kHypercubeSlot), 280, 220);
+    const ContactSheet sheet = BuildContactSheet(model.Current(), 280, 220);
     std::map<std::string, int> notes;
     for (const SheetCell& cell : sheet.cells) {
         ++notes[cell.caption.size() == 3 ? cell.caption[2] : ""];
@@ -127,7 +127,7 @@ Facts SmallTesseractFacts() {
             Build(halfModel,
                   SceneDescription{
                       SmallTesseractVertices(), TesseractMatrix(), {}, 0, code3D, code2D});
-            CFigure& half = halfModel.Slot(kHypercubeSlot);
+            CFigure& half = halfModel.Current();
             half.Scale(0.5, 0.5, 0.5, 0.5);
             NullSurface surface;
             half.DrawFigure(surface);
@@ -390,7 +390,7 @@ void AddPicture(const Picture& picture, Facts& facts) {
                                   0,
                                   picture.code3D,
                                   picture.code2D});
-    const CFigure& figure = model.Slot(kHypercubeSlot);
+    const CFigure& figure = model.Current();
     int atInfinity = 0;
     int behind = 0;
     // Where the 3D points of the tesseract's vertices lie: with the orthographic first step two
@@ -443,7 +443,7 @@ Facts PictureFacts() {
                                            1);
     CViewerModel threePointModel;
     Build(threePointModel, SceneDescription{TesseractVertices(), TesseractMatrix(), {}, 0, 9, 1});
-    const CFigure& threePoint = threePointModel.Slot(kHypercubeSlot);
+    const CFigure& threePoint = threePointModel.Current();
     double nearestInFront = INFINITY;
     for (int k = 0; k < threePoint.m_vertexCount; ++k) {
         if (threePoint.m_proj3D[k].w > 0) {
@@ -459,7 +459,7 @@ Facts PictureFacts() {
 Facts ClipFacts() {
     CViewerModel model;
     Build(model, SceneDescription{TesseractVertices(), TesseractMatrix(), {}, 0, 10, 1});
-    const CFigure& figure = model.Slot(kHypercubeSlot);
+    const CFigure& figure = model.Current();
     int lines = 0;
     int kept = 0;
     int cut = 0;
@@ -486,7 +486,7 @@ Facts ClipFacts() {
 Facts TwiceFacts(const std::string& page) {
     CViewerModel model;
     Build(model, SceneDescription{TesseractVertices(), TesseractMatrix(), {}, 0, 7, 7});
-    const CFigure& figure = model.Slot(kHypercubeSlot);
+    const CFigure& figure = model.Current();
     const std::vector<PageMatrix> matrices = PageMatrices(page);
     const PageMatrix* first = MatrixOf(matrices, "central3d");
     const PageMatrix* second = MatrixOf(matrices, "central2d");
@@ -938,7 +938,8 @@ std::vector<std::vector<double>> StandardDimetryImages() {
     for (int k = 0; k < figure.m_vertexCount; ++k) {
         figure.m_proj3D[k] = k < 3 ? Along(k, 1000) : Point4D{0, 0, 0, 0, 1};
     }
-    figure.ProjectAxono2D(kStandardAlpha, kStandardBeta);
+    const double standard[] = {kStandardAlpha, kStandardBeta};
+    figure.Project2D(Axono2D, standard);
     std::vector<std::vector<double>> images;
     for (int axis = 0; axis < 3; ++axis) {
         images.push_back({figure.m_proj2D[axis].x / 1000, figure.m_proj2D[axis].y / 1000});
@@ -949,7 +950,7 @@ std::vector<std::vector<double>> StandardDimetryImages() {
 double SmallestDenominatorOf(const std::string& vertexFile, int code3D, int code2D) {
     CViewerModel model;
     Build(model, SceneDescription{vertexFile, TesseractMatrix(), {}, 0, code3D, code2D});
-    return SmallestDenominator(model.Slot(kHypercubeSlot));
+    return SmallestDenominator(model.Current());
 }
 
 std::string FamilyOf(bool is3D, int code) {

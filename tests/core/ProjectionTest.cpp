@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FigureBuilder.h"
+#include "ProjectionOperations.h"
 #include "figure/Figure.h"
 #include "projection/ProjectionKinds.h"
 
@@ -51,26 +52,26 @@ TEST_P(Project3DTest, MapsTheCentredVertex) {
 INSTANTIATE_TEST_SUITE_P(
     IdentitiesAndRightAngles, Project3DTest,
     testing::Values(
-        Case3D{"Ortho", [](CFigure& f) { f.ProjectOrtho3D(); }, {1, 2, 3, 4, 7}, {1, 2, 3, 0, 7}},
+        Case3D{"Ortho", [](CFigure& f) { ProjectOrtho3D(f); }, {1, 2, 3, 4, 7}, {1, 2, 3, 0, 7}},
         Case3D{"AxonoZero",
-               [](CFigure& f) { f.ProjectAxono3D(0, 0, 0); },
+               [](CFigure& f) { ProjectAxono3D(f, 0, 0, 0); },
                {1, 2, 3, 4, 7},
                {1, 2, 3, 0, 7}},
         // A right angle in alpha puts +q into z, in beta -q into y, in gamma -q into x.
         Case3D{"AxonoAlpha",
-               [](CFigure& f) { f.ProjectAxono3D(kRightAngle, 0, 0); },
+               [](CFigure& f) { ProjectAxono3D(f, kRightAngle, 0, 0); },
                {1, 2, 3, 4, 1},
                {1, 2, 4, 0, 1}},
         Case3D{"AxonoBeta",
-               [](CFigure& f) { f.ProjectAxono3D(0, kRightAngle, 0); },
+               [](CFigure& f) { ProjectAxono3D(f, 0, kRightAngle, 0); },
                {1, 2, 3, 4, 1},
                {1, -4, 3, 0, 1}},
         Case3D{"AxonoGamma",
-               [](CFigure& f) { f.ProjectAxono3D(0, 0, kRightAngle); },
+               [](CFigure& f) { ProjectAxono3D(f, 0, 0, kRightAngle); },
                {1, 2, 3, 4, 1},
                {-4, 2, 3, 0, 1}},
         Case3D{"ObliqueFlatVertex",
-               [](CFigure& f) { f.ProjectOblique3D(0.3, 0.4, 0.5); },
+               [](CFigure& f) { ProjectOblique3D(f, 0.3, 0.4, 0.5); },
                {1, 2, 3, 0, 1},
                {1, 2, 3, 0, 1}},
         Case3D{"ObliqueFree",
@@ -88,15 +89,15 @@ INSTANTIATE_TEST_SUITE_P(
                {-2.88675134594813, -2.88675134594813, -2.88675134594813, 0, 1}},
         // One-point central: W' = w + 0.01 q.
         Case3D{"CentralAtZero",
-               [](CFigure& f) { f.ProjectCentral3D(0, 0, 0, 0.01); },
+               [](CFigure& f) { ProjectCentral3D(f, 0, 0, 0, 0.01); },
                {10, 20, 30, 0, 1},
                {10, 20, 30, 0, 1}},
         Case3D{"CentralAtPlus100",
-               [](CFigure& f) { f.ProjectCentral3D(0, 0, 0, 0.01); },
+               [](CFigure& f) { ProjectCentral3D(f, 0, 0, 0, 0.01); },
                {10, 20, 30, 100, 1},
                {5, 10, 15, 50, 2}},
         Case3D{"CentralWeighted",
-               [](CFigure& f) { f.ProjectCentral3D(0.01, 0, 0, 0); },
+               [](CFigure& f) { ProjectCentral3D(f, 0.01, 0, 0, 0); },
                {100, 20, 30, 40, 3},
                {25, 5, 7.5, 10, 4}}),
     [](const auto& info) { return info.param.name; });
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProjectCentral3D, SingularPlaneGivesInfiniteCoordinates) {
     CFigure figure;
     FillOffset(figure, {10, 0, -30, -100, 1});
-    figure.ProjectCentral3D(0, 0, 0, 0.01);
+    ProjectCentral3D(figure, 0, 0, 0, 0.01);
     const Point4D& p = figure.m_proj3D[0];
     EXPECT_EQ(p.w, 0);
     EXPECT_EQ(p.x, INFINITY);
@@ -137,38 +138,38 @@ TEST_P(Project2DTest, MapsTheProjectedVertex) {
 INSTANTIATE_TEST_SUITE_P(
     IdentitiesAndRightAngles, Project2DTest,
     testing::Values(
-        Case2D{"Ortho", [](CFigure& f) { f.ProjectOrtho2D(); }, {1, 2, 3, 4, 7}, {1, 2, 0, 0, 7}},
+        Case2D{"Ortho", [](CFigure& f) { ProjectOrtho2D(f); }, {1, 2, 3, 4, 7}, {1, 2, 0, 0, 7}},
         Case2D{"AxonoZero",
-               [](CFigure& f) { f.ProjectAxono2D(0, 0); },
+               [](CFigure& f) { ProjectAxono2D(f, 0, 0); },
                {1, 2, 3, 4, 7},
                {1, 2, 0, 0, 7}},
         Case2D{"AxonoAlpha",
-               [](CFigure& f) { f.ProjectAxono2D(kRightAngle, 0); },
+               [](CFigure& f) { ProjectAxono2D(f, kRightAngle, 0); },
                {1, 2, 3, 4, 1},
                {1, -3, 0, 0, 1}},
         Case2D{"AxonoBeta",
-               [](CFigure& f) { f.ProjectAxono2D(0, kRightAngle); },
+               [](CFigure& f) { ProjectAxono2D(f, 0, kRightAngle); },
                {1, 2, 3, 4, 1},
                {3, 2, 0, 0, 1}},
         Case2D{"ObliqueFlatVertex",
-               [](CFigure& f) { f.ProjectOblique2D(0.70710678, 0.70710678); },
+               [](CFigure& f) { ProjectOblique2D(f, 0.70710678, 0.70710678); },
                {1, 2, 0, 4, 1},
                {1, 2, 0, 0, 1}},
         Case2D{"ObliqueCabinet",
-               [](CFigure& f) { f.ProjectOblique2D(-0.35355339, -0.35355339); },
+               [](CFigure& f) { ProjectOblique2D(f, -0.35355339, -0.35355339); },
                {1, 2, 10, 4, 1},
                {1 - 3.5355339, 2 - 3.5355339, 0, 0, 1}},
         Case2D{"CentralAtZero",
-               [](CFigure& f) { f.ProjectCentral2D(0, 0, 0.01); },
+               [](CFigure& f) { ProjectCentral2D(f, 0, 0, 0.01); },
                {10, 20, 0, 4, 1},
                {10, 20, 0, 0, 1}},
         Case2D{"CentralAtPlus100",
-               [](CFigure& f) { f.ProjectCentral2D(0, 0, 0.01); },
+               [](CFigure& f) { ProjectCentral2D(f, 0, 0, 0.01); },
                {10, 20, 100, 4, 1},
                {5, 10, 50, 0, 2}},
         // After a central 4D-to-3D step w is that step's denominator: here 2, so 2 + 0.5.
         Case2D{"CentralAfterCentral",
-               [](CFigure& f) { f.ProjectCentral2D(0, 0, 0.01); },
+               [](CFigure& f) { ProjectCentral2D(f, 0, 0, 0.01); },
                {25, 0, 50, 50, 2},
                {10, 0, 20, 0, 2.5}}),
     [](const auto& info) { return info.param.name; });
@@ -177,7 +178,7 @@ TEST(ProjectCentral2D, SingularPlaneGivesInfiniteCoordinates) {
     CFigure figure;
     FillOffset(figure, {0, 0, 0, 0, 1});
     figure.m_proj3D[0] = {-10, 0, -100, 0, 1};
-    figure.ProjectCentral2D(0, 0, 0.01);
+    ProjectCentral2D(figure, 0, 0, 0.01);
     EXPECT_EQ(figure.m_proj2D[0].w, 0);
     EXPECT_EQ(figure.m_proj2D[0].x, -INFINITY);
     EXPECT_TRUE(std::isnan(figure.m_proj2D[0].y));

@@ -8,6 +8,7 @@
 
 #include "FigureText.h"
 #include "ScratchFolder.h"
+#include "ViewerModelProbe.h"
 #include "model/Controls.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
@@ -27,7 +28,7 @@ TEST(StartUp, LoadsTheHypercubeIntoItsSlotAndMovesItIntoView) {
     CViewerModel model;
     EXPECT_FALSE(model.HasCurrent());
     model.StartUp();
-    EXPECT_EQ(model.CurrentIndex(), 1);
+    EXPECT_EQ(ViewerModelProbe::CurrentIndex(model), 1);
     const CFigure& figure = model.Current();
     EXPECT_EQ(figure.m_vertexCount, 16);
     EXPECT_EQ(figure.m_edgeCount, 64);  // each of the 32 edges in both halves of the matrix
@@ -37,7 +38,7 @@ TEST(StartUp, LoadsTheHypercubeIntoItsSlotAndMovesItIntoView) {
     EXPECT_EQ(figure.m_proj2DKind, 1);
     EXPECT_EQ(figure.m_proj3DKind, 1);
     for (int slot = 0; slot < kFigureSlotCount; ++slot) {
-        EXPECT_EQ(model.Slot(slot).m_vertices == nullptr, slot != 1) << slot;
+        EXPECT_EQ(ViewerModelProbe::Slot(model, slot).m_vertices == nullptr, slot != 1) << slot;
     }
     EXPECT_FALSE(model.ScenarioRunning());
 }
@@ -46,7 +47,7 @@ TEST(StartUp, WithoutFigureFilesRecordsTheFailedLoad) {
     FiguresFolder folder(FiguresFolder::Figures::kNone);
     CViewerModel model;
     model.StartUp();
-    EXPECT_EQ(model.CurrentIndex(), 1);
+    EXPECT_EQ(ViewerModelProbe::CurrentIndex(model), 1);
     EXPECT_EQ(model.Current().m_vertexCount, 0);
     EXPECT_EQ(model.Current().m_lastAction, kActionLoadFailed);
     EXPECT_EQ(model.RunCommand(kCmdHypercube), CommandEffect::kNothing);  // no repaint asked
@@ -194,18 +195,17 @@ TEST(RepaintRect, OfARotationAndOfAMove) {
     FiguresFolder folder(SquareVertices(), MatrixFileText(RingMatrix(4)));
     CViewerModel model;
     model.StartUp();
-    NullSurface paint;
-    model.Paint(paint);
+    model.Frame();
     model.PressKey('A');  // turns z and q only: the box stays
     PixelRect r = model.RepaintRect(640, 480);
     EXPECT_EQ((std::array{r.left, r.top, r.right, r.bottom}), (std::array{50, 30, 350, 250}));
-    model.Paint(paint);
+    model.Frame();
     model.PressKey(39);  // Right: the old place and the new
     r = model.RepaintRect(640, 480);
     EXPECT_EQ((std::array{r.left, r.top, r.right, r.bottom}), (std::array{50, 30, 360, 250}));
     r = model.RepaintRect(300, 200);  // clipped to the client area
     EXPECT_EQ((std::array{r.left, r.top, r.right, r.bottom}), (std::array{50, 30, 300, 200}));
-    model.Paint(paint);
+    model.Frame();
     // Keypad 8 turns x and y by 5 degrees about the centre, now (210, 140): the corner
     // (+100, +60) goes to (104.85, 51.06), (+100, -60) to (94.39, -68.49), so the new box is
     // 105..314 by 71..208, beyond the old one (110..310 by 80..200) on every side.
@@ -233,9 +233,9 @@ bool SameBits(const CFigure& a, const CFigure& b) {
            same(&a.m_center, &b.m_center, 1);
 }
 
-// A frame after a step commits the projection that the step kept, and it leaves the figure with
-// the bits that the window's paint of the same state (DrawFigure) leaves, for every kind, kinds
-// outside the tables included; a frame with no step before it projects anew, as a paint does.
+// A frame, after a step or with none since the last, leaves the figure with the bits that the
+// window's paint of the same state (DrawFigure) leaves, for every kind, kinds outside the tables
+// included.
 TEST(Frame, LeavesTheBitsOfAPaint) {
     FiguresFolder folder;
     CViewerModel framed;
@@ -267,7 +267,7 @@ TEST(Frame, LeavesTheBitsOfAPaint) {
     }
 }
 
-// What the step kept is not used once the figure has changed in any way after the step.
+// A change made to the figure between a step and its frame shows in the frame as in a paint.
 TEST(Frame, AFigureChangedAfterTheStepIsProjectedAnew) {
     FiguresFolder folder;
     CViewerModel framed;
@@ -285,27 +285,19 @@ TEST(Frame, AFigureChangedAfterTheStepIsProjectedAnew) {
     EXPECT_TRUE(SameBits(framed.Current(), painted.Current()));
 }
 
-TEST(Frame, PendingFromAStepOrACommandUntilTheFrame) {
+// A frame holds the figure's lines and the status texts, and each call makes one.
+TEST(Frame, HoldsTheLinesAndTheTexts) {
     FiguresFolder folder;
     CViewerModel model;
     model.StartUp();
-    EXPECT_TRUE(model.FramePending());
     const FrameContents& frame = model.Frame();
-    EXPECT_FALSE(model.FramePending());
     EXPECT_EQ(frame.drawing.Lines().size(), 64u);
     EXPECT_EQ(frame.texts, model.StatusTexts());
-    EXPECT_EQ(model.FrameCount(), 1);
-    model.ToggleScenario();  // no step
-    EXPECT_FALSE(model.FramePending());
-    model.Tick();
-    EXPECT_TRUE(model.FramePending());
+    EXPECT_EQ(ViewerModelProbe::FrameCount(model), 1);
+    model.PressKey(13);  // outside the key table
     model.Frame();
-    model.RunCommand(40027);  // a projection: the whole picture
-    EXPECT_TRUE(model.FramePending());
     model.Frame();
-    model.PressKey(13);  // outside the key table, still a step
-    EXPECT_TRUE(model.FramePending());
-    EXPECT_EQ(model.FrameCount(), 3);
+    EXPECT_EQ(ViewerModelProbe::FrameCount(model), 3);
 }
 
 }  // namespace

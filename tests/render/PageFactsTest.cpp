@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ScratchFolder.h"
+#include "ViewerModelProbe.h"
 #include "docs/clip/VanishingPlaneClip.h"
 #include "docs/facts/PageFacts.h"
 #include "figure/FigureFiles.h"
@@ -164,7 +165,7 @@ TEST(PageFacts, SingularPlaneTableAndCountsAreTheCores) {
 // and the page quotes both notes as the sheet draws them.
 TEST(PageFacts, ContactSheetNotesFollowTheSmallestDenominator) {
     CViewerModel figureModel;
-    CFigure& figure = figureModel.Slot(kHypercubeSlot);
+    CFigure& figure = ViewerModelProbe::Slot(figureModel, kHypercubeSlot);
     ASSERT_EQ(BuildScene(SceneDescription{TesseractVertices(), TesseractMatrix(), {}, 0, 1, 1},
                          figureModel),
               0);
@@ -278,7 +279,7 @@ TEST(PageFacts, VerticesAtInfinityHaveNoPixel) {
     int atInfinity = 0;
     for (const auto& [code3D, code2D] : {std::pair{8, 1}, std::pair{10, 1}, std::pair{7, 3}}) {
         CViewerModel figureModel;
-        CFigure& figure = figureModel.Slot(kHypercubeSlot);
+        CFigure& figure = ViewerModelProbe::Slot(figureModel, kHypercubeSlot);
         ASSERT_EQ(
             BuildScene(
                 SceneDescription{TesseractVertices(), TesseractMatrix(), {}, 0, code3D, code2D},
@@ -400,7 +401,7 @@ TEST(PageFacts, TransformMatricesGiveTheKeysSteps) {
 // wholly behind, as many of each as the page counts.
 TEST(PageFacts, ClippingAtTheVanishingPlaneKeepsTheLinesInFront) {
     CViewerModel figureModel;
-    CFigure& figure = figureModel.Slot(kHypercubeSlot);
+    CFigure& figure = ViewerModelProbe::Slot(figureModel, kHypercubeSlot);
     ASSERT_EQ(BuildScene(SceneDescription{TesseractVertices(), TesseractMatrix(), {}, 0, 10, 1},
                          figureModel),
               0);
@@ -451,7 +452,7 @@ TEST(PageFacts, ClippingAtTheVanishingPlaneKeepsTheLinesInFront) {
 TEST(PageFacts, TwoCentralStepsDivideTwice) {
     const std::string page = Page();
     CViewerModel figureModel;
-    CFigure& figure = figureModel.Slot(kHypercubeSlot);
+    CFigure& figure = ViewerModelProbe::Slot(figureModel, kHypercubeSlot);
     ASSERT_EQ(BuildScene(SceneDescription{TesseractVertices(), TesseractMatrix(), {}, 0, 7, 7},
                          figureModel),
               0);
@@ -484,7 +485,7 @@ TEST(PageFacts, TwoCentralStepsDivideTwice) {
 
 std::vector<PixelLine> Drawing(int code3D, int code2D, const std::vector<int>& keys) {
     CViewerModel figureModel;
-    CFigure& figure = figureModel.Slot(kHypercubeSlot);
+    CFigure& figure = ViewerModelProbe::Slot(figureModel, kHypercubeSlot);
     EXPECT_EQ(BuildScene(
                   SceneDescription{TesseractVertices(), TesseractMatrix(), keys, 0, code3D, code2D},
                   figureModel),

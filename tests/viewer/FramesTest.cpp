@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "ViewerFixture.h"
+#include "ViewerModelProbe.h"
 #include "web/PageTables.h"
 #include "web/QuadrelWeb.h"
 
@@ -94,7 +95,7 @@ private slots:
             if (word == "start") {
                 // The window has painted as it was shown; the page paints as often.
                 QCOMPARE(qd_start(), 0);
-                for (int i = 0; i < model.FrameCount(); ++i) {
+                for (int i = 0; i < ViewerModelProbe::FrameCount(model); ++i) {
                     qd_paint();
                 }
             } else if (word == "key") {
@@ -120,14 +121,15 @@ private slots:
                 canvas->update();
                 qd_load(vertices.constData(), matrix.constData());
             } else if (word == "frame") {
-                const int before = model.FrameCount();
+                const int before = ViewerModelProbe::FrameCount(model);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
                 const bool pagePaints = qd_frame_pending() != 0;
                 if (pagePaints) {
                     qd_paint();
                     ++frames;
                 }
-                QVERIFY2(model.FrameCount() - before == (pagePaints ? 1 : 0), qPrintable(where));
+                QVERIFY2(ViewerModelProbe::FrameCount(model) - before == (pagePaints ? 1 : 0),
+                         qPrintable(where));
                 const CFigure& shown = model.Current();
                 const CFigure* page = QdCurrentFigure();
                 QVERIFY(page != nullptr && page->m_vertexCount == shown.m_vertexCount);

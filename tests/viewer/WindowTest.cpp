@@ -9,6 +9,7 @@
 
 #include "EventCounter.h"
 #include "ViewerFixture.h"
+#include "ViewerModelProbe.h"
 #include "model/resources/Menu102.h"
 #include "qtpaint/PainterSurface.h"
 
@@ -53,7 +54,7 @@ private slots:
         FiguresFolder dir;
         const auto window = OpenWindow();
         QCOMPARE(window->windowTitle(), QString("Quadrel"));
-        QCOMPARE(window->Model().CurrentIndex(), 1);
+        QCOMPARE(ViewerModelProbe::CurrentIndex(window->Model()), 1);
         QVERIFY(!window->Model().ScenarioRunning());
         const CFigure& figure = window->Model().Current();
         QCOMPARE(figure.m_vertexCount, 16);
@@ -63,7 +64,8 @@ private slots:
         QCOMPARE(figure.m_proj2DKind, 1);
         QCOMPARE(figure.m_proj3DKind, 1);
         for (int slot = 0; slot < kFigureSlotCount; ++slot) {
-            QCOMPARE(window->Model().Slot(slot).m_vertices == nullptr, slot != 1);
+            QCOMPARE(ViewerModelProbe::Slot(window->Model(), slot).m_vertices == nullptr,
+                     slot != 1);
         }
         QCOMPARE(PaneTexts(*window),
                  QStringList({" ", "фигура: тессеракт", "на 2D: ортографическая",
@@ -73,7 +75,7 @@ private slots:
     void startUpWithoutFigureFilesShowsAWhiteWindow() {
         FiguresFolder dir(FiguresFolder::Figures::kNone);
         const auto window = OpenWindow();
-        QCOMPARE(window->Model().CurrentIndex(), 1);
+        QCOMPARE(ViewerModelProbe::CurrentIndex(window->Model()), 1);
         QCOMPARE(window->Pane(4)->text(), QString("не получилось загрузить"));
         QCOMPARE(window->Pane(1)->text(), QString("фигура: тессеракт"));
         QVERIFY(window->m_menu->actions().size() == 5);

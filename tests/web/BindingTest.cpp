@@ -177,7 +177,8 @@ TEST(WebBinding, PaintDrawsTheFilesFigureAndItsSteps) {
     for (const Move& move : {Move{kVkRight, step, 0, "перемещение по OX"},
                              Move{kVkUp, 0, -step, "перемещение по OY"}}) {
         ASSERT_EQ(qd_key(move.key), 1);
-        const int* rect = qd_repaint_rect(800, 600);
+        int rect[4];
+        quadrel_repaint_rect(QdViewer(), 800, 600, rect);
         const Picture after = Painted();
         EXPECT_EQ(after, Shifted(before, move.dx, move.dy)) << move.text;
         EXPECT_TRUE(HoldsTheEnds(rect, before, 800, 600) && HoldsTheEnds(rect, after, 800, 600));
@@ -192,7 +193,8 @@ TEST(WebBinding, PaintDrawsTheFilesFigureAndItsSteps) {
     before = Painted();
 
     ASSERT_EQ(qd_key('S'), 1);
-    const int* rect = qd_repaint_rect(800, 600);
+    int rect[4];
+    quadrel_repaint_rect(QdViewer(), 800, 600, rect);
     const Picture turned = Painted();
     EXPECT_EQ(turned.size(), 64u);
     EXPECT_NE(turned, before);
