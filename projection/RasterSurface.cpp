@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 // Major coordinates from `a` to `end` (one past), the minor coordinate (16.16 fixed point) from
@@ -91,6 +92,50 @@ void CutToBox(Run& run, int majorFirst, int majorEnd, int minorFirst, int minorE
     }
 }
 
+// The lines drawn so far, by their ends: a small open-addressed table, twice as many places as
+// lines at the least.
+class DrawnLines {
+public:
+    explicit DrawnLines(std::size_t lines) {
+        std::size_t places = 16;
+        while (places < 2 * lines) {
+            places *= 2;
+        }
+        m_places.resize(places);
+    }
+
+    // False when the line was there already.
+    bool Add(const PixelLine& line) {
+        const std::size_t mask = m_places.size() - 1;
+        for (std::size_t at = Hash(line) & mask;; at = (at + 1) & mask) {
+            Place& place = m_places[at];
+            if (!place.taken) {
+                place = {line, true};
+                return true;
+            }
+            if (place.line == line) {
+                return false;
+            }
+        }
+    }
+
+private:
+    struct Place {
+        PixelLine line;
+        bool taken;
+    };
+
+    static std::size_t Hash(const PixelLine& line) {
+        std::uint64_t hash = 0;
+        for (const int v : {line.x1, line.y1, line.x2, line.y2}) {
+            hash = (hash ^ static_cast<std::uint32_t>(v)) * 0x9e3779b97f4a7c15u;
+        }
+        return static_cast<std::size_t>(hash ^ (hash >> 32));
+    }
+
+    std::vector<Place> m_places;
+};
+
 }  // namespace
 
 RasterSurface::RasterSurface(std::uint32_t* pixels, int width, int height, int stride,
@@ -151,6 +196,30 @@ void RasterSurface::LineTo(int x, int y) {
     }
 }
 
+bool RasterSurface::LitUnclipped(const PixelLine& line) const {
+    const auto within = [](std::int64_t v, int size) { return v >= -1 && v <= size + 1; };
+    return within(std::int64_t{line.x1} + m_originX, m_width) &&
+           within(std::int64_t{line.x2} + m_originX, m_width) &&
+           within(std::int64_t{line.y1} + m_originY, m_height) &&
+           within(std::int64_t{line.y2} + m_originY, m_height);
+}
+
+void RasterSurface::DrawLines(const std::vector<PixelLine>& lines) {
+    DrawnLines drawn(lines.size());
+    for (const PixelLine& line : lines) {
+        const bool backwards = std::pair(line.x1, line.y1) > std::pair(line.x2, line.y2);
+        const PixelLine ends =
+            backwards && LitUnclipped(line) ? PixelLine{line.x2, line.y2, line.x1, line.y1} : line;
+        if (drawn.Add(ends)) {
+            MoveTo(line.x1, line.y1);
+            LineTo(line.x2, line.y2);
+        }
+    }
+    if (!lines.empty()) {
+        MoveTo(lines.back().x2, lines.back().y2);
+    }
+}
+
 void RasterSurface::DrawRun(Run run, bool alongX) {
     if (alongX) {
         CutToBox(run, m_clip.left, m_clip.right, m_clip.top, m_clip.bottom);
@@ -202,11 +271,47 @@ void RasterSurface::Fill(std::uint32_t* pixels, int width, int height, int strid
     Fill(pixels, stride, LitBox{0, 0, width, height}, value);
 }
 
+namespace {
+
+// Sets `count` pixels from `first` to `value` with the library's block operations, which move
+// many bytes a step: one byte fill where the value's four bytes are the same (white), else a few
+// pixels one by one and the rest copied from those already set, twice as many each time.
+void FillRun(std::uint32_t* first, std::size_t count, std::uint32_t value) {
+    if (value == (value & 0xffu) * 0x01010101u) {
+        std::memset(first, static_cast<int>(value & 0xffu), count * sizeof(std::uint32_t));
+        return;
+    }
+    constexpr std::size_t kSetOneByOne = 64;
+    std::size_t done = std::min(count, kSetOneByOne);
+    std::fill_n(first, done, value);
+    while (done < count) {
+        const std::size_t copied = std::min(done, count - done);
+        std::memcpy(first + done, first, copied * sizeof(std::uint32_t));
+        done += copied;
+    }
+}
+
+}  // namespace
+
+// Rows that follow one another in memory are one run; otherwise each row after the first is a
+// copy of it.
 void RasterSurface::Fill(std::uint32_t* pixels, int stride, const LitBox& box,
                          std::uint32_t value) {
-    for (int y = box.top; y < box.bottom; ++y) {
-        std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
-        std::fill(row + box.left, row + box.right, value);
+    const LitBox filled = box;  // the pixels may not overwrite it
+    if (filled.IsEmpty()) {
+        return;
+    }
+    const auto width = static_cast<std::size_t>(filled.right - filled.left);
+    const auto rows = static_cast<std::size_t>(filled.bottom - filled.top);
+    std::uint32_t* first = pixels + static_cast<std::ptrdiff_t>(filled.top) * stride + filled.left;
+    if (width == static_cast<std::size_t>(stride)) {
+        FillRun(first, width * rows, value);
+        return;
+    }
+    FillRun(first, width, value);
+    for (std::size_t row = 1; row < rows; ++row) {
+        std::memcpy(first + static_cast<std::ptrdiff_t>(row) * stride, first,
+                    width * sizeof(std::uint32_t));
     }
 }
 

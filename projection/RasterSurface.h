@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "projection/DrawingSurface.h"
+#include "projection/LineRecorder.h"
 
 // How a pen's colour is packed into one 32-bit pixel: as Qt's RGB32 bitmaps hold it (0xffRRGGBB
 // as an integer) or as the bytes R, G, B, A of a browser's canvas, read as a little-endian
@@ -44,6 +46,12 @@ public:
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
 
+    // Lights the lines as MoveTo and LineTo of each would, in their order, leaving out a line
+    // that would light the same pixels again: one with the same ends as a line before it, in
+    // either order where the clipping at the picture's edges moves neither end (a run is stepped
+    // alike both ways). A figure's symmetric matrix names each edge twice.
+    void DrawLines(const std::vector<PixelLine>& lines);
+
     // Draws the points given afterwards moved by (x, y), as a painter's translation moves them:
     // the sum is exact, so that a point far outside (a vertex at infinity) keeps its direction.
     void SetOrigin(int x, int y);
@@ -65,6 +73,8 @@ public:
 
 private:
     void DrawRun(Run run, bool alongX);
+    // Whether the line is lit as it is given, its ends not moved by the clipping at the edges.
+    bool LitUnclipped(const PixelLine& line) const;
     void Plot(std::int64_t x, std::int64_t y);
     void Widen(const LitBox& box);
 

@@ -1,8 +1,10 @@
-// The paint handler: each paint is one frame of the model. The whole picture is lit at the
-// client's size in logical pixels by RasterSurface on a white ground, in a bitmap made for this
-// paint alone, and reaches the window in one copy limited to the area marked for repaint; at a
-// device pixel ratio other than 1 it is shown on a bitmap of the client's device pixels by
+// The paint handler: each paint is one frame of the model. The picture is lit at the client's
+// size in logical pixels by RasterSurface on a white ground, in a bitmap made for this paint
+// alone, and reaches the window in one copy limited to the area marked for repaint; at a device
+// pixel ratio other than 1 it is shown on a bitmap of the client's device pixels by
 // ScaledPicture, the rule every front end follows at any ratio. Nothing is kept between paints.
+// At ratio 1 only the marked area of the bitmap is filled and lit, since the copy shows nothing
+// else: a step's paint costs its rectangle, not the whole client.
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,16 +18,32 @@
 
 namespace {
 
-// A white picture of `size` with the drawing's lines lit into its pixels.
-QImage LitPicture(const QSize& size, const LineRecorder& drawing) {
+LitBox BoxOf(const QRect& rect) {
+    return LitBox{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+}
+
+// A picture of `size`, white with the drawing's lines lit within `shown`, its other pixels not
+// set: the lines clipped to the area light there exactly the pixels of the whole picture.
+QImage LitPicture(const QSize& size, const LineRecorder& drawing, const QRect& shown) {
     QImage picture(size, QImage::Format_RGB32);
     if (picture.isNull()) {
         return picture;
     }
-    picture.fill(PackPixel(PixelOrder::kXrgb, kPaper));
+    const LitBox area = BoxOf(shown & picture.rect());
+    RasterSurface::Fill(reinterpret_cast<std::uint32_t*>(picture.bits()),
+                        static_cast<int>(picture.bytesPerLine() / 4), area,
+                        PackPixel(PixelOrder::kXrgb, kPaper));
     RasterSurface surface = ImageSurface(picture);
-    drawing.Replay(surface);
+    surface.SetClip(area);
+    surface.SelectPen(drawing.SelectedPen());
+    surface.DrawLines(drawing.Lines());  // each edge's second line lights nothing new
     return picture;
+}
+
+// The part of the picture that the copy of `marked` shows: that area at ratio 1, else the whole
+// picture, from which the scaled rule sets the device pixels.
+QRect ShownPart(const QWidget& client, const QRect& marked) {
+    return client.devicePixelRatioF() == 1 ? marked : client.rect();
 }
 
 // The picture shown on the client's device pixels: the picture itself at ratio 1, else a bitmap
@@ -70,9 +88,11 @@ bool CMyMainWnd::OnPaint(QEvent* event) {
         return true;
     }
     const FrameContents& frame = m_model.Frame();
-    const QImage bitmap = ClientBitmap(*Canvas(), LitPicture(Canvas()->size(), frame.drawing));
+    const QRect marked = static_cast<QPaintEvent*>(event)->rect();
+    const QImage bitmap = ClientBitmap(
+        *Canvas(), LitPicture(Canvas()->size(), frame.drawing, ShownPart(*Canvas(), marked)));
     if (!bitmap.isNull()) {
-        CopyMarkedArea(*Canvas(), bitmap, static_cast<QPaintEvent*>(event)->rect());
+        CopyMarkedArea(*Canvas(), bitmap, marked);
     }
     ShowStatusTexts(frame.texts);
     return true;

@@ -1,8 +1,10 @@
 // One paint of the main window on the offscreen platform, next to the floor that every paint of
-// the same client size pays: a client-sized RGB32 bitmap allocated, filled white and copied to
-// the window, no lines. Both are driven alike (a synchronous repaint of the client widget), and
-// the paint-to-floor ratio of each size is printed after the table. The Turned cases turn the
-// figure by one key before each paint, so that each paint draws a new state.
+// the same client size and marked area pays: a client-sized RGB32 bitmap allocated, the marked
+// area filled white and copied to the window, no lines. Both are driven alike (a synchronous
+// repaint of the client widget), and the paint-to-floor ratio of each size is printed after the
+// table. The Turned cases turn the figure by one key before each paint, so that each paint draws
+// a new state; the Step cases repaint only the rectangle that the window marks after the key, as
+// a key or a scenario tick does.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QPainter>
 #include <QStatusBar>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -23,11 +26,13 @@
 #include "EventCounter.h"
 #include "bench/OffscreenMessages.h"
 #include "model/Controls.h"
+#include "projection/RasterSurface.h"
 #include "viewer/MyMainWnd.h"
 
 namespace {
 
-// The floor: what the viewer's paint does, without the figure and the status texts.
+// The floor: what the viewer's paint does, without the figure and the status texts: the marked
+// area filled by the same block fill.
 class FloorCanvas : public QWidget {
 public:
     FloorCanvas() {
@@ -38,7 +43,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QImage bitmap(size(), QImage::Format_RGB32);
-        bitmap.fill(Qt::white);
+        const QRect marked = event->rect();
+        RasterSurface::Fill(
+            reinterpret_cast<std::uint32_t*>(bitmap.bits()),
+            static_cast<int>(bitmap.bytesPerLine() / 4),
+            LitBox{marked.left(), marked.top(), marked.right() + 1, marked.bottom() + 1},
+            PackPixel(PixelOrder::kXrgb, kPaper));
         QPainter window(this);
         window.setCompositionMode(QPainter::CompositionMode_Source);
         window.drawImage(event->rect(), bitmap, event->rect());
@@ -54,28 +64,51 @@ bool SetClientSize(QMainWindow& window, QWidget& client, QSize size) {
     return client.size() == size;
 }
 
-void RepaintLoop(
-    benchmark::State& state, QMainWindow& window, QWidget& client,
-    const std::function<void()>& beforePaint = [] {}) {
-    const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!SetClientSize(window, client, size)) {
+QSize ClientSize(const benchmark::State& state) {
+    return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+}
+
+QRect RectOf(const PixelRect& r) {
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+// The key that the Turned and Step cases press: a turn about ZQ, x and y change.
+constexpr int kTurnKey = kVkNumpad0 + 8;
+
+// The rectangle that the window marks after the first turn of the start-up's tesseract, its
+// first picture shown.
+QRect FirstStepRect(QSize client) {
+    CViewerModel model;
+    model.StartUp();
+    (void)model.Frame();
+    model.PressKey(kTurnKey);
+    return RectOf(model.RepaintRect(client.width(), client.height()));
+}
+
+// Repaints the area that `beforePaint` gives, once an iteration.
+void RepaintLoop(benchmark::State& state, QMainWindow& window, QWidget& client,
+                 const std::function<QRect()>& beforePaint) {
+    if (!SetClientSize(window, client, ClientSize(state))) {
         state.SkipWithError("the client area could not be given the size");
         return;
     }
     EventCounter counter(&client);
     for (auto _ : state) {
-        beforePaint();
-        client.repaint();
+        client.repaint(beforePaint());
     }
     if (counter.count != static_cast<long>(state.iterations())) {
         state.SkipWithError("a repaint did not paint");
     }
 }
 
+// How a case drives its paints: the same state each time, or a turn before each paint that
+// repaints the whole client or only the rectangle that the window marks after it.
+enum class Driven { kStill, kTurned, kStep };
+
 // The main window with the figure of these files in place of the tesseract (none: the
 // tesseract of the start-up).
 void PaintWindowWith(benchmark::State& state, const char* vertexFile, const char* matrixFile,
-                     bool turned = false) {
+                     Driven driven = Driven::kStill) {
     // Deleted here, never closed: the window deletes itself only when its window closes.
     std::unique_ptr<CMyMainWnd> window(new CMyMainWnd);
     if (vertexFile != nullptr) {
@@ -86,10 +119,13 @@ void PaintWindowWith(benchmark::State& state, const char* vertexFile, const char
         return;
     }
     CViewerModel& model = window->Model();
-    RepaintLoop(state, *window, *window->Canvas(), [&model, turned] {
-        if (turned) {
-            model.PressKey(kVkNumpad0 + 8);  // a turn about ZQ: x and y change
+    const QWidget& client = *window->Canvas();
+    RepaintLoop(state, *window, *window->Canvas(), [&model, &client, driven] {
+        if (driven != Driven::kStill) {
+            model.PressKey(kTurnKey);
         }
+        return driven == Driven::kStep ? RectOf(model.RepaintRect(client.width(), client.height()))
+                                       : client.rect();
     });
 }
 
@@ -103,20 +139,43 @@ void BM_MainWindowPaint24Cell(benchmark::State& state) {
 }
 
 void BM_MainWindowPaintTurned(benchmark::State& state) {
-    PaintWindowWith(state, nullptr, nullptr, true);
+    PaintWindowWith(state, nullptr, nullptr, Driven::kTurned);
 }
 
 void BM_MainWindowPaint24CellTurned(benchmark::State& state) {
-    PaintWindowWith(state, "Figures/polytopes/24-cell.txt", "Figures/polytopes/24-cellm.txt", true);
+    PaintWindowWith(state, "Figures/polytopes/24-cell.txt", "Figures/polytopes/24-cellm.txt",
+                    Driven::kTurned);
 }
 
-void BM_FloorPaint(benchmark::State& state) {
+void BM_MainWindowPaintStep(benchmark::State& state) {
+    PaintWindowWith(state, nullptr, nullptr, Driven::kStep);
+}
+
+// The floor's window, its paints of the area that `marked` gives.
+void PaintFloor(benchmark::State& state, const std::function<QRect(const QWidget&)>& marked) {
     QMainWindow window;
     window.menuBar()->addMenu(QStringLiteral("файл"));
     window.statusBar()->showMessage(QStringLiteral("последнее действие"));
     auto* canvas = new FloorCanvas;
     window.setCentralWidget(canvas);
-    RepaintLoop(state, window, *canvas);
+    RepaintLoop(state, window, *canvas, [canvas, &marked] { return marked(*canvas); });
+}
+
+void BM_FloorPaint(benchmark::State& state) {
+    PaintFloor(state, [](const QWidget& canvas) { return canvas.rect(); });
+}
+
+// The floor of the Step case: the model's own step and its rectangle, then a paint of the
+// rectangle of the tesseract's first turn, about that of every later one.
+void BM_FloorPaintStep(benchmark::State& state) {
+    const QRect step = FirstStepRect(ClientSize(state));
+    CViewerModel model;
+    model.StartUp();
+    PaintFloor(state, [step, &model](const QWidget& canvas) {
+        model.PressKey(kTurnKey);
+        benchmark::DoNotOptimize(model.RepaintRect(canvas.width(), canvas.height()));
+        return step;
+    });
 }
 
 double Fastest(const std::vector<double>& times) {
@@ -131,7 +190,9 @@ BENCHMARK(BM_MainWindowPaint)->Apply(ClientSizes);
 BENCHMARK(BM_MainWindowPaint24Cell)->Apply(ClientSizes);
 BENCHMARK(BM_MainWindowPaintTurned)->Apply(ClientSizes);
 BENCHMARK(BM_MainWindowPaint24CellTurned)->Apply(ClientSizes);
+BENCHMARK(BM_MainWindowPaintStep)->Apply(ClientSizes);
 BENCHMARK(BM_FloorPaint)->Apply(ClientSizes);
+BENCHMARK(BM_FloorPaintStep)->Apply(ClientSizes);
 
 // The console table, then one line per client size: the paint's time over the floor's, each the
 // fastest of its repetitions (the least disturbed by the rest of the machine).
@@ -151,13 +212,16 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         for (const char* size : {"800/600", "1920/1080"}) {
-            const auto floor = m_fastest.find(std::string("BM_FloorPaint/") + size);
-            for (const char* figure : {"", "24Cell", "Turned", "24CellTurned"}) {
+            for (const char* figure : {"", "24Cell", "Turned", "24CellTurned", "Step"}) {
+                const bool step = std::string(figure) == "Step";
+                const auto floor =
+                    m_fastest.find(std::string("BM_FloorPaint") + (step ? "Step/" : "/") + size);
                 const auto paint =
                     m_fastest.find(std::string("BM_MainWindowPaint") + figure + "/" + size);
                 if (paint != m_fastest.end() && floor != m_fastest.end() && floor->second > 0) {
-                    std::printf("paint%s%s / floor at %s: %.2f\n", *figure ? " of the " : "",
-                                figure, size, paint->second / floor->second);
+                    std::printf("paint%s%s / floor%s at %s: %.2f\n", *figure ? " of the " : "",
+                                figure, step ? " of the Step" : "", size,
+                                paint->second / floor->second);
                 }
             }
         }

@@ -3,7 +3,8 @@
 // page's is; a key goes to qd_key_at by its place, and the next animation frame paints in the
 // module and puts the marked area of the module's pixels on the canvas, as the page does. It
 // marks its first picture ('quadrel-first-picture') and the moment its keys work
-// ('quadrel-keys'), as the page marks them.
+// ('quadrel-keys'), as the page marks them. createQuadrel() gives the module itself (it is
+// compiled as it is run) or, built otherwise, a promise of it.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -16,7 +17,7 @@ const kBarePage = `<!doctype html>
 <script>
 const canvas = document.querySelector('canvas');
 const context = canvas.getContext('2d', {alpha: false, desynchronized: true});
-createQuadrel().then((M) => {
+Promise.resolve(createQuadrel()).then((M) => {
     let image = null;
     const paint = () => {
         M._qd_paint();

@@ -12,3 +12,19 @@ export function element(tag, className, text) {
 
 // Rows 0 .. count-1, each read by read(i).
 export const rows = (count, read) => Array.from({length: count}, (_, i) => read(i));
+
+// An object with the methods of `first`, each calling the same method of the object it stands
+// for at the time of the call: `first` until standFor(next), then `next`. The early elements
+// (early.js) are made once and bound through relays, which the viewer turns to the module.
+export function relay(first) {
+    let target = first;
+    const calls = {};
+    for (const name of Object.keys(first))
+        calls[name] = (...args) => target[name](...args);
+    return {
+        calls,
+        standFor(next) {
+            target = next;
+        },
+    };
+}

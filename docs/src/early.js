@@ -6,6 +6,7 @@
 // ready.
 import {buildChooser} from './chooser.js';
 import contract from './contract.js';
+import {relay} from './dom.js';
 import {bindDrag} from './drag.js';
 import {buildKeyPad} from './keys.js';
 import {buildMenu} from './menus.js';
@@ -30,25 +31,46 @@ function startUpPixels() {
     return pixels;
 }
 
-// Keeps what the user does before the module is ready, in `pending`.
-function keepActions(view, pending) {
-    view.canvas.addEventListener('keydown', (event) => {
-        if (event.ctrlKey || event.altKey || event.metaKey || event.key === 'Tab')
-            return;
-        pending.push({key: {code: event.code, key: event.key, keyCode: event.keyCode}});
-        event.preventDefault();
-    });
-    view.canvas.addEventListener('mousedown', (event) => {
-        if (event.button === 0 && (event.detail % 2 !== 0 || event.detail === 0))
-            pending.push({click: true});
-    });
+// What the user does before the module is ready, kept in `pending`: the actions that the early
+// elements relay, until the viewer takes them over (viewer.js, with the same names).
+function keptActions(view, pending) {
     const keep = (action) => {
         pending.push(action);
         view.canvas.focus({preventScroll: true});
     };
-    buildMenu(view.menuBar, contract.menu, (id) => keep({command: id}), () => view.canvas.focus());
-    buildKeyPad(view.keyPad, contract.keys, (virtualKey) => keep({virtualKey}));
-    bindDrag(view.canvas, (virtualKey) => pending.push({virtualKey}));
+    return {
+        // A key-down on the picture.
+        key(event) {
+            if (event.ctrlKey || event.altKey || event.metaKey || event.key === 'Tab')
+                return;
+            pending.push({key: {code: event.code, key: event.key, keyCode: event.keyCode}});
+            event.preventDefault();
+        },
+        // A click on the picture (the scenario's toggle).
+        click: () => pending.push({click: true}),
+        // A step of a drag on the picture.
+        drag: (virtualKey) => pending.push({virtualKey}),
+        // A step of an on-screen key.
+        pad: (virtualKey) => keep({virtualKey}),
+        // A menu command.
+        command: (id) => keep({command: id}),
+        // After a load of the chooser (itself kept by the chooser's stand-in).
+        loaded: () => {},
+    };
+}
+
+// The picture's input, the menu and the on-screen keys, bound once to the relayed actions.
+function bindInput(view, act) {
+    view.canvas.addEventListener('keydown', (event) => act.key(event));
+    view.canvas.addEventListener('mousedown', (event) => {
+        // A double click's second press toggles nothing, as in the window.
+        if (event.button === 0 && (event.detail % 2 !== 0 || event.detail === 0))
+            act.click();
+    });
+    const focusCanvas = () => view.canvas.focus({preventScroll: true});
+    buildMenu(view.menuBar, contract.menu, (id) => act.command(id), focusCanvas);
+    buildKeyPad(view.keyPad, contract.keys, (virtualKey) => act.pad(virtualKey));
+    bindDrag(view.canvas, (virtualKey) => act.drag(virtualKey));
 }
 
 // Until the module is ready the chooser shows the start-up figure, with what was read of it; a
@@ -76,10 +98,14 @@ function chooserStandIn(pending) {
 }
 
 // The share box shows the start-up view's command line at once, as the bound one will.
-const kShareStandIn = {viewAddress: () => null, viewCommand: () => kStartUp.command};
-const kNoReading = JSON.stringify({lines: [], matrix: []});
+const kShareStandIn = {viewAddress: () => null, viewCommand: () => kStartUp.command, picture: () => null};
+const kNoNumbers = {vertices: () => [], readingText: () => JSON.stringify({lines: [], matrix: []})};
 
-// Shows the start-up picture in the viewer's layout (layout(root)); returns the actions kept.
+// Shows the start-up picture in the viewer's layout (layout(root)), with every control of the
+// viewer in its place, bound through relays (dom.js) to stand-ins that keep what the user does.
+// Returns what the viewer takes over (start() in viewer.js): the elements (view), the actions
+// kept (pending), the relays (actions, loads, shareSource, numbersSource) and the controls made
+// on them (chooser, share, numbers).
 export function showEarly(root, layout) {
     const view = layout(root);
     makeScaledPicture(view.canvas)({
@@ -90,18 +116,24 @@ export function showEarly(root, layout) {
     kStartUp.status.forEach((text, i) => view.strip.show(i, text));
     view.strip.tellNow(kStartUp.status);
     const pending = [];
-    keepActions(view, pending);
-    buildChooser(view.chooser, chooserStandIn(pending), contract.figures, () => {});
+    const actions = relay(keptActions(view, pending));
+    bindInput(view, actions.calls);
+    const loads = relay(chooserStandIn(pending));
+    const chooser = buildChooser(view.chooser, loads.calls, contract.figures,
+                                 () => actions.calls.loaded());
     // The share box and the numbers panel stand in their places, empty until the module is ready.
-    buildShare(view.share, kShareStandIn, () => null, '').tellNow();
-    buildNumbersPanel(view.numbers, {vertices: () => [], readingText: () => kNoReading});
+    const shareSource = relay(kShareStandIn);
+    const share = buildShare(view.share, shareSource.calls, shareSource.calls.picture);
+    share.tellNow();
+    const numbersSource = relay(kNoNumbers);
+    const numbers = buildNumbersPanel(view.numbers, numbersSource.calls);
     root.hidden = false;
     // The focus at the first frame, which lays the page out anyway: focus() now would lay out
     // the page before its first picture.
     requestAnimationFrame(() => {
-        if (view.canvas.isConnected && document.activeElement === document.body)
+        if (document.activeElement === document.body)
             view.canvas.focus({preventScroll: true});
     });
     performance.mark('quadrel-first-picture');
-    return pending;
+    return {view, pending, actions, loads, chooser, shareSource, share, numbersSource, numbers};
 }

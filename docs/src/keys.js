@@ -16,16 +16,17 @@ export function pressKey(steps, event) {
 const kScrollingKeys = new Set(
     [' ', 'PageUp', 'PageDown', 'Home', 'End', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight']);
 
-// Each key-down is one step of the model and one repaint. While the picture has the focus no key
-// scrolls the page (the keypad is the viewer's whatever its key does); Tab still leaves it.
-export function bindKeyboard(canvas, steps) {
-    canvas.addEventListener('keydown', (event) => {
+// The picture's key-down: each is one step of the model and one repaint. While the picture has
+// the focus no key scrolls the page (the keypad is the viewer's whatever its key does); Tab still
+// leaves it.
+export function keyDown(steps) {
+    return (event) => {
         if (event.ctrlKey || event.altKey || event.metaKey)
             return;  // the browser's own shortcuts
         const taken = pressKey(steps, event) !== 0;
         if (taken || event.code.startsWith('Numpad') || kScrollingKeys.has(event.key))
             event.preventDefault();
-    });
+    };
 }
 
 // A held key's auto-repeat as a desktop's default: the first repeat after half a second, then

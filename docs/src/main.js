@@ -4,42 +4,50 @@
 // status texts, figures) comes from the C++ tables; the page's script only binds the browser's
 // events to the module, as the viewer binds Qt's.
 //
-// The page loads this script right after the viewer's block: the start-up picture shows at once
-// (early.js), then the module is loaded and compiled, and the viewer is bound to it once it is
-// ready.
+// The page loads this script right after the viewer's block: the viewer's elements are made at
+// once with the start-up picture (early.js), and bound to the module as soon as it has run
+// (viewer.js), in the same task as the module's script, before the page's first frame.
 import {labCalls} from './binding.js';
 import {showEarly} from './early.js';
 import {startExercises} from './exercises.js';
 import {keepForOffline} from './offline.js';
 import {layout, start} from './viewer.js';
 
-// The module's script, beside this one (the page asks for it from its start, as a preload), run
-// once this script has drawn the start-up picture, so that its compiling goes on while the rest
-// of the page is read and laid out; it has run when createQuadrel is there.
-const kModuleScript = new URL('quadrel.js', document.currentScript ? document.currentScript.src :
-                                                                     document.baseURI).href;
-
+// The module's script, which the page asks for from its start (#quadrel-module, an async script
+// in its head), run as soon as it is there: before this script or after it. It has run when
+// createQuadrel is there. A page that does not ask for it gets it beside this script.
 function moduleScript() {
-    if (typeof createQuadrel === 'function')
-        return Promise.resolve();
-    return new Promise((resolve, reject) => {
-        const script = document.createElement('script');
-        script.src = kModuleScript;
-        script.addEventListener('load', () => resolve(), {once: true});
-        script.addEventListener('error', () => reject(new Error(`${kModuleScript} did not load`)),
-                                {once: true});
+    let script = document.getElementById('quadrel-module');
+    if (!script && typeof createQuadrel !== 'function') {
+        script = document.createElement('script');
+        script.src = new URL('quadrel.js', document.currentScript.src).href;
         document.head.appendChild(script);
+    }
+    if (typeof createQuadrel === 'function')
+        return {script, loaded: Promise.resolve()};
+    const loaded = new Promise((resolve, reject) => {
+        const failed = () => reject(new Error(`${script.src} did not load`));
+        script.addEventListener('load', () => resolve(), {once: true});
+        script.addEventListener('error', failed, {once: true});
+        // A failure before this script ran is not told again; the page's load comes after it.
+        window.addEventListener('load', () => {
+            if (typeof createQuadrel !== 'function')
+                failed();
+        }, {once: true});
     });
+    return {script, loaded};
 }
 
-function whenBlockRead(Module) {
-    return new Promise((resolve) => {
-        if (document.getElementById('live') || document.readyState !== 'loading') {
-            resolve(Module);
-        } else {
-            document.addEventListener('DOMContentLoaded', () => resolve(Module), {once: true});
-        }
-    });
+// How long the page's first frame waits for a module that is on its way, ms.
+const kModuleWaitMs = 100;
+
+// The module's script holds the page's first frame (blocking="render"), so that the viewer,
+// bound in the task that runs it, takes keys before the browser lays out and paints the page
+// rather than after. Once the start-up picture is drawn, a module that has not come within
+// kModuleWaitMs lets the frame go without it.
+function letFirstFrameGo(script) {
+    if (script && typeof createQuadrel !== 'function')
+        setTimeout(() => script.removeAttribute('blocking'), kModuleWaitMs);
 }
 
 // The exercises at the end of the page's text, once the whole page has been read.
@@ -52,15 +60,15 @@ function whenPageRead() {
     });
 }
 
-const loaded = moduleScript();
-const early = document.getElementById('live');
-const pending = early ? showEarly(early, layout) : [];
+const {script, loaded} = moduleScript();
+const root = document.getElementById('live');
+const early = root ? showEarly(root, layout) : null;
+letFirstFrameGo(script);
 const compiled = loaded.then(() => createQuadrel());
-window.quadrelReady = compiled.then(whenBlockRead).then((Module) => {
-    const root = document.getElementById('live');
-    if (!root)
+window.quadrelReady = compiled.then((Module) => {
+    if (!early)
         return undefined;
-    window.quadrel = start(Module, root, pending);
+    window.quadrel = start(Module, root, early);
     return window.quadrel.replayed.then(() => window.quadrel);
 });
 window.quadrelLabReady =

@@ -153,11 +153,12 @@ function commandLine(args) {
 }
 
 // The share box (box) under the chooser; follow() after each picture keeps the address, the link and
-// the command line up to date. picture(): {pixels, segments} of the picture shown.
-export function buildShare(box, q, picture, openingNote) {
+// the command line up to date; tellOpening(note) says what the page makes of the address it was
+// opened with. picture(): {pixels, segments} of the picture shown.
+export function buildShare(box, q, picture) {
     const link = element('a', 'live-link', pageText('page.share.link'));
     const command = element('code', 'live-command');
-    const note = element('span', 'live-address-note', openingNote);
+    const note = element('span', 'live-address-note');
     note.setAttribute('role', 'status');
     const bound = element('p', 'live-share-bound', pageText('page.share.bound'));
     box.append(saveControl(picture), link, element('span', '', pageText('page.share.command')),
@@ -181,5 +182,9 @@ export function buildShare(box, q, picture, openingNote) {
     const tell = whenPaused(tellNow);
     // After each picture.
     const follow = () => tell();
-    return {follow, address, tellNow};
+    const tellOpening = (text) => {
+        if (note.textContent !== text)
+            note.textContent = text;
+    };
+    return {follow, address, tellNow, tellOpening};
 }

@@ -1,21 +1,20 @@
 // The live viewer: page elements that stand for the window's menu bar, picture, status bar and
 // keys dialog, bound to the module as the window binds Qt's events to the model.
 import {bindModule} from './binding.js';
-import {buildChooser, loadPickedPair} from './chooser.js';
+import {loadPickedPair} from './chooser.js';
 import contract from './contract.js';
 import {makeKeysDialog} from './dialog.js';
 import {element} from './dom.js';
 import {makeFrames} from './frames.js';
-import {bindDrag, dragMapping} from './drag.js';
+import {dragMapping} from './drag.js';
 import {makeFullScreenControls} from './fullscreen.js';
-import {bindKeyboard, buildKeyPad, pressKey} from './keys.js';
-import {buildMenu, followToggles} from './menus.js';
+import {keyDown, pressKey} from './keys.js';
+import {followToggles} from './menus.js';
 import {makeScaledPicture} from './scaled.js';
-import {buildNumbersPanel} from './numbers.js';
 import {makeScenario} from './scenario.js';
 import {fitToScreen} from './screenfit.js';
 import {makeKeySteps} from './steps.js';
-import {buildShare, openAddress} from './share.js';
+import {openAddress} from './share.js';
 import {makeStatusStrip} from './strip.js';
 import {pageText} from './texts.js';
 
@@ -91,17 +90,6 @@ function commandRunner(q, page) {
     };
 }
 
-// The left button starts or stops the scenario; a double click's second press toggles nothing,
-// as in the window.
-function bindClick(canvas, q, followScenario) {
-    canvas.addEventListener('mousedown', (event) => {
-        if (event.button === 0 && (event.detail % 2 !== 0 || event.detail === 0)) {
-            q.click();
-            followScenario();
-        }
-    });
-}
-
 // The page's text below the viewer, where "в инет" leads; the keys go there with it.
 function openText(root) {
     const below = root.nextElementSibling;
@@ -121,17 +109,6 @@ function chooserLoads(q) {
         loadNote: q.loadNote,
         shownFigure: q.shownFigure,
     };
-}
-
-// The on-screen keys and the chooser; afterStep() follows each of their steps. Returns the
-// chooser's follow().
-function buildControls(view, q, steps, afterStep) {
-    buildKeyPad(view.keyPad, contract.keys, (virtualKey) => {
-        steps.apply(virtualKey);
-        afterStep();
-    });
-    const chooser = buildChooser(view.chooser, chooserLoads(q), contract.figures, afterStep);
-    return chooser.follow;
 }
 
 // What the user did before the module was ready (early.js), applied in order; a picked pair is
@@ -168,59 +145,107 @@ function scenarioFollower(q, menuBar, repaint) {
     };
 }
 
-// The numbers panel and the share box, which follow every picture shown; addressNote: what the
-// page says of the address it was opened with. Returns the share box.
-function buildPanels(view, q, frames, addressNote) {
-    const numbers = buildNumbersPanel(view.numbers, {vertices: q.vertices, readingText: q.readingText});
-    frames.afterShow(numbers.follow);
+// The numbers panel and the share box of the early elements, turned to the module; they follow
+// every picture shown.
+function bindPanels(early, q, frames) {
+    early.numbersSource.standFor({vertices: q.vertices, readingText: q.readingText});
+    frames.afterShow(early.numbers.follow);
     // The picture shown, copied out of the module's memory.
     const picture = () => ({
         pixels: new Uint8ClampedArray(q.frame(contract.picture.width, contract.picture.height).pixels),
         segments: Int32Array.from(q.segments(frames.segments().length)),
     });
-    const share = buildShare(view.share, q, picture, addressNote);
-    frames.afterShow(share.follow);
-    return share;
+    early.shareSource.standFor({viewAddress: q.viewAddress, viewCommand: q.viewCommand, picture});
+    frames.afterShow(early.share.follow);
+    return early.share;
 }
 
-// The viewer bound to the module; `pending`: what the user did while the start-up picture stood
-// in for it.
-export function start(Module, root, pending = []) {
+// work() once the main thread is idle (or soon, where the browser cannot tell); resolves after it.
+function whenIdle(work) {
+    return new Promise((resolve) => {
+        const run = () => resolve(work());
+        if (window.requestIdleCallback)
+            requestIdleCallback(run, {timeout: 500});
+        else
+            setTimeout(run, 0);
+    });
+}
+
+// make() once, at the first call; the same thing at every call after.
+function once(make) {
+    let made = null;
+    return () => {
+        made = made || make();
+        return made;
+    };
+}
+
+// The keys dialog, in the viewer's block.
+function keysDialog(root, q, afterClose) {
+    const dialog = makeKeysDialog(contract.dialog, q.dialog, afterClose);
+    root.appendChild(dialog.dialog);
+    return dialog;
+}
+
+// The early elements' actions (the picture's keys, clicks and drags, the on-screen keys, the
+// menu, the chooser's loads) turned from their stand-ins to the module.
+function takeOverActions(early, q, steps, runCommand, page) {
+    const afterStep = () => {
+        page.repaint();
+        page.focusCanvas();
+    };
+    early.actions.standFor({
+        key: keyDown(steps),
+        click: () => {
+            q.click();
+            page.followScenario();
+        },
+        drag: steps.apply,
+        pad: (virtualKey) => {
+            steps.apply(virtualKey);
+            afterStep();
+        },
+        command: runCommand,
+        loaded: afterStep,
+    });
+    early.loads.standFor(chooserLoads(q));
+}
+
+// The viewer bound to the module, on the early elements that stood in for it (showEarly in
+// early.js: the elements, the relays, what the user did meanwhile). The page's elements are not
+// made again nor measured: the picture, the status strip and every control keep their places, and
+// the keys work as soon as the module has drawn its first picture. The keys dialog is made once
+// the main thread is idle, or when it is first asked for.
+export function start(Module, root, early) {
     const q = bindModule(Module);
-    const view = layout(root);
+    const {view} = early;
     const frames = makeFrames(q, makeScaledPicture(view.canvas, q.scaledFrame), view.strip);
     const focusCanvas = () => view.canvas.focus({preventScroll: true});
     const steps = makeKeySteps(q, frames.repaint);
     const followScenario = scenarioFollower(q, view.menuBar, frames.repaint);
-    const keys = makeKeysDialog(contract.dialog, q.dialog, focusCanvas);
-    root.appendChild(keys.dialog);
+    const keys = once(() => keysDialog(root, q, focusCanvas));
     const page = {
         repaint: frames.repaint,
-        showKeys: keys.open,
+        showKeys: () => keys().open(),
         openText: () => openText(root),
         followScenario,
-        focusCanvas
+        focusCanvas,
+        followFigure: early.chooser.follow,
     };
     const runCommand = commandRunner(q, page);
-    buildMenu(view.menuBar, contract.menu, runCommand, focusCanvas);
-    bindKeyboard(view.canvas, steps);
-    bindClick(view.canvas, q, followScenario);
-    bindDrag(view.canvas, steps.apply);
-    page.followFigure = buildControls(view, q, steps, () => {
-        frames.repaint();
-        focusCanvas();
-    });
+    takeOverActions(early, q, steps, runCommand, page);
 
     q.start();
-    const share = buildPanels(view, q, frames, openAddress(q));
-    root.hidden = false;
+    const share = bindPanels(early, q, frames);
+    share.tellOpening(openAddress(q));
+    page.followFigure();
     frames.show();  // the first picture at once, in the page's first frame
-    focusCanvas();
-    const replayed = replay(pending, q, steps, runCommand, page).then(frames.repaint);
+    const replayed = replay(early.pending, q, steps, runCommand, page).then(frames.repaint);
     frames.repaint();
     performance.mark('quadrel-keys');  // from here on a key is a step, not kept for later
+    const built = whenIdle(keys);
     return outside(q, frames, runCommand, followScenario,
-                   {replayed, steps, strip: view.strip, share});
+                   {replayed: Promise.all([replayed, built]).then(() => undefined), steps, strip: view.strip, share});
 }
 
 // What the viewer offers the rest of the page (its exercises) and the tests; `replayed` resolves

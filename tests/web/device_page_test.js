@@ -695,6 +695,8 @@ async function earlyPresses(browser, folder) {
     });
     await early.goto(url, {waitUntil: 'domcontentloaded'});
     await early.waitForFunction(() => performance.getEntriesByName('quadrel-first-picture').length);
+    // On screen: the first frame waits a moment for the module before it shows the picture alone.
+    await early.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
     check(await early.evaluate(() => window.quadrel === undefined && document.querySelectorAll(
         '#live .live-canvas').length === 1), 'early: the start-up picture before the module');
     await press(early);
