@@ -55,64 +55,29 @@ constexpr KeyAction kKeyTable[] = {
     {kVkPeriod, "period", MoveBy, {0, 0, 0, kMv}},
 };
 
-// Virtual-key codes of the other keys with a place in the table below.
-constexpr int kBackspace = 8, kTab = 9, kClear = 12, kEnter = 13, kEscape = 27, kSpace = 32,
-              kEnd = 35, kHome = 36, kInsert = 45, kDelete = 46, kDecimal = 110;
+// Virtual-key codes of the keypad's keys with Num Lock off that are not in the key table.
+constexpr int kClear = 12, kHome = 36;
 constexpr int kNum = kVkNumpad0;
 
-// The letters, the digits, the punctuation of a US keyboard, the keypad and the keys about the
-// arrows. The codes of the punctuation keys are those of the key in that place on a US keyboard.
+// The places of the keys that the key table reads: its letters, comma and period (the codes of
+// the keys in those places on a US keyboard), the arrows, Page Up and Page Down, and the keypad's
+// 2 to 9, which give their digits with Num Lock on and their arrow, Page Up, Page Down, Home or
+// Clear with it off. A place without a row gives no code: its key-down takes no step of the table.
 constexpr PhysicalKey kPhysicalKeys[] = {
     {"KeyA", 'A'},
-    {"KeyB", 'B'},
-    {"KeyC", 'C'},
     {"KeyD", 'D'},
     {"KeyE", 'E'},
-    {"KeyF", 'F'},
-    {"KeyG", 'G'},
-    {"KeyH", 'H'},
-    {"KeyI", 'I'},
-    {"KeyJ", 'J'},
     {"KeyK", 'K'},
     {"KeyL", 'L'},
-    {"KeyM", 'M'},
-    {"KeyN", 'N'},
-    {"KeyO", 'O'},
     {"KeyP", 'P'},
     {"KeyQ", 'Q'},
-    {"KeyR", 'R'},
     {"KeyS", 'S'},
-    {"KeyT", 'T'},
-    {"KeyU", 'U'},
-    {"KeyV", 'V'},
     {"KeyW", 'W'},
     {"KeyX", 'X'},
     {"KeyY", 'Y'},
     {"KeyZ", 'Z'},
-    {"Digit0", '0'},
-    {"Digit1", '1'},
-    {"Digit2", '2'},
-    {"Digit3", '3'},
-    {"Digit4", '4'},
-    {"Digit5", '5'},
-    {"Digit6", '6'},
-    {"Digit7", '7'},
-    {"Digit8", '8'},
-    {"Digit9", '9'},
-    {"Semicolon", 186},
-    {"Equal", 187},
     {"Comma", kVkComma},
-    {"Minus", 189},
     {"Period", kVkPeriod},
-    {"Slash", 191},
-    {"Backquote", 192},
-    {"BracketLeft", 219},
-    {"Backslash", 220},
-    {"BracketRight", 221},
-    {"Quote", 222},
-    {"IntlBackslash", 226},
-    {"Numpad0", kNum + 0, kInsert},
-    {"Numpad1", kNum + 1, kEnd},
     {"Numpad2", kNum + 2, kVkDown},
     {"Numpad3", kNum + 3, kVkPageDown},
     {"Numpad4", kNum + 4, kVkLeft},
@@ -121,23 +86,12 @@ constexpr PhysicalKey kPhysicalKeys[] = {
     {"Numpad7", kNum + 7, kHome},
     {"Numpad8", kNum + 8, kVkUp},
     {"Numpad9", kNum + 9, kVkPageUp},
-    {"NumpadDecimal", kDecimal, kDelete},
-    {"Backspace", kBackspace},
-    {"Tab", kTab},
-    {"Enter", kEnter},
-    {"Escape", kEscape},
-    {"Space", kSpace},
     {"PageUp", kVkPageUp},
     {"PageDown", kVkPageDown},
-    {"End", kEnd},
-    {"Home", kHome},
     {"ArrowLeft", kVkLeft},
     {"ArrowUp", kVkUp},
     {"ArrowRight", kVkRight},
     {"ArrowDown", kVkDown},
-    {"Insert", kInsert},
-    {"Delete", kDelete},
-    {"NumpadEnter", kEnter},
 };
 
 constexpr ScenarioBand kScenarioSchedule[] = {

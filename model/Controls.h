@@ -28,10 +28,11 @@ enum VirtualKey : int {
     kVkPeriod = 190,
 };
 
-// One key by its place on the keyboard: the name every front end gives that place (the
-// browser's KeyboardEvent.code, for a US keyboard: "KeyA", "Numpad7", "PageUp", "Comma") and the
-// virtual-key code it gives, whatever the layout, Shift and Caps Lock. A keypad key gives
-// another code with Num Lock off (its arrow, Home, Page Up and so on); 0 there for the other keys.
+// One key of the key table by its place on the keyboard: the name every front end gives that
+// place (the browser's KeyboardEvent.code, for a US keyboard: "KeyA", "Numpad7", "PageUp",
+// "Comma") and the virtual-key code it gives, whatever the layout, Shift and Caps Lock. A keypad
+// key gives another code with Num Lock off (its arrow, Home, Page Up and so on); 0 there for the
+// other keys. Only the places whose codes the key table reads have a row.
 struct PhysicalKey {
     const char* code;
     int virtualKey;
@@ -39,9 +40,10 @@ struct PhysicalKey {
 };
 
 std::span<const PhysicalKey> PhysicalKeys();
-// The row of a place's name, or null for a key without a virtual-key code here.
+// The row of a place's name, or null for a place without one.
 const PhysicalKey* FindPhysicalKey(const char* code);
-// The virtual-key code of the key at `code`, with Num Lock on or off; 0 for a key without one.
+// The virtual-key code of the key at `code`, with Num Lock on or off; 0, a code outside the key
+// table, for a place without a row.
 int VirtualKeyOfPlace(const char* code, bool numLock);
 // The place of the key that gives `virtualKey` with Num Lock on, or null.
 const PhysicalKey* FindPlaceOfKey(int virtualKey);

@@ -12,11 +12,12 @@ namespace {
 template <typename From>
 struct Place {
     From from;
-    const char* code;  // the key's place, as the model's table of physical keys names it
+    const char* code;  // the key's place, as KeyboardEvent.code names it
 };
 
-// xkb keycodes (the evdev codes + 8, the same on every Linux keyboard) of the keys with a place
-// in the model's table.
+// xkb keycodes (the evdev codes + 8, the same on every Linux keyboard) of the keys of a US
+// keyboard by their place. A place that the model gives no code is still named, so that the
+// character a layout puts on that key is never taken for the key of another place.
 constexpr Place<int> kXkbKeycodes[] = {
     {9, "Escape"},        {10, "Digit1"},      {11, "Digit2"},        {12, "Digit3"},
     {13, "Digit4"},       {14, "Digit5"},      {15, "Digit6"},        {16, "Digit7"},

@@ -1,8 +1,9 @@
 #pragma once
 
 // Translation of Qt key events to the Windows virtual-key codes that the key table is keyed by,
-// through the key's place on the keyboard, named as the model's table of physical keys names it
-// (KeyboardEvent.code: "KeyA", "Numpad7", "Comma", ...).
+// through the key's place on the keyboard, named as the browser names it (KeyboardEvent.code:
+// "KeyA", "Numpad7", "Comma", ...); the model's table of physical keys gives the code of each
+// place whose key is in the key table, 0 for any other.
 //
 // Keys are taken by their place, as Windows does, so that they work the same with a Russian
 // layout active and with Shift or Caps Lock: where the platform reports xkb keycodes (X11,

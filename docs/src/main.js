@@ -62,7 +62,8 @@ function whenPageRead() {
 
 const {script, loaded} = moduleScript();
 const root = document.getElementById('live');
-const early = root ? showEarly(root, layout) : null;
+// The start-up picture, unless the module has run already and draws its own in this task.
+const early = root ? showEarly(root, layout, typeof createQuadrel !== 'function') : null;
 letFirstFrameGo(script);
 const compiled = loaded.then(() => createQuadrel());
 window.quadrelReady = compiled.then((Module) => {

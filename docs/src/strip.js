@@ -49,6 +49,29 @@ function paneFont(canvas, context, sample, height) {
     };
 }
 
+// The most texts a pane keeps drawn: a pane shows a few texts again and again (the last action of
+// each key pressed), so each is drawn once and copied to the pane after that.
+const kKeptTexts = 16;
+
+// Returns drawn(text): a canvas of width x height device pixels with the text painted on it by
+// paint(context, text) the first time it is asked for.
+function keptTexts(width, height, paint) {
+    const kept = new Map();
+    return (text) => {
+        let drawn = kept.get(text);
+        if (!drawn) {
+            if (kept.size >= kKeptTexts)
+                kept.clear();
+            drawn = element('canvas');
+            drawn.width = width;
+            drawn.height = height;
+            paint(drawn.getContext('2d', {alpha: false}), text);
+            kept.set(text, drawn);
+        }
+        return drawn;
+    };
+}
+
 // One pane: its widest texts, hidden, give it its width; show(text) draws the text on its canvas,
 // at once when the canvas has its size, else when it gets it.
 function makePane(widest) {
@@ -57,28 +80,33 @@ function makePane(widest) {
     const canvas = pane.appendChild(element('canvas', 'live-pane-text'));
     const context = canvas.getContext('2d', {alpha: false, desynchronized: true});
     let text = '';
-    let ratio = 0;  // device pixels per CSS pixel, 0 until the canvas has its size
-    let font = null;
+    let drawn = null;  // the texts drawn at the canvas's size, null while it has none
     const draw = () => {
-        if (!ratio)
-            return;
-        context.setTransform(ratio, 0, 0, ratio, 0, 0);
-        context.fillStyle = font.background;
-        context.fillRect(0, 0, canvas.width / ratio, canvas.height / ratio);
-        context.font = font.font;
-        context.fillStyle = font.color;
-        context.fillText(text, 0, font.baseline);
+        if (drawn)
+            context.drawImage(drawn(text), 0, 0);
     };
     // The canvas at its shown size in device pixels; called once it is laid out, and after each
     // change of its size or of the screen's ratio.
     const fit = (width, height) => {
-        ratio = window.devicePixelRatio || 1;
+        const ratio = window.devicePixelRatio || 1;
         const [deviceWidth, deviceHeight] = [Math.round(width * ratio), Math.round(height * ratio)];
         if (canvas.width !== deviceWidth || canvas.height !== deviceHeight) {
             canvas.width = deviceWidth;
             canvas.height = deviceHeight;
         }
-        font = paneFont(canvas, context, widest[0] || ' ', height);
+        if (deviceWidth === 0 || deviceHeight === 0) {
+            drawn = null;  // not shown: nothing to draw
+            return;
+        }
+        const font = paneFont(canvas, context, widest[0] || ' ', height);
+        drawn = keptTexts(deviceWidth, deviceHeight, (on, shown) => {
+            on.setTransform(ratio, 0, 0, ratio, 0, 0);
+            on.fillStyle = font.background;
+            on.fillRect(0, 0, deviceWidth / ratio, deviceHeight / ratio);
+            on.font = font.font;
+            on.fillStyle = font.color;
+            on.fillText(shown, 0, font.baseline);
+        });
         draw();
     };
     const show = (next) => {

@@ -135,7 +135,8 @@ TEST(KeyTable, DescribesEachKindOfStep) {
 }
 
 // A key's place gives the virtual-key code of the key there on a US keyboard; the keypad's with
-// Num Lock on, or its arrow, Home, Page Up and so on with Num Lock off.
+// Num Lock on, or its arrow, Home, Page Up and so on with Num Lock off. A place whose key is not
+// in the key table gives 0.
 TEST(PhysicalKeys, PlaceGivesTheVirtualKey) {
     struct Case {
         const char* code;
@@ -147,7 +148,7 @@ TEST(PhysicalKeys, PlaceGivesTheVirtualKey) {
         {"KeyA", false, 'A'},
         {"Comma", true, kVkComma},
         {"Period", false, kVkPeriod},
-        {"Digit7", true, '7'},
+        {"Digit7", true, 0},
         {"Numpad7", true, 103},
         {"Numpad7", false, 36},
         {"Numpad4", false, kVkLeft},
@@ -157,11 +158,12 @@ TEST(PhysicalKeys, PlaceGivesTheVirtualKey) {
         {"Numpad9", false, kVkPageUp},
         {"Numpad3", false, kVkPageDown},
         {"Numpad5", false, 12},
-        {"NumpadDecimal", true, 110},
-        {"NumpadDecimal", false, 46},
+        {"NumpadDecimal", true, 0},
+        {"NumpadDecimal", false, 0},
         {"PageUp", false, kVkPageUp},
         {"ArrowLeft", true, kVkLeft},
-        {"Enter", true, 13},
+        {"Enter", true, 0},
+        {"Numpad0", false, 0},
         {"F1", true, 0},
         {"keya", true, 0},
         {"", true, 0},
@@ -172,9 +174,10 @@ TEST(PhysicalKeys, PlaceGivesTheVirtualKey) {
     }
 }
 
-// Every key of the key table has one place that gives it with Num Lock on, and no place is
-// named twice (a second row would never be found).
-TEST(PhysicalKeys, EveryKeyOfTheTableHasAPlace) {
+// Every key of the key table has one place that gives it with Num Lock on, every place gives a
+// key of the table with Num Lock on or off, and no place is named twice (a second row would
+// never be found).
+TEST(PhysicalKeys, EveryKeyOfTheTableHasAPlaceAndEveryPlaceAKey) {
     for (const KeyAction& key : KeyTable()) {
         const PhysicalKey* place = FindPlaceOfKey(key.virtualKey);
         ASSERT_NE(place, nullptr) << key.name;
@@ -182,6 +185,9 @@ TEST(PhysicalKeys, EveryKeyOfTheTableHasAPlace) {
     }
     for (const PhysicalKey& key : PhysicalKeys()) {
         EXPECT_EQ(FindPhysicalKey(key.code), &key) << key.code;
+        EXPECT_TRUE(FindKeyByCode(key.virtualKey) != nullptr ||
+                    FindKeyByCode(key.numLockOffKey) != nullptr)
+            << key.code;
     }
 }
 

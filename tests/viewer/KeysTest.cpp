@@ -195,7 +195,7 @@ private slots:
         row("Ф in A's place") << int(Letter(u'Ф')) << none << 38u << true << 65;
         row("Б in comma's place") << int(Letter(u'Б')) << none << 59u << true << 188;
         row("Ю in period's place") << int(Letter(u'Ю')) << none << 60u << true << 190;
-        row("Russian period, slash's place") << int(Qt::Key_Period) << none << 61u << true << 191;
+        row("Russian period, slash's place") << int(Qt::Key_Period) << none << 61u << true << 0;
         row("QWERTZ Z in Y's place") << int(Qt::Key_Z) << none << 29u << true << 89;
         row("Caps Lock A") << int(Qt::Key_A) << none << 38u << true << 65;
         // Keys without a place in the letter table go by their Qt key.
@@ -203,10 +203,11 @@ private slots:
         row("keypad 7, Num Lock on") << int(Qt::Key_7) << pad << 79u << true << 103;
         row("keypad 7, Num Lock off") << int(Qt::Key_Home) << pad << 79u << true << 36;
         row("Page Down") << int(Qt::Key_PageDown) << none << 117u << true << 34;
-        // The keypad's decimal sign is not the period key, with a keycode or without.
-        row("keypad decimal") << int(Qt::Key_Period) << pad << 91u << true << 110;
-        row("keypad decimal, Russian") << int(Qt::Key_Comma) << pad << 0u << false << 110;
-        row("keypad decimal, Num Lock off") << int(Qt::Key_Delete) << pad << 91u << true << 46;
+        // The keypad's decimal sign is not the period key (nor the comma), with a keycode or
+        // without: its place has no key of the table.
+        row("keypad decimal") << int(Qt::Key_Period) << pad << 91u << true << 0;
+        row("keypad decimal, Russian") << int(Qt::Key_Comma) << pad << 0u << false << 0;
+        row("keypad decimal, Num Lock off") << int(Qt::Key_Delete) << pad << 91u << true << 0;
         // The platform's codes of the other keys of the table that are not letters or digits.
         row("Page Up") << int(Qt::Key_PageUp) << none << 0u << false << 33;
         row("Up arrow") << int(Qt::Key_Up) << none << 0u << false << 38;
