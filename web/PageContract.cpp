@@ -25,6 +25,7 @@
 #include "model/resources/Menu102.h"
 #include "projection/DrawingSurface.h"
 #include "projection/ProjectionKinds.h"
+#include "render/SvgPicture.h"
 #include "web/PageTables.h"
 #include "web/QuadrelWeb.h"
 
@@ -317,7 +318,8 @@ std::string Colour(const Rgb& colour) {
 std::string Contract() {
     const std::string picture = Object(
         {Field("width", Number(kPagePictureWidth)), Field("height", Number(kPagePictureHeight)),
-         Field("paper", Colour(kPaper)), Field("ink", Colour(kInk))});
+         Field("paper", Colour(kPaper)), Field("ink", Colour(kInk)),
+         Field("svgPaper", Quoted(SvgColour(kPaper))), Field("svgInk", Quoted(SvgColour(kInk)))});
     const std::string timer =
         Object({Field("periodMs", Number(kScenarioPeriodMs)),
                 Field("floorMs", Number(kTimerFloorMs)), Field("tickMs", Number(kScenarioTickMs))});

@@ -22,6 +22,7 @@
 #include "figure/FigureFiles.h"
 #include "figure/FigureForm.h"
 #include "lab/Lab.h"
+#include "model/FigureChoices.h"
 #include "model/FrontEnd.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
@@ -663,15 +664,20 @@ Facts KeyFacts(const std::string& page) {
 
 Facts PolytopeFacts() {
     Facts facts;
-    for (const char* name : {"5-cell", "8-cell", "16-cell", "24-cell"}) {
+    // The chooser's polytopes, each after the hypercube, by the name the figure pane gives it.
+    for (const FigureChoice& choice : FigureChoices().subspan(1)) {
         CFigure figure;
-        Load(figure, PolytopeFiles(name) + ".txt", PolytopeFiles(name) + "m.txt");
+        Load(figure, choice.vertexFile, choice.matrixFile);
         const Point4D& c = figure.m_center;
-        facts[std::string("polytope-centre-") + name] = ShortVector({c.x, c.y, c.z, c.q}, 2);
+        facts[std::string("polytope-centre-") + Text(choice.shownName)] =
+            ShortVector({c.x, c.y, c.z, c.q}, 2);
     }
     // The 5-cell's two edge lengths, from its files as the loader reads them.
+    const FigureChoice& fiveCell = FigureChoices()[1];
+    Require(fiveCell.label == TextId::figure_cell_5,
+            "the chooser's first polytope is not the 5-cell");
     CFigure cell;
-    Load(cell, PolytopeFiles("5-cell") + ".txt", PolytopeFiles("5-cell") + "m.txt");
+    Load(cell, fiveCell.vertexFile, fiveCell.matrixFile);
     std::set<double> squares;
     for (int j = 0; j < cell.m_vertexCount; ++j) {
         for (int i = 0; i < cell.m_vertexCount; ++i) {
@@ -840,9 +846,6 @@ std::string TesseractMatrix() {
 }
 std::string SmallTesseractVertices() {
     return "docs/figures/small-tesseract.txt";
-}
-std::string PolytopeFiles(const std::string& name) {
-    return "Figures/polytopes/" + name;
 }
 
 void Load(CFigure& figure, const std::string& vertexFile, const std::string& matrixFile) {

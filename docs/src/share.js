@@ -18,8 +18,8 @@ function svgText(segments) {
     }
     return '<?xml version="1.0" encoding="UTF-8"?>\n' +
         `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" ` +
-        `viewBox="0 0 ${width} ${height}">\n<rect width="${width}" height="${height}" fill="white"/>\n` +
-        '<g stroke="black" stroke-width="1" shape-rendering="crispEdges" transform="translate(0.5 0.5)">\n' +
+        `viewBox="0 0 ${width} ${height}">\n<rect width="${width}" height="${height}" fill="${kPicture.svgPaper}"/>\n` +
+        `<g stroke="${kPicture.svgInk}" stroke-width="1" shape-rendering="crispEdges" transform="translate(0.5 0.5)">\n` +
         `${lines.join('')}</g>\n</svg>\n`;
 }
 
