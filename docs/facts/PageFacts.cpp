@@ -597,19 +597,29 @@ std::vector<ScenarioCycle> FirstScenarioCycles() {
     return cycles;
 }
 
-// The scenario's cycles, and its pace: the viewer asks for a 1 ms period, and its window timers
-// never come faster than the floor.
+// The scenario's step and schedule, its cycles, and its pace: the viewer asks for a 1 ms period,
+// and its window timers never come faster than the floor.
 Facts ScenarioFacts() {
     const std::vector<ScenarioCycle> cycles = FirstScenarioCycles();
     const int perSecond = 1000 / kScenarioTickMs;
-    return {{"scenario-first-ticks", std::to_string(cycles[0].ticks)},
-            {"scenario-first-xy", std::to_string(cycles[0].turnsAboutXY)},
-            {"scenario-later-ticks", std::to_string(cycles[1].ticks)},
-            {"scenario-later-xy", std::to_string(cycles[1].turnsAboutXY)},
-            {"timer-period-ms", std::to_string(kScenarioPeriodMs)},
-            {"timer-floor-ms", std::to_string(kTimerFloorMs)},
-            {"timer-per-second", std::to_string(perSecond)},
-            {"timer-later-seconds", Short(static_cast<double>(cycles[1].ticks) / perSecond, 2)}};
+    Facts facts{{"scenario-step", Russian(kScenarioRotationStep, 9)},
+                {"scenario-rest", std::to_string(ScenarioSchedule().back().endTick)}};
+    // The schedule's bands, each as the ticks it turns: «0–499».
+    for (std::size_t i = 0; i < ScenarioSchedule().size(); ++i) {
+        const ScenarioBand& band = ScenarioSchedule()[i];
+        facts["scenario-band-" + std::to_string(i)] =
+            std::to_string(band.firstTick) + "–" + std::to_string(band.endTick - 1);
+    }
+    facts.insert(
+        {{"scenario-first-ticks", std::to_string(cycles[0].ticks)},
+         {"scenario-first-xy", std::to_string(cycles[0].turnsAboutXY)},
+         {"scenario-later-ticks", std::to_string(cycles[1].ticks)},
+         {"scenario-later-xy", std::to_string(cycles[1].turnsAboutXY)},
+         {"timer-period-ms", std::to_string(kScenarioPeriodMs)},
+         {"timer-floor-ms", std::to_string(kTimerFloorMs)},
+         {"timer-per-second", std::to_string(perSecond)},
+         {"timer-later-seconds", Short(static_cast<double>(cycles[1].ticks) / perSecond, 2)}});
+    return facts;
 }
 
 // Each pair of the page's key table: the sign of its first and second step; the turn's step, the
