@@ -22,6 +22,7 @@
 #include "figure/FigureFiles.h"
 #include "figure/FigureForm.h"
 #include "lab/Lab.h"
+#include "model/FigureChoices.h"
 #include "model/FrontEnd.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
@@ -596,19 +597,29 @@ std::vector<ScenarioCycle> FirstScenarioCycles() {
     return cycles;
 }
 
-// The scenario's cycles, and its pace: the viewer asks for a 1 ms period, and its window timers
-// never come faster than the floor.
+// The scenario's step and schedule, its cycles, and its pace: the viewer asks for a 1 ms period,
+// and its window timers never come faster than the floor.
 Facts ScenarioFacts() {
     const std::vector<ScenarioCycle> cycles = FirstScenarioCycles();
     const int perSecond = 1000 / kScenarioTickMs;
-    return {{"scenario-first-ticks", std::to_string(cycles[0].ticks)},
-            {"scenario-first-xy", std::to_string(cycles[0].turnsAboutXY)},
-            {"scenario-later-ticks", std::to_string(cycles[1].ticks)},
-            {"scenario-later-xy", std::to_string(cycles[1].turnsAboutXY)},
-            {"timer-period-ms", std::to_string(kScenarioPeriodMs)},
-            {"timer-floor-ms", std::to_string(kTimerFloorMs)},
-            {"timer-per-second", std::to_string(perSecond)},
-            {"timer-later-seconds", Short(static_cast<double>(cycles[1].ticks) / perSecond, 2)}};
+    Facts facts{{"scenario-step", Russian(kScenarioRotationStep, 9)},
+                {"scenario-rest", std::to_string(ScenarioSchedule().back().endTick)}};
+    // The schedule's bands, each as the ticks it turns: «0–499».
+    for (std::size_t i = 0; i < ScenarioSchedule().size(); ++i) {
+        const ScenarioBand& band = ScenarioSchedule()[i];
+        facts["scenario-band-" + std::to_string(i)] =
+            std::to_string(band.firstTick) + "–" + std::to_string(band.endTick - 1);
+    }
+    facts.insert(
+        {{"scenario-first-ticks", std::to_string(cycles[0].ticks)},
+         {"scenario-first-xy", std::to_string(cycles[0].turnsAboutXY)},
+         {"scenario-later-ticks", std::to_string(cycles[1].ticks)},
+         {"scenario-later-xy", std::to_string(cycles[1].turnsAboutXY)},
+         {"timer-period-ms", std::to_string(kScenarioPeriodMs)},
+         {"timer-floor-ms", std::to_string(kTimerFloorMs)},
+         {"timer-per-second", std::to_string(perSecond)},
+         {"timer-later-seconds", Short(static_cast<double>(cycles[1].ticks) / perSecond, 2)}});
+    return facts;
 }
 
 // Each pair of the page's key table: the sign of its first and second step; the turn's step, the
@@ -663,15 +674,20 @@ Facts KeyFacts(const std::string& page) {
 
 Facts PolytopeFacts() {
     Facts facts;
-    for (const char* name : {"5-cell", "8-cell", "16-cell", "24-cell"}) {
+    // The chooser's polytopes, each after the hypercube, by the name the figure pane gives it.
+    for (const FigureChoice& choice : FigureChoices().subspan(1)) {
         CFigure figure;
-        Load(figure, PolytopeFiles(name) + ".txt", PolytopeFiles(name) + "m.txt");
+        Load(figure, choice.vertexFile, choice.matrixFile);
         const Point4D& c = figure.m_center;
-        facts[std::string("polytope-centre-") + name] = ShortVector({c.x, c.y, c.z, c.q}, 2);
+        facts[std::string("polytope-centre-") + Text(choice.shownName)] =
+            ShortVector({c.x, c.y, c.z, c.q}, 2);
     }
     // The 5-cell's two edge lengths, from its files as the loader reads them.
+    const FigureChoice& fiveCell = FigureChoices()[1];
+    Require(fiveCell.label == TextId::figure_cell_5,
+            "the chooser's first polytope is not the 5-cell");
     CFigure cell;
-    Load(cell, PolytopeFiles("5-cell") + ".txt", PolytopeFiles("5-cell") + "m.txt");
+    Load(cell, fiveCell.vertexFile, fiveCell.matrixFile);
     std::set<double> squares;
     for (int j = 0; j < cell.m_vertexCount; ++j) {
         for (int i = 0; i < cell.m_vertexCount; ++i) {
@@ -840,9 +856,6 @@ std::string TesseractMatrix() {
 }
 std::string SmallTesseractVertices() {
     return "docs/figures/small-tesseract.txt";
-}
-std::string PolytopeFiles(const std::string& name) {
-    return "Figures/polytopes/" + name;
 }
 
 void Load(CFigure& figure, const std::string& vertexFile, const std::string& matrixFile) {
