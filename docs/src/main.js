@@ -53,7 +53,8 @@ function letFirstFrameGo(script, early, started) {
             early.drawStartUp();
         script.removeAttribute('blocking');
     };
-    if (script.hasAttribute('blocking'))
+    // A browser that holds no frame for a script (no `blocking`) shows the start-up picture at once.
+    if (script.blocking && script.blocking.contains('render'))
         setTimeout(go, kModuleWaitMs);
     else
         go();
