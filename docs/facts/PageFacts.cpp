@@ -98,7 +98,7 @@ const Point4D& Out(const Projected& p, bool is3D) {
 Facts SheetFacts() {
     CViewerModel model;
     Build(model, SceneDescription{TesseractVertices(), TesseractMatrix(), {}, 0, 1, 1});
-    const ContactSheet sheet = BuildContactSheet(model.Current(), 280, 220);
+    const ContactSheet sheet = BuildContactSheet(model, 280, 220);
     std::map<std::string, int> notes;
     for (const SheetCell& cell : sheet.cells) {
         ++notes[cell.caption.size() == 3 ? cell.caption[2] : ""];

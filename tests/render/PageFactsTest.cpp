@@ -161,11 +161,10 @@ TEST(PageFacts, SingularPlaneTableAndCountsAreTheCores) {
 // and the page quotes both notes as the sheet draws them.
 TEST(PageFacts, ContactSheetNotesFollowTheSmallestDenominator) {
     CViewerModel figureModel;
-    CFigure& figure = ViewerModelProbe::Slot(figureModel, kHypercubeSlot);
     ASSERT_EQ(BuildScene(SceneDescription{TesseractVertices(), TesseractMatrix(), {}, 0, 1, 1},
                          figureModel),
               0);
-    const ContactSheet sheet = BuildContactSheet(figure, 280, 220);
+    const ContactSheet sheet = BuildContactSheet(figureModel, 280, 220);
     ASSERT_EQ(sheet.cells.size(), 99u);
     for (const SheetCell& cell : sheet.cells) {
         const double smallest =
