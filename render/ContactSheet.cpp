@@ -2,7 +2,7 @@
 
 #include "model/StatusTexts.h"
 #include "projection/ProjectionKinds.h"
-#include "render/KindCaptions.h"
+#include "model/KindCaptions.h"
 #include "render/RenderScene.h"
 
 namespace {

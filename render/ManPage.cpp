@@ -10,7 +10,7 @@
 #include "figure/Figure.h"
 #include "model/Controls.h"
 #include "model/Texts.h"
-#include "render/KindCaptions.h"
+#include "model/KindCaptions.h"
 #include "render/RenderOptions.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "projection/DrawingSurface.h"
 #include "projection/ProjectionKinds.h"
 #include "qtpaint/PainterSurface.h"
-#include "render/KindCaptions.h"
+#include "model/KindCaptions.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "model/resources/Menu102.h"
 #include "render/Assessment.h"
 #include "render/FramePlan.h"
-#include "render/KindCaptions.h"
+#include "model/KindCaptions.h"
 #include "render/MessageLanguages.h"
 #include "render/OutputFile.h"
 

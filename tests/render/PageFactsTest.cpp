@@ -27,7 +27,7 @@
 #include "projection/LineRecorder.h"
 #include "projection/ProjectionKinds.h"
 #include "render/ContactSheet.h"
-#include "render/KindCaptions.h"
+#include "model/KindCaptions.h"
 #include "render/RenderOptions.h"
 #include "render/RenderScene.h"
 #include "render/Trace.h"

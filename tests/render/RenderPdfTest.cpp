@@ -17,7 +17,7 @@
 #include "figure/Figure.h"
 #include "projection/ProjectionKinds.h"
 #include "render/ContactSheet.h"
-#include "render/KindCaptions.h"
+#include "model/KindCaptions.h"
 #include "render/RenderScene.h"
 
 namespace {
