@@ -24,12 +24,12 @@
 #include "lab/Lab.h"
 #include "model/FigureChoices.h"
 #include "model/FrontEnd.h"
+#include "model/KindCaptions.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
 #include "projection/LineRecorder.h"
 #include "projection/ProjectionKinds.h"
 #include "render/ContactSheet.h"
-#include "render/KindCaptions.h"
 #include "render/RenderOptions.h"
 #include "render/RenderScene.h"
 
