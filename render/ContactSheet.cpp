@@ -1,8 +1,8 @@
 #include "render/ContactSheet.h"
 
+#include "model/KindCaptions.h"
 #include "model/StatusTexts.h"
 #include "projection/ProjectionKinds.h"
-#include "render/KindCaptions.h"
 #include "render/RenderScene.h"
 
 namespace {

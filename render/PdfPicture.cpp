@@ -12,11 +12,11 @@
 #include <memory>
 #include <new>
 
+#include "model/KindCaptions.h"
 #include "model/Texts.h"
 #include "projection/DrawingSurface.h"
 #include "projection/ProjectionKinds.h"
 #include "qtpaint/PainterSurface.h"
-#include "render/KindCaptions.h"
 
 namespace {
 

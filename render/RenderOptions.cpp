@@ -16,11 +16,11 @@
 #include "figure/FigureFiles.h"
 #include "lab/Lab.h"
 #include "model/Controls.h"
+#include "model/KindCaptions.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
 #include "render/Assessment.h"
 #include "render/FramePlan.h"
-#include "render/KindCaptions.h"
 #include "render/MessageLanguages.h"
 #include "render/OutputFile.h"
 

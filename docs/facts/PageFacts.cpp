@@ -24,12 +24,12 @@
 #include "lab/Lab.h"
 #include "model/FigureChoices.h"
 #include "model/FrontEnd.h"
+#include "model/KindCaptions.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
 #include "projection/LineRecorder.h"
 #include "projection/ProjectionKinds.h"
 #include "render/ContactSheet.h"
-#include "render/KindCaptions.h"
 #include "render/RenderOptions.h"
 #include "render/RenderScene.h"
 
@@ -111,8 +111,31 @@ Facts SheetFacts() {
             {"sheet-caption", std::to_string(kCaptionHeight)}};
 }
 
+// The menus' kinds and their pairs; the pairs in which the shipped tesseract reaches the singular
+// plane, of them those in which it only touches it and those in which vertices go behind.
+Facts SingularFacts() {
+    const std::vector<int> codes3D = MenuKindCodes(ProjectionStage::k3D);
+    const std::vector<int> codes2D = MenuKindCodes(ProjectionStage::k2D);
+    int on = 0;
+    int behind = 0;
+    for (int code3D : codes3D) {
+        for (int code2D : codes2D) {
+            const double smallest = SmallestDenominatorOf(TesseractVertices(), code3D, code2D);
+            on += smallest == 0;
+            behind += smallest < 0;
+        }
+    }
+    return {{"menu-kinds-3d", std::to_string(codes3D.size())},
+            {"menu-kinds-2d", std::to_string(codes2D.size())},
+            {"menu-pairs", std::to_string(codes3D.size() * codes2D.size())},
+            {"singular-count", std::to_string(on + behind)},
+            {"singular-on-count", std::to_string(on)},
+            {"singular-behind-count", std::to_string(behind)}};
+}
+
 // The pairs in which the page's smaller tesseract reaches the plane, and the same at half size.
 Facts SmallTesseractFacts() {
+    int reaching = 0;
     int halfReaching = 0;
     int centralPairs = 0;
     std::string pairs;
@@ -121,6 +144,7 @@ Facts SmallTesseractFacts() {
             centralPairs +=
                 FamilyOf(true, code3D) == "central3d" && FamilyOf(false, code2D) == "central2d";
             if (SmallestDenominatorOf(SmallTesseractVertices(), code3D, code2D) <= 0) {
+                ++reaching;
                 pairs += (pairs.empty() ? "" : ", ") + std::to_string(code3D) + "/" +
                          std::to_string(code2D);
             }
@@ -135,7 +159,8 @@ Facts SmallTesseractFacts() {
             halfReaching += SmallestDenominator(half) <= 0;
         }
     }
-    return {{"small-pairs", pairs},
+    return {{"small-singular-count", std::to_string(reaching)},
+            {"small-pairs", pairs},
             {"small-central-pairs", std::to_string(centralPairs)},
             {"small-half-count", std::to_string(halfReaching)}};
 }
@@ -1187,10 +1212,11 @@ int MostVertices(bool spaced) {
 
 Facts ComputePageFacts(const std::string& page) {
     Facts facts;
-    for (const Facts& part : {SheetFacts(), SmallTesseractFacts(), AxisFacts(), NameFacts(),
-                              PairFacts(), StandardFacts(), EyeFacts(), PictureFacts(), ClipFacts(),
-                              TwiceFacts(page), FixedFacts(), ScenarioFacts(), KeyFacts(page),
-                              PolytopeFacts(), FileFacts(page), LabFacts(), LecturerFacts()}) {
+    for (const Facts& part :
+         {SheetFacts(), SingularFacts(), SmallTesseractFacts(), AxisFacts(), NameFacts(),
+          PairFacts(), StandardFacts(), EyeFacts(), PictureFacts(), ClipFacts(), TwiceFacts(page),
+          FixedFacts(), ScenarioFacts(), KeyFacts(page), PolytopeFacts(), FileFacts(page),
+          LabFacts(), LecturerFacts()}) {
         facts.insert(part.begin(), part.end());
     }
     return facts;

@@ -238,7 +238,7 @@ export function start(Module, root, early) {
 
     q.start();
     const share = bindPanels(early, q, frames);
-    share.tellOpening(openAddress(q));
+    openAddress(q, share.tellOpening);
     frames.show();  // the first picture at once, in the page's first frame
     const replayed = replay(early.pending, q, steps, runCommand, page).then(frames.repaint);
     frames.repaint();

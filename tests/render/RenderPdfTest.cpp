@@ -15,9 +15,9 @@
 #include "ClipSegment.h"
 #include "RunRender.h"
 #include "figure/Figure.h"
+#include "model/KindCaptions.h"
 #include "projection/ProjectionKinds.h"
 #include "render/ContactSheet.h"
-#include "render/KindCaptions.h"
 #include "render/RenderScene.h"
 
 namespace {
