@@ -19,3 +19,8 @@ struct PairFrame {
     FrameContents contents;
     Projection projection;
 };
+
+// The lines that `figure` shows under `kinds` (the codes used as they are) and the projection
+// they come from, made on copies: the slot keeps every bit. No lines and no projection for a
+// figure without vertices or matrix; the texts are left empty.
+PairFrame FigureUnder(const CFigure& figure, ProjectionPair kinds);

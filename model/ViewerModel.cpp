@@ -166,17 +166,20 @@ const FrameContents& CViewerModel::Frame() {
     return m_frame;
 }
 
-PairFrame CViewerModel::FrameWith(ProjectionPair asked) const {
-    PairFrame frame{AfterChoosing(kStartUpKinds, asked), {}, {}};
-    if (!HasCurrent()) {
-        return frame;
-    }
-    const CFigure& figure = Current();
-    frame.kinds = AfterChoosing(PairOf(figure), asked);
+PairFrame FigureUnder(const CFigure& figure, ProjectionPair kinds) {
+    PairFrame frame{kinds, {}, {}};
     if (IsDrawable(figure)) {
-        frame.projection = figure.Projected(frame.kinds.proj3DKind, frame.kinds.proj2DKind);
+        frame.projection = figure.Projected(kinds.proj3DKind, kinds.proj2DKind);
         figure.DrawEdges(frame.contents.drawing, frame.projection.proj2D.data());
     }
+    return frame;
+}
+
+PairFrame CViewerModel::FrameWith(ProjectionPair asked) const {
+    if (!HasCurrent()) {
+        return PairFrame{AfterChoosing(kStartUpKinds, asked), {}, {}};
+    }
+    PairFrame frame = FigureUnder(Current(), AfterChoosing(PairOf(Current()), asked));
     frame.contents.texts = StatusTextsWith(frame.kinds);
     return frame;
 }
