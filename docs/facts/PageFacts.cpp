@@ -117,6 +117,19 @@ Facts SheetFacts() {
             {"sheet-height", std::to_string(sheet.height)}};
 }
 
+// The singular-plane table's cell of a pair: the smallest W' (two decimals; «—» where neither step
+// divides, so that there is none) and the cell's class: front, on, behind or none.
+void AddSingularCell(int code3D, int code2D, double smallest, Facts& facts) {
+    const bool divides =
+        FamilyOf(true, code3D) == "central3d" || FamilyOf(false, code2D) == "central2d";
+    const std::string pair = std::to_string(code3D) + "-" + std::to_string(code2D);
+    facts["singular-" + pair] = divides ? Russian(smallest, 2) : "—";
+    facts["singular-kind-" + pair] = !divides        ? "none"
+                                     : smallest > 0  ? "front"
+                                     : smallest == 0 ? "on"
+                                                     : "behind";
+}
+
 // The menus' kinds and their pairs; the pairs in which the shipped tesseract reaches the singular
 // plane, of them those in which it only touches it and those in which vertices go behind.
 Facts SingularFacts() {
@@ -124,19 +137,22 @@ Facts SingularFacts() {
     const std::vector<int> codes2D = MenuKindCodes(ProjectionStage::k2D);
     int on = 0;
     int behind = 0;
+    Facts facts;
     for (int code3D : codes3D) {
         for (int code2D : codes2D) {
             const double smallest = SmallestDenominatorOf(TesseractVertices(), code3D, code2D);
             on += smallest == 0;
             behind += smallest < 0;
+            AddSingularCell(code3D, code2D, smallest, facts);
         }
     }
-    return {{"menu-kinds-3d", std::to_string(codes3D.size())},
-            {"menu-kinds-2d", std::to_string(codes2D.size())},
-            {"menu-pairs", std::to_string(codes3D.size() * codes2D.size())},
-            {"singular-count", std::to_string(on + behind)},
-            {"singular-on-count", std::to_string(on)},
-            {"singular-behind-count", std::to_string(behind)}};
+    facts.insert({{"menu-kinds-3d", std::to_string(codes3D.size())},
+                  {"menu-kinds-2d", std::to_string(codes2D.size())},
+                  {"menu-pairs", std::to_string(codes3D.size() * codes2D.size())},
+                  {"singular-count", std::to_string(on + behind)},
+                  {"singular-on-count", std::to_string(on)},
+                  {"singular-behind-count", std::to_string(behind)}});
+    return facts;
 }
 
 // The pairs in which the page's smaller tesseract reaches the plane, and the same at half size.
