@@ -3,13 +3,17 @@
 // (Chromium's TaskDuration: the input, the script, style, layout, paint), per key, at the
 // machine's speed and with the CPU slowed 4x as on a cheap phone. The keys alternate between two
 // that each write another last action into the status strip, so each key changes the strip.
-// Both pages are measured in turn in rounds in one browser; each round gives a ratio.
+// Both pages are measured in turn in rounds in one browser; each round gives a ratio. Beside it,
+// the main thread's CPU time (ThreadTime), which a loaded machine's waits for a CPU do not swell
+// as they swell TaskDuration's wall time (and which the 4x slowing, made of pauses, leaves as at
+// full speed).
 'use strict';
 const {pathToFileURL} = require('url');
 const {figures, metric} = require('./figures.js');
 
 const kKeys = ['KeyA', 'KeyS'];  // вращение вокруг XY, вращение вокруг XZ
-const kMetrics = ['TaskDuration', 'ScriptDuration', 'RecalcStyleDuration', 'LayoutDuration'];
+const kMetrics = ['TaskDuration', 'ThreadTime', 'ScriptDuration', 'RecalcStyleDuration',
+                  'LayoutDuration'];
 
 async function metrics(cdp) {
     const values = {};
@@ -79,6 +83,8 @@ async function measureKeys(browser, pageFile, bareDir, {rounds, keys}) {
                     `(${kKeys.join(', ')} in turn), main-thread ms per key:`);
         console.log(`  all of it (TaskDuration): ${figures(of('page', 'TaskDuration'),
                                                             of('bare', 'TaskDuration'))}`);
+        console.log(`  its CPU time (ThreadTime): ${figures(of('page', 'ThreadTime'),
+                                                             of('bare', 'ThreadTime'))}`);
         for (const [name, label] of [['ScriptDuration', 'script'], ['RecalcStyleDuration', 'style'],
                                      ['LayoutDuration', 'layout']]) {
             console.log(`  of which ${label}: page ${figures(of('page', name))}, bare page ${
