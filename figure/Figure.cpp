@@ -46,7 +46,7 @@ void CFigure::Clear() {
     m_edgeCount = 0;
     m_center = Point4D{0, 0, 0, 0, 1};
     m_lastAction = kActionCleared;
-    m_proj2DKind = 1;  // the 3D kind stays as selected
+    m_proj2DKind = kFreshProj2DKind;  // the 3D kind stays as selected
 }
 
 void CFigure::Translate(double dx, double dy, double dz, double dq) {

@@ -31,6 +31,11 @@ struct Projection {
     std::vector<Point4D> proj2D;
 };
 
+// The kinds of a fresh slot: orthographic at both stages. Clear() gives the 3D-to-2D stage its
+// fresh kind again and keeps the 4D-to-3D kind.
+inline constexpr std::int32_t kFreshProj3DKind = 1;
+inline constexpr std::int32_t kFreshProj2DKind = 1;
+
 // What was last done to a figure, as kept in `CFigure::m_lastAction`.
 enum ActionCode : std::int32_t {
     kActionLoadFailed = -2,
@@ -122,8 +127,8 @@ public:
     Point4D* m_proj2D = nullptr;
     Point4D* m_proj3D = nullptr;
     std::int32_t m_lastAction = kActionCleared;
-    std::int32_t m_proj3DKind = 1;
-    std::int32_t m_proj2DKind = 1;
+    std::int32_t m_proj3DKind = kFreshProj3DKind;
+    std::int32_t m_proj2DKind = kFreshProj2DKind;
 
 private:
     void ReleaseArrays();

@@ -13,6 +13,7 @@
 
 #include "figure/Figure.h"
 #include "figure/FigureFiles.h"
+#include "model/FrontEnd.h"
 #include "model/TextIds.h"
 #include "projection/LineRecorder.h"
 
@@ -96,8 +97,9 @@ struct KindPair {
     bool operator==(const KindPair&) const = default;
 };
 
-inline constexpr int kTaskPictureWidth = 800;
-inline constexpr int kTaskPictureHeight = 600;
+// A task's picture is the viewer's picture, as a front end of its own size shows it.
+inline constexpr int kTaskPictureWidth = kPictureWidth;
+inline constexpr int kTaskPictureHeight = kPictureHeight;
 
 struct Task {
     VariantCode code;

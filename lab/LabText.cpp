@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "model/Controls.h"
+#include "model/KindCaptions.h"
 #include "model/Texts.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
@@ -18,13 +19,8 @@ constexpr TextId kEnterAll = TextId::lab_check_enter_all;
 
 std::vector<ProjectionItem> ItemsOf(ProjectionStage stage) {
     std::vector<ProjectionItem> items;
-    std::vector<std::string> path;
-    for (const MenuRow& row : Menu102()) {
-        path.resize(static_cast<std::size_t>(row.depth));
-        path.emplace_back(Text(row.text));
-        if (row.stage == stage) {
-            items.push_back({row.kindCode, Join(std::span(path).subspan(1), " › ")});
-        }
+    for (const int code : MenuKindCodes(stage)) {
+        items.push_back({code, KindMenuCaption(stage, code)});
     }
     return items;
 }

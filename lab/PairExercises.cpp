@@ -5,6 +5,7 @@
 
 #include "lab/LabText.h"
 #include "model/Controls.h"
+#include "model/Frame.h"
 #include "model/Texts.h"
 #include "projection/ProjectionKinds.h"
 
@@ -24,11 +25,9 @@ constexpr TextId kGroup4D = TextId::lab_group_4d;
 constexpr TextId kGroupStage1 = TextId::lab_group_after_3d;
 constexpr TextId kGroupPixel = TextId::lab_group_pixel;
 
+// The picture of the figure under a pair, as the viewer draws it.
 std::vector<PixelLine> Segments(const CFigure& figure, const KindPair& pair) {
-    const Projection projection = figure.Projected(pair.proj3D, pair.proj2D);
-    LineRecorder recorder;
-    figure.DrawEdges(recorder, projection.proj2D.data());
-    return recorder.Lines();
+    return FigureUnder(figure, {pair.proj3D, pair.proj2D}).contents.drawing.Lines();
 }
 
 bool Drawable(std::span<const PixelLine> lines) {

@@ -66,8 +66,12 @@ const char* ActionText(int code) {
 }
 
 StatusTextRow StatusTextsOf(int current, const CFigure& figure) {
+    return StatusTextsOf(current, figure, PairOf(figure));
+}
+
+StatusTextRow StatusTextsOf(int current, const CFigure& figure, ProjectionPair kinds) {
     return {FigurePaneText(current == kHypercubeSlot ? Text(kHypercubeName) : ""),
-            std::string(Text(T::status_to_2d)) + Proj2DName(figure.m_proj2DKind),
-            std::string(Text(T::status_to_3d)) + Proj3DName(figure.m_proj3DKind),
+            std::string(Text(T::status_to_2d)) + Proj2DName(kinds.proj2DKind),
+            std::string(Text(T::status_to_3d)) + Proj3DName(kinds.proj3DKind),
             ActionText(figure.m_lastAction)};
 }

@@ -5,9 +5,8 @@
 #include <array>
 #include <string>
 
+#include "model/KindChoice.h"
 #include "model/Texts.h"
-
-class CFigure;
 
 inline constexpr int kStatusTextCount = 4;
 using StatusTextRow = std::array<std::string, kStatusTextCount>;
@@ -16,6 +15,8 @@ inline constexpr TextId kHypercubeName = TextId::status_hypercube;
 
 // The texts of slot `current` holding `figure`; the figure name depends on the slot index only.
 StatusTextRow StatusTextsOf(int current, const CFigure& figure);
+// The same texts were the figure drawn with the kinds of `kinds`.
+StatusTextRow StatusTextsOf(int current, const CFigure& figure, ProjectionPair kinds);
 
 // The figure pane's text for a figure of this name (UTF-8, in the chosen language).
 std::string FigurePaneText(const char* name);

@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "model/Controls.h"
-#include "projection/ProjectionKinds.h"
+#include "model/resources/Menu102.h"
 
 namespace {
 
@@ -161,9 +161,10 @@ AddressFault ReadSteps(std::string_view text, std::vector<ViewEvent>& events) {
     return AddressFault::kNone;
 }
 
-bool IsKindCode(std::span<const ProjectionKind> kinds, std::string_view text, int& code) {
+// A code that a menu item of the stage selects, as the view is opened by choosing that item.
+bool IsKindCode(ProjectionStage stage, std::string_view text, int& code) {
     const std::optional<int> value = Integer(text, 1, 99);
-    if (!value || FindKind(kinds, *value) == nullptr) {
+    if (!value || FindProjectionRow(stage, *value) == nullptr) {
         return false;
     }
     code = *value;
@@ -235,11 +236,11 @@ AddressFault ParseViewAddress(std::string_view text, int figures, ViewAddress& v
             read.figure = *row;
             figure = true;
         } else if (name == "3d") {
-            if (!IsKindCode(Proj3DKinds(), value, read.proj3d)) {
+            if (!IsKindCode(ProjectionStage::k3D, value, read.proj3d)) {
                 return AddressFault::kMalformed;
             }
         } else if (name == "2d") {
-            if (!IsKindCode(Proj2DKinds(), value, read.proj2d)) {
+            if (!IsKindCode(ProjectionStage::k2D, value, read.proj2d)) {
                 return AddressFault::kMalformed;
             }
         } else if (name == "s") {

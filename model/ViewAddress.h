@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/KindChoice.h"
+
 // The longest address text read or written, characters; a longer view is not kept.
 inline constexpr std::size_t kMostAddressLength = 2000;
 // The most events an address replays; a view of more is not kept.
@@ -47,8 +49,8 @@ private:
 
 struct ViewAddress {
     int figure = 0;  // the chooser's row; -1 for a student's own files, which no address carries
-    int proj3d = 1;
-    int proj2d = 1;
+    int proj3d = kStartUpKinds.proj3DKind;
+    int proj2d = kStartUpKinds.proj2DKind;
     std::vector<ViewEvent> events;
     std::string extra;  // fields of other programs, "&"-joined, kept as they came
 };

@@ -3,6 +3,7 @@
 #include "figure/FigureFiles.h"
 #include "model/Controls.h"
 #include "model/FigureChoices.h"
+#include "model/KindChoice.h"
 #include "model/resources/Menu102.h"
 
 void MoveIntoView(CFigure& figure) {
@@ -107,9 +108,7 @@ CommandEffect CViewerModel::RunCommand(int commandId) {
     if (row == nullptr || !row->IsProjection() || !HasCurrent()) {
         return CommandEffect::kNothing;
     }
-    CFigure& figure = Current();
-    (row->stage == ProjectionStage::k2D ? figure.m_proj2DKind : figure.m_proj3DKind) =
-        row->kindCode;
+    SetPair(Current(), AfterItem(PairOf(Current()), *row));
     return CommandEffect::kRepaintWhole;
 }
 
@@ -143,12 +142,21 @@ bool CViewerModel::Tick() {
     return true;
 }
 
+namespace {
+
+// A figure that a frame draws: one with vertices and a matrix.
+bool IsDrawable(const CFigure& figure) {
+    return figure.m_vertices != nullptr && figure.m_adjacency != nullptr;
+}
+
+}  // namespace
+
 const FrameContents& CViewerModel::Frame() {
     m_frame.drawing.Clear();
     m_frame.texts = {};
     if (HasCurrent()) {
         CFigure& figure = Current();
-        if (figure.m_vertices != nullptr && figure.m_adjacency != nullptr) {
+        if (IsDrawable(figure)) {
             figure.CommitProjection(figure.Projected(figure.m_proj3DKind, figure.m_proj2DKind));
             figure.DrawEdges(m_frame.drawing, figure.m_proj2D);
         }
@@ -158,11 +166,30 @@ const FrameContents& CViewerModel::Frame() {
     return m_frame;
 }
 
-StatusTextRow CViewerModel::StatusTexts() const {
-    if (!HasCurrent()) {
-        return {};
+PairFrame FigureUnder(const CFigure& figure, ProjectionPair kinds) {
+    PairFrame frame{kinds, {}, {}};
+    if (IsDrawable(figure)) {
+        frame.projection = figure.Projected(kinds.proj3DKind, kinds.proj2DKind);
+        figure.DrawEdges(frame.contents.drawing, frame.projection.proj2D.data());
     }
-    StatusTextRow texts = StatusTextsOf(m_current, Current());
+    return frame;
+}
+
+PairFrame CViewerModel::FrameWith(ProjectionPair asked) const {
+    if (!HasCurrent()) {
+        return PairFrame{AfterChoosing(kStartUpKinds, asked), {}, {}};
+    }
+    PairFrame frame = FigureUnder(Current(), AfterChoosing(PairOf(Current()), asked));
+    frame.contents.texts = StatusTextsWith(frame.kinds);
+    return frame;
+}
+
+StatusTextRow CViewerModel::StatusTexts() const {
+    return HasCurrent() ? StatusTextsWith(PairOf(Current())) : StatusTextRow{};
+}
+
+StatusTextRow CViewerModel::StatusTextsWith(ProjectionPair kinds) const {
+    StatusTextRow texts = StatusTextsOf(m_current, Current(), kinds);
     texts[0] = FigurePaneText(Text(ShownNameOf(m_shown)));
     return texts;
 }

@@ -92,12 +92,18 @@ public:
     // which can change its last bits. Without a current figure the frame has no lines and empty
     // texts.
     const FrameContents& Frame();
+    // The frame that Frame() would make were the kinds of `asked` chosen first through their menu
+    // items (AfterChoosing), with the projection its lines come from. Nothing changes: neither
+    // the model, not even in a last bit, nor the frame that Frame() gave. Without a current
+    // figure the frame has no lines and empty texts.
+    PairFrame FrameWith(ProjectionPair asked) const;
     StatusTextRow StatusTexts() const;
     // The rectangle to repaint after the step just taken, in a client area of width x height:
     // the box as drawn before it joined with the box that the next drawing will have.
     PixelRect RepaintRect(int width, int height) const;
 
 private:
+    StatusTextRow StatusTextsWith(ProjectionPair kinds) const;
     CommandEffect OnHypercube();
     CommandEffect OnScenario();
     // Keeps the box of the figure as last drawn, before the step changes it.

@@ -92,48 +92,37 @@ void CutToBox(Run& run, int majorFirst, int majorEnd, int minorFirst, int minorE
     }
 }
 
-// The lines drawn so far, by their ends: a small open-addressed table, twice as many places as
-// lines at the least.
+// The lines drawn so far, each by one number made of its ends (never 0): a small open-addressed
+// table of twice as many places as lines at the least, 0 in a free place.
 class DrawnLines {
 public:
     explicit DrawnLines(std::size_t lines) {
         std::size_t places = 16;
         while (places < 2 * lines) {
             places *= 2;
+            --m_shift;
         }
-        m_places.resize(places);
+        m_places.assign(places, 0);
     }
 
-    // False when the line was there already.
-    bool Add(const PixelLine& line) {
+    // False when the key was there already.
+    bool Add(std::uint64_t key) {
         const std::size_t mask = m_places.size() - 1;
-        for (std::size_t at = Hash(line) & mask;; at = (at + 1) & mask) {
-            Place& place = m_places[at];
-            if (!place.taken) {
-                place = {line, true};
+        for (std::size_t at = (key * 0x9e3779b97f4a7c15u) >> m_shift;; at = (at + 1) & mask) {
+            std::uint64_t& place = m_places[at];
+            if (place == 0) {
+                place = key;
                 return true;
             }
-            if (place.line == line) {
+            if (place == key) {
                 return false;
             }
         }
     }
 
 private:
-    struct Place {
-        PixelLine line;
-        bool taken;
-    };
-
-    static std::size_t Hash(const PixelLine& line) {
-        std::uint64_t hash = 0;
-        for (const int v : {line.x1, line.y1, line.x2, line.y2}) {
-            hash = (hash ^ static_cast<std::uint32_t>(v)) * 0x9e3779b97f4a7c15u;
-        }
-        return static_cast<std::size_t>(hash ^ (hash >> 32));
-    }
-
-    std::vector<Place> m_places;
+    std::vector<std::uint64_t> m_places;
+    int m_shift = 64 - 4;  // the hash's top bits index the places
 };
 
 }  // namespace
@@ -196,21 +185,33 @@ void RasterSurface::LineTo(int x, int y) {
     }
 }
 
-bool RasterSurface::LitUnclipped(const PixelLine& line) const {
-    const auto within = [](std::int64_t v, int size) { return v >= -1 && v <= size + 1; };
-    return within(std::int64_t{line.x1} + m_originX, m_width) &&
-           within(std::int64_t{line.x2} + m_originX, m_width) &&
-           within(std::int64_t{line.y1} + m_originY, m_height) &&
-           within(std::int64_t{line.y2} + m_originY, m_height);
+// Each coordinate, moved by its origin and by 1 (the clipping starts a pixel beyond the edge),
+// in 16 bits; the smaller end first.
+std::uint64_t RasterSurface::UnclippedKey(const PixelLine& line) const {
+    constexpr int kMostPacked = 0xffff - 2;
+    if (m_width > kMostPacked || m_height > kMostPacked) {
+        return 0;
+    }
+    const auto packed = [](std::int64_t v, int size) -> std::int64_t {
+        return v >= -1 && v <= size + 1 ? v + 1 : -1;
+    };
+    const std::int64_t x1 = packed(std::int64_t{line.x1} + m_originX, m_width);
+    const std::int64_t y1 = packed(std::int64_t{line.y1} + m_originY, m_height);
+    const std::int64_t x2 = packed(std::int64_t{line.x2} + m_originX, m_width);
+    const std::int64_t y2 = packed(std::int64_t{line.y2} + m_originY, m_height);
+    if (x1 < 0 || y1 < 0 || x2 < 0 || y2 < 0) {
+        return 0;
+    }
+    const auto first = static_cast<std::uint64_t>(x1 << 16 | y1);
+    const auto second = static_cast<std::uint64_t>(x2 << 16 | y2);
+    return std::min(first, second) << 32 | std::max(first, second);
 }
 
 void RasterSurface::DrawLines(const std::vector<PixelLine>& lines) {
     DrawnLines drawn(lines.size());
     for (const PixelLine& line : lines) {
-        const bool backwards = std::pair(line.x1, line.y1) > std::pair(line.x2, line.y2);
-        const PixelLine ends =
-            backwards && LitUnclipped(line) ? PixelLine{line.x2, line.y2, line.x1, line.y1} : line;
-        if (drawn.Add(ends)) {
+        const std::uint64_t key = UnclippedKey(line);
+        if (key == 0 || drawn.Add(key)) {
             MoveTo(line.x1, line.y1);
             LineTo(line.x2, line.y2);
         }

@@ -47,9 +47,9 @@ public:
     void LineTo(int x, int y) override;
 
     // Lights the lines as MoveTo and LineTo of each would, in their order, leaving out a line
-    // that would light the same pixels again: one with the same ends as a line before it, in
-    // either order where the clipping at the picture's edges moves neither end (a run is stepped
-    // alike both ways). A figure's symmetric matrix names each edge twice.
+    // that would light the same pixels again: one whose ends, in either order, are those of a
+    // line before it, where the clipping at the picture's edges moves neither end (a run is
+    // stepped alike both ways). A figure's symmetric matrix names each edge twice.
     void DrawLines(const std::vector<PixelLine>& lines);
 
     // Draws the points given afterwards moved by (x, y), as a painter's translation moves them:
@@ -73,8 +73,9 @@ public:
 
 private:
     void DrawRun(Run run, bool alongX);
-    // Whether the line is lit as it is given, its ends not moved by the clipping at the edges.
-    bool LitUnclipped(const PixelLine& line) const;
+    // The line's two ends as one number, the same in either order, for a line whose ends the
+    // clipping at the edges does not move; 0 for any other (it is always drawn).
+    std::uint64_t UnclippedKey(const PixelLine& line) const;
     void Plot(std::int64_t x, std::int64_t y);
     void Widen(const LitBox& box);
 

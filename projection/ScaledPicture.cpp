@@ -53,6 +53,16 @@ LitBox ScaledPicture::DeviceBox(const LitBox& box) const {
     return device.IsEmpty() ? LitBox{0, 0, 0, 0} : device;
 }
 
+LitBox ScaledPicture::SourceBox(const LitBox& device) const {
+    if (device.IsEmpty()) {
+        return LitBox{0, 0, 0, 0};
+    }
+    LitBox sources = device;
+    m_x.Sources(sources.left, sources.right);
+    m_y.Sources(sources.top, sources.bottom);
+    return sources;
+}
+
 LitBox ScaledPicture::Show(const std::uint32_t* picture, int pictureStride, std::uint32_t* device,
                            int deviceStride, const LitBox& box, std::uint32_t ground) const {
     const LitBox shown = DeviceBox(box);
@@ -60,9 +70,7 @@ LitBox ScaledPicture::Show(const std::uint32_t* picture, int pictureStride, std:
         return shown;
     }
     RasterSurface::Fill(device, deviceStride, shown, ground);
-    LitBox sources = shown;
-    m_x.Sources(sources.left, sources.right);
-    m_y.Sources(sources.top, sources.bottom);
+    const LitBox sources = SourceBox(shown);
     for (int y = sources.top; y < sources.bottom; ++y) {
         const std::uint32_t* row = picture + static_cast<std::ptrdiff_t>(y) * pictureStride;
         const int top = std::max(m_y.places[y], shown.top);

@@ -24,6 +24,9 @@ public:
 
     // The device pixels that the lit pixels of `box` (in the picture) can touch.
     LitBox DeviceBox(const LitBox& box) const;
+    // The picture pixels whose blocks reach into `device` (device pixels): Show of this box sets
+    // all of `device` from these picture pixels alone, whatever the others hold.
+    LitBox SourceBox(const LitBox& device) const;
 
     // Sets every device pixel of DeviceBox(box) anew from the picture's pixels (`ground` being the
     // unlit colour) and returns that box. After a change of the picture's pixels within `box`,

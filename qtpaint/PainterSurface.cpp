@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <cstdlib>
 
+QColor QtColour(const Rgb& colour) {
+    return {colour.red, colour.green, colour.blue};
+}
+
 void PainterSurface::SelectPen(const Pen& pen) {
     QPen qtPen(QColor(pen.red, pen.green, pen.blue), pen.width, Qt::SolidLine, Qt::FlatCap);
     m_painter.setPen(qtPen);

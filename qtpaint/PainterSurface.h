@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -23,6 +24,8 @@ private:
     QPoint m_position;
 };
 
+// One of the pictures' colours (kPaper, kInk) for Qt's painter.
+QColor QtColour(const Rgb& colour);
 // An RGB32 picture of width x height filled white.
 QImage WhiteCanvas(int width, int height);
 // The raster surface on the pixels of an RGB32 image, which must outlive it.

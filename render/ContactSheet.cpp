@@ -1,8 +1,8 @@
 #include "render/ContactSheet.h"
 
+#include "model/KindCaptions.h"
 #include "model/StatusTexts.h"
 #include "projection/ProjectionKinds.h"
-#include "render/KindCaptions.h"
 #include "render/RenderScene.h"
 
 namespace {
@@ -27,7 +27,7 @@ const char* SingularPlaneNote(double smallestDenominator) {
     return smallestDenominator < 0 ? Text(kBehindSingularPlaneNote) : nullptr;
 }
 
-ContactSheet BuildContactSheet(const CFigure& figure, int cellWidth, int cellHeight) {
+ContactSheet BuildContactSheet(const CViewerModel& model, int cellWidth, int cellHeight) {
     const std::vector<int> codes3D = MenuKindCodes(ProjectionStage::k3D);
     const std::vector<int> codes2D = MenuKindCodes(ProjectionStage::k2D);
     ContactSheet sheet{cellWidth,
@@ -37,19 +37,20 @@ ContactSheet BuildContactSheet(const CFigure& figure, int cellWidth, int cellHei
                        static_cast<int>(codes2D.size()) * cellWidth,
                        static_cast<int>(codes3D.size()) * (cellHeight + kCaptionHeight),
                        {}};
+    const Point4D& center = model.Current().m_center;
     for (int row = 0; row < sheet.rows; ++row) {
         for (int column = 0; column < sheet.columns; ++column) {
-            SheetCell cell{codes3D[row],
-                           codes2D[column],
+            PairFrame frame = model.FrameWith({codes3D[row], codes2D[column]});
+            SheetCell cell{frame.kinds.proj3DKind,
+                           frame.kinds.proj2DKind,
                            column * cellWidth,
                            row * (cellHeight + kCaptionHeight),
-                           cellWidth / 2 - ToPixel(figure.m_center.x),
-                           cellHeight / 2 - ToPixel(figure.m_center.y),
+                           cellWidth / 2 - ToPixel(center.x),
+                           cellHeight / 2 - ToPixel(center.y),
                            {},
-                           {}};
-            const Projection drawn = figure.Projected(cell.proj3DKind, cell.proj2DKind);
-            figure.DrawEdges(cell.drawing, drawn.proj2D.data());
-            cell.caption = CaptionOf(cell.proj3DKind, cell.proj2DKind, SmallestDenominator(drawn));
+                           std::move(frame.contents.drawing)};
+            cell.caption =
+                CaptionOf(cell.proj3DKind, cell.proj2DKind, SmallestDenominator(frame.projection));
             sheet.cells.push_back(std::move(cell));
         }
     }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "figure/Figure.h"
 #include "model/Texts.h"
+#include "model/ViewerModel.h"
 #include "projection/LineRecorder.h"
 
 inline constexpr int kCaptionHeight = 48;  // pixels below each picture
@@ -43,6 +43,6 @@ struct ContactSheet {
     std::vector<SheetCell> cells;  // row by row
 };
 
-// Draws every pair from the figure's present model, each as the next drawing with that pair
-// would show it; the figure does not change.
-ContactSheet BuildContactSheet(const CFigure& figure, int cellWidth, int cellHeight);
+// Draws every pair as the model's frame of its current figure would show it were that pair chosen
+// through the menus (CViewerModel::FrameWith); the model does not change.
+ContactSheet BuildContactSheet(const CViewerModel& model, int cellWidth, int cellHeight);

@@ -29,7 +29,8 @@ public:
     // as it was before (white), as the animation's indices.
     GifAnimation::Rect Paint(const LineRecorder& drawing, std::vector<std::uint8_t>& pixels) {
         RasterSurface::Fill(reinterpret_cast<std::uint32_t*>(m_canvas.bits()),
-                            static_cast<int>(m_canvas.bytesPerLine() / 4), m_lit, 0xFFFFFFFFu);
+                            static_cast<int>(m_canvas.bytesPerLine() / 4), m_lit,
+                            PackPixel(PixelOrder::kXrgb, kPaper));
         const LitBox lit = DrawPicture(drawing, m_canvas);
         const LitBox changed = Joined(m_lit, lit);
         m_lit = lit;

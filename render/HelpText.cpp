@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "model/Controls.h"
-#include "render/KindCaptions.h"
+#include "model/KindCaptions.h"
 #include "render/MessageLanguages.h"
 #include "render/RenderOptions.h"
 

@@ -9,8 +9,8 @@
 
 #include "figure/Figure.h"
 #include "model/Controls.h"
+#include "model/KindCaptions.h"
 #include "model/Texts.h"
-#include "render/KindCaptions.h"
 #include "render/RenderOptions.h"
 
 namespace {

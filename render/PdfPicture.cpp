@@ -12,10 +12,11 @@
 #include <memory>
 #include <new>
 
+#include "model/KindCaptions.h"
 #include "model/Texts.h"
 #include "projection/DrawingSurface.h"
 #include "projection/ProjectionKinds.h"
-#include "render/KindCaptions.h"
+#include "qtpaint/PainterSurface.h"
 
 namespace {
 
@@ -26,15 +27,11 @@ constexpr double kCaptionPoints = 8;
 constexpr double kCaptionStep = 10;  // points from one caption line to the next
 constexpr double kCellGap = 12;      // points between two pictures
 
-QColor InkColour() {
-    return {kInk.red, kInk.green, kInk.blue};
-}
-
 // Integer ends through the pixels' centres, as the SVG's lines run.
 void DrawLines(QPainter& painter, const std::vector<PixelLine>& lines) {
     painter.save();
     painter.translate(0.5, 0.5);
-    painter.setPen(QPen(InkColour(), 1, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(QtColour(kInk), 1, Qt::SolidLine, Qt::FlatCap));
     for (const PixelLine& line : lines) {
         painter.drawLine(QLineF(line.x1, line.y1, line.x2, line.y2));
     }
@@ -123,7 +120,7 @@ void PaintHandoutCell(QPainter& painter, const SheetCell& cell, const QRectF& pi
     painter.translate(cell.shiftX, cell.shiftY);
     DrawLines(painter, cell.drawing.Lines());
     painter.restore();
-    painter.setPen(InkColour());
+    painter.setPen(QtColour(kInk));
     for (std::size_t i = 0; i < cell.caption.size(); ++i) {
         const QPointF baseline(picture.left(),
                                picture.bottom() + kCaptionStep * static_cast<double>(i + 1));
@@ -137,7 +134,7 @@ void PaintHandoutPage(QPainter& painter, const ContactSheet& sheet, int row,
     QFont title("DejaVu Sans");
     title.setPointSizeF(kTitlePoints);
     painter.setFont(title);
-    painter.setPen(InkColour());
+    painter.setPen(QtColour(kInk));
     const SheetCell& first = sheet.cells[static_cast<std::size_t>(row) * sheet.columns];
     painter.drawText(
         QPointF(grid.left, page.top() + kTitlePoints),

@@ -26,7 +26,7 @@ void DrawCell(QImage& canvas, const ContactSheet& sheet, const SheetCell& cell) 
 void WriteCaption(QPainter& painter, const ContactSheet& sheet, const SheetCell& cell) {
     painter.save();
     painter.setClipRect(cell.left, cell.top + sheet.cellHeight, sheet.cellWidth, kCaptionHeight);
-    painter.setPen(Qt::black);
+    painter.setPen(QtColour(kInk));
     for (std::size_t i = 0; i < cell.caption.size(); ++i) {
         const int baseline =
             cell.top + sheet.cellHeight + kCaptionLineStep * static_cast<int>(i + 1);

@@ -16,11 +16,11 @@
 #include "figure/FigureFiles.h"
 #include "lab/Lab.h"
 #include "model/Controls.h"
+#include "model/KindCaptions.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
 #include "render/Assessment.h"
 #include "render/FramePlan.h"
-#include "render/KindCaptions.h"
 #include "render/MessageLanguages.h"
 #include "render/OutputFile.h"
 
@@ -552,7 +552,8 @@ std::string FillFacts(std::string text, const OptionRow* row, std::string_view l
         FillName(text, "low", std::to_string(row->low));
         FillName(text, "high", std::to_string(row->high));
     }
-    return FillNames(std::move(text), Facts(language.empty() ? TextLanguageCode() : language));
+    text = FillNames(std::move(text), Facts(language.empty() ? TextLanguageCode() : language));
+    return FillNames(std::move(text), TextFacts());
 }
 
 ErrorText DescribeError(RenderError error) {

@@ -135,9 +135,10 @@ struct OptionRow {
 std::span<const OptionRow> OptionTable();
 const OptionRow* FindOption(const std::string& name);
 
-// Replaces each {fact} of `text` by its value: the program's constants and defaults, and {low}
-// and {high} of `row` when one is given; a fact in words (the formats' endings, «.svg ... или
-// .pdf») is written in `language`, by default the chosen one.
+// Replaces each {fact} of `text` by its value: the program's constants and defaults, those the
+// catalogue's texts name (TextFacts), and {low} and {high} of `row` when one is given; a fact in
+// words (the formats' endings, «.svg ... или .pdf») is written in `language`, by default the
+// chosen one.
 std::string FillFacts(std::string text, const OptionRow* row = nullptr,
                       std::string_view language = {});
 

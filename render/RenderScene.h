@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "figure/Figure.h"
+#include "model/KindChoice.h"
 #include "model/ViewerModel.h"
 
 struct SceneDescription {
@@ -13,8 +14,8 @@ struct SceneDescription {
     std::string matrixFile;
     std::vector<int> keys;  // virtual-key codes, applied in order after the start-up move
     int scenarioTicks = 0;  // scenario ticks after the keys, the counter starting at 0
-    int proj3DKind = 1;
-    int proj2DKind = 1;
+    int proj3DKind = kStartUpKinds.proj3DKind;  // chosen through the menus after the load
+    int proj2DKind = kStartUpKinds.proj2DKind;
 };
 
 // A scene played one step at a time through the viewer's model, as the window would show it over
@@ -37,6 +38,8 @@ public:
     void Finish();
     // The figure in its present state.
     CFigure& Figure() { return m_model.Current(); }
+    // The model the scene is played on.
+    const CViewerModel& Model() const { return m_model; }
     // The model's frame of the present state, made by the last step or by a Start that loaded.
     const FrameContents& Shown() const { return *m_shown; }
 

@@ -14,18 +14,6 @@ struct SvgKeyword {
 };
 constexpr SvgKeyword kSvgKeywords[] = {{{255, 255, 255}, "white"}, {{0, 0, 0}, "black"}};
 
-std::string SvgColour(const Rgb& colour) {
-    for (const SvgKeyword& keyword : kSvgKeywords) {
-        if (keyword.colour == colour) {
-            return keyword.name;
-        }
-    }
-    std::ostringstream text;
-    text << '#' << std::hex << std::setfill('0') << std::setw(2) << int{colour.red} << std::setw(2)
-         << int{colour.green} << std::setw(2) << int{colour.blue};
-    return text.str();
-}
-
 void WriteHeader(std::ostringstream& svg, int width, int height) {
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
@@ -91,6 +79,18 @@ std::string SvgContactSheet(const ContactSheet& sheet) {
     }
     svg << "</g>\n</svg>\n";
     return svg.str();
+}
+
+std::string SvgColour(const Rgb& colour) {
+    for (const SvgKeyword& keyword : kSvgKeywords) {
+        if (keyword.colour == colour) {
+            return keyword.name;
+        }
+    }
+    std::ostringstream text;
+    text << '#' << std::hex << std::setfill('0') << std::setw(2) << int{colour.red} << std::setw(2)
+         << int{colour.green} << std::setw(2) << int{colour.blue};
+    return text.str();
 }
 
 std::string XmlEscaped(const std::string& text) {

@@ -233,7 +233,7 @@ const QImage& Required(const QImage& canvas) {
 }
 
 ContactSheet SheetOf(ScenePlayer& player, const RenderOptions& options) {
-    return BuildContactSheet(player.Figure(), options.cellWidth, options.cellHeight);
+    return BuildContactSheet(player.Model(), options.cellWidth, options.cellHeight);
 }
 
 // Bytes that an encoder made, or its failure when it made none.

@@ -3,12 +3,14 @@
 // alone, and reaches the window in one copy limited to the area marked for repaint; at a device
 // pixel ratio other than 1 it is shown on a bitmap of the client's device pixels by
 // ScaledPicture, the rule every front end follows at any ratio. Nothing is kept between paints.
-// At ratio 1 only the marked area of the bitmap is filled and lit, since the copy shows nothing
-// else: a step's paint costs its rectangle, not the whole client.
+// Only the part of the bitmaps that the copy of the marked area shows is filled and lit: a
+// step's paint costs its rectangle, not the whole client.
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+#include <QtMath>
+#include <algorithm>
 #include <cstdint>
 
 #include "projection/RasterSurface.h"
@@ -18,52 +20,70 @@
 
 namespace {
 
-LitBox BoxOf(const QRect& rect) {
-    return LitBox{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+// Device pixels read beyond the marked area's edges where they fall between device pixels.
+constexpr int kCopyMargin = 2;
+
+std::uint32_t* Pixels(QImage& image) {
+    return reinterpret_cast<std::uint32_t*>(image.bits());
 }
 
-// A picture of `size`, white with the drawing's lines lit within `shown`, its other pixels not
+int Stride(const QImage& image) {
+    return static_cast<int>(image.bytesPerLine() / 4);
+}
+
+LitBox Within(const LitBox& box, const QSize& size) {
+    return LitBox{std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, size.width()),
+                  std::min(box.bottom, size.height())};
+}
+
+// A picture of `size`, white with the drawing's lines lit within `area`, its other pixels not
 // set: the lines clipped to the area light there exactly the pixels of the whole picture.
-QImage LitPicture(const QSize& size, const LineRecorder& drawing, const QRect& shown) {
+QImage LitPicture(const QSize& size, const LineRecorder& drawing, const LitBox& area) {
     QImage picture(size, QImage::Format_RGB32);
     if (picture.isNull()) {
         return picture;
     }
-    const LitBox area = BoxOf(shown & picture.rect());
-    RasterSurface::Fill(reinterpret_cast<std::uint32_t*>(picture.bits()),
-                        static_cast<int>(picture.bytesPerLine() / 4), area,
+    const LitBox lit = Within(area, size);
+    RasterSurface::Fill(Pixels(picture), Stride(picture), lit,
                         PackPixel(PixelOrder::kXrgb, kPaper));
     RasterSurface surface = ImageSurface(picture);
-    surface.SetClip(area);
+    surface.SetClip(lit);
     surface.SelectPen(drawing.SelectedPen());
     surface.DrawLines(drawing.Lines());  // each edge's second line lights nothing new
     return picture;
 }
 
-// The part of the picture that the copy of `marked` shows: that area at ratio 1, else the whole
-// picture, from which the scaled rule sets the device pixels.
-QRect ShownPart(const QWidget& client, const QRect& marked) {
-    return client.devicePixelRatioF() == 1 ? marked : client.rect();
+// The device pixels that the copy of `marked` reads, at the ratio.
+LitBox DeviceArea(const QRect& marked, qreal ratio, const QSize& device) {
+    return Within(LitBox{qFloor(marked.left() * ratio) - kCopyMargin,
+                         qFloor(marked.top() * ratio) - kCopyMargin,
+                         qCeil((marked.right() + 1) * ratio) + kCopyMargin,
+                         qCeil((marked.bottom() + 1) * ratio) + kCopyMargin},
+                  device);
 }
 
-// The picture shown on the client's device pixels: the picture itself at ratio 1, else a bitmap
-// of the device size set whole from it by the scaled rule.
-QImage ClientBitmap(const QWidget& client, const QImage& picture) {
+// The client's device pixels, right where the copy of `marked` reads them: at ratio 1 the
+// picture itself; else a bitmap of the device size set there by the scaled rule from the
+// picture's pixels whose blocks reach into it.
+QImage ClientBitmap(const QWidget& client, const LineRecorder& drawing, const QRect& marked) {
     const qreal ratio = client.devicePixelRatioF();
+    const LitBox area{marked.left(), marked.top(), marked.right() + 1, marked.bottom() + 1};
     if (ratio == 1) {
-        return picture;
+        return LitPicture(client.size(), drawing, area);
     }
     QImage bitmap(client.size() * ratio, QImage::Format_RGB32);
     if (bitmap.isNull()) {
         return bitmap;
     }
     bitmap.setDevicePixelRatio(ratio);
-    const ScaledPicture scale(picture.width(), picture.height(), bitmap.width(), bitmap.height());
-    scale.Show(reinterpret_cast<const std::uint32_t*>(picture.constBits()),
-               static_cast<int>(picture.bytesPerLine() / 4),
-               reinterpret_cast<std::uint32_t*>(bitmap.bits()),
-               static_cast<int>(bitmap.bytesPerLine() / 4),
-               {0, 0, picture.width(), picture.height()}, PackPixel(PixelOrder::kXrgb, kPaper));
+    const ScaledPicture scale(client.width(), client.height(), bitmap.width(), bitmap.height());
+    const LitBox shown = scale.SourceBox(DeviceArea(marked, ratio, bitmap.size()));
+    QImage picture = LitPicture(client.size(), drawing, shown);
+    if (picture.isNull()) {
+        return picture;
+    }
+    scale.Show(Pixels(picture), Stride(picture), Pixels(bitmap), Stride(bitmap), shown,
+               PackPixel(PixelOrder::kXrgb, kPaper));
     return bitmap;
 }
 
@@ -89,8 +109,7 @@ bool CMyMainWnd::OnPaint(QEvent* event) {
     }
     const FrameContents& frame = m_model.Frame();
     const QRect marked = static_cast<QPaintEvent*>(event)->rect();
-    const QImage bitmap = ClientBitmap(
-        *Canvas(), LitPicture(Canvas()->size(), frame.drawing, ShownPart(*Canvas(), marked)));
+    const QImage bitmap = ClientBitmap(*Canvas(), frame.drawing, marked);
     if (!bitmap.isNull()) {
         CopyMarkedArea(*Canvas(), bitmap, marked);
     }

@@ -17,6 +17,7 @@
 #include "lab/Lab.h"
 #include "model/Controls.h"
 #include "model/FrontEnd.h"
+#include "model/KindChoice.h"
 #include "model/StatusTexts.h"
 #include "model/ViewAddress.h"
 #include "model/ViewerModel.h"
@@ -24,6 +25,7 @@
 #include "model/resources/Menu102.h"
 #include "projection/DrawingSurface.h"
 #include "projection/ProjectionKinds.h"
+#include "render/SvgPicture.h"
 #include "web/PageTables.h"
 #include "web/QuadrelWeb.h"
 
@@ -207,14 +209,16 @@ std::string PaneTexts() {
         add(0, FigurePaneText(Text(figure.shownName)));
     }
     add(0, FigurePaneText(Text(kOwnFilesName)));
+    // Each kind as its menu item chooses it, in the order of the kind tables.
     CFigure figure;
+    ProjectionPair kinds = PairOf(figure);
     for (const ProjectionKind& kind : Proj2DKinds()) {
-        figure.m_proj2DKind = kind.code;
-        add(1, StatusTextsOf(kHypercubeSlot, figure)[1]);
+        kinds = AfterChoosing(kinds, ProjectionStage::k2D, kind.code);
+        add(1, StatusTextsOf(kHypercubeSlot, figure, kinds)[1]);
     }
     for (const ProjectionKind& kind : Proj3DKinds()) {
-        figure.m_proj3DKind = kind.code;
-        add(2, StatusTextsOf(kHypercubeSlot, figure)[2]);
+        kinds = AfterChoosing(kinds, ProjectionStage::k3D, kind.code);
+        add(2, StatusTextsOf(kHypercubeSlot, figure, kinds)[2]);
     }
     for (int action = kActionLoadFailed; action <= kActionMoveQ; ++action) {
         figure.m_lastAction = action;
@@ -314,7 +318,8 @@ std::string Colour(const Rgb& colour) {
 std::string Contract() {
     const std::string picture = Object(
         {Field("width", Number(kPagePictureWidth)), Field("height", Number(kPagePictureHeight)),
-         Field("paper", Colour(kPaper)), Field("ink", Colour(kInk))});
+         Field("paper", Colour(kPaper)), Field("ink", Colour(kInk)),
+         Field("svgPaper", Quoted(SvgColour(kPaper))), Field("svgInk", Quoted(SvgColour(kInk)))});
     const std::string timer =
         Object({Field("periodMs", Number(kScenarioPeriodMs)),
                 Field("floorMs", Number(kTimerFloorMs)), Field("tickMs", Number(kScenarioTickMs))});

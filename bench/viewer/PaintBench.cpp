@@ -16,12 +16,14 @@
 #include <QPainter>
 #include <QStatusBar>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "EventCounter.h"
 #include "bench/OffscreenMessages.h"
@@ -75,14 +77,22 @@ QRect RectOf(const PixelRect& r) {
 // The key that the Turned and Step cases press: a turn about ZQ, x and y change.
 constexpr int kTurnKey = kVkNumpad0 + 8;
 
-// The rectangle that the window marks after the first turn of the start-up's tesseract, its
-// first picture shown.
-QRect FirstStepRect(QSize client) {
+// Key steps of about 5 degrees in a whole turn.
+constexpr int kStepsInATurn = 72;
+
+// The rectangles that the window marks after each turn of the start-up's tesseract, each picture
+// shown, over one whole turn: those of every later turn again, near enough.
+std::vector<QRect> StepRects(QSize client) {
     CViewerModel model;
     model.StartUp();
     (void)model.Frame();
-    model.PressKey(kTurnKey);
-    return RectOf(model.RepaintRect(client.width(), client.height()));
+    std::vector<QRect> rects;
+    for (int step = 0; step < kStepsInATurn; ++step) {
+        model.PressKey(kTurnKey);
+        rects.push_back(RectOf(model.RepaintRect(client.width(), client.height())));
+        (void)model.Frame();
+    }
+    return rects;
 }
 
 // Repaints the area that `beforePaint` gives, once an iteration.
@@ -166,15 +176,16 @@ void BM_FloorPaint(benchmark::State& state) {
 }
 
 // The floor of the Step case: the model's own step and its rectangle, then a paint of the
-// rectangle of the tesseract's first turn, about that of every later one.
+// rectangle that the window marks at that step.
 void BM_FloorPaintStep(benchmark::State& state) {
-    const QRect step = FirstStepRect(ClientSize(state));
+    const std::vector<QRect> rects = StepRects(ClientSize(state));
     CViewerModel model;
     model.StartUp();
-    PaintFloor(state, [step, &model](const QWidget& canvas) {
+    std::size_t step = 0;
+    PaintFloor(state, [&rects, &model, &step](const QWidget& canvas) {
         model.PressKey(kTurnKey);
         benchmark::DoNotOptimize(model.RepaintRect(canvas.width(), canvas.height()));
-        return step;
+        return rects[step++ % rects.size()];
     });
 }
 

@@ -22,13 +22,14 @@
 #include "figure/FigureFiles.h"
 #include "figure/FigureForm.h"
 #include "lab/Lab.h"
+#include "model/FigureChoices.h"
 #include "model/FrontEnd.h"
+#include "model/KindCaptions.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
 #include "projection/LineRecorder.h"
 #include "projection/ProjectionKinds.h"
 #include "render/ContactSheet.h"
-#include "render/KindCaptions.h"
 #include "render/RenderOptions.h"
 #include "render/RenderScene.h"
 
@@ -97,7 +98,7 @@ const Point4D& Out(const Projected& p, bool is3D) {
 Facts SheetFacts() {
     CViewerModel model;
     Build(model, SceneDescription{TesseractVertices(), TesseractMatrix(), {}, 0, 1, 1});
-    const ContactSheet sheet = BuildContactSheet(model.Current(), 280, 220);
+    const ContactSheet sheet = BuildContactSheet(model, 280, 220);
     std::map<std::string, int> notes;
     for (const SheetCell& cell : sheet.cells) {
         ++notes[cell.caption.size() == 3 ? cell.caption[2] : ""];
@@ -110,8 +111,31 @@ Facts SheetFacts() {
             {"sheet-caption", std::to_string(kCaptionHeight)}};
 }
 
+// The menus' kinds and their pairs; the pairs in which the shipped tesseract reaches the singular
+// plane, of them those in which it only touches it and those in which vertices go behind.
+Facts SingularFacts() {
+    const std::vector<int> codes3D = MenuKindCodes(ProjectionStage::k3D);
+    const std::vector<int> codes2D = MenuKindCodes(ProjectionStage::k2D);
+    int on = 0;
+    int behind = 0;
+    for (int code3D : codes3D) {
+        for (int code2D : codes2D) {
+            const double smallest = SmallestDenominatorOf(TesseractVertices(), code3D, code2D);
+            on += smallest == 0;
+            behind += smallest < 0;
+        }
+    }
+    return {{"menu-kinds-3d", std::to_string(codes3D.size())},
+            {"menu-kinds-2d", std::to_string(codes2D.size())},
+            {"menu-pairs", std::to_string(codes3D.size() * codes2D.size())},
+            {"singular-count", std::to_string(on + behind)},
+            {"singular-on-count", std::to_string(on)},
+            {"singular-behind-count", std::to_string(behind)}};
+}
+
 // The pairs in which the page's smaller tesseract reaches the plane, and the same at half size.
 Facts SmallTesseractFacts() {
+    int reaching = 0;
     int halfReaching = 0;
     int centralPairs = 0;
     std::string pairs;
@@ -120,6 +144,7 @@ Facts SmallTesseractFacts() {
             centralPairs +=
                 FamilyOf(true, code3D) == "central3d" && FamilyOf(false, code2D) == "central2d";
             if (SmallestDenominatorOf(SmallTesseractVertices(), code3D, code2D) <= 0) {
+                ++reaching;
                 pairs += (pairs.empty() ? "" : ", ") + std::to_string(code3D) + "/" +
                          std::to_string(code2D);
             }
@@ -134,7 +159,8 @@ Facts SmallTesseractFacts() {
             halfReaching += SmallestDenominator(half) <= 0;
         }
     }
-    return {{"small-pairs", pairs},
+    return {{"small-singular-count", std::to_string(reaching)},
+            {"small-pairs", pairs},
             {"small-central-pairs", std::to_string(centralPairs)},
             {"small-half-count", std::to_string(halfReaching)}};
 }
@@ -596,19 +622,29 @@ std::vector<ScenarioCycle> FirstScenarioCycles() {
     return cycles;
 }
 
-// The scenario's cycles, and its pace: the viewer asks for a 1 ms period, and its window timers
-// never come faster than the floor.
+// The scenario's step and schedule, its cycles, and its pace: the viewer asks for a 1 ms period,
+// and its window timers never come faster than the floor.
 Facts ScenarioFacts() {
     const std::vector<ScenarioCycle> cycles = FirstScenarioCycles();
     const int perSecond = 1000 / kScenarioTickMs;
-    return {{"scenario-first-ticks", std::to_string(cycles[0].ticks)},
-            {"scenario-first-xy", std::to_string(cycles[0].turnsAboutXY)},
-            {"scenario-later-ticks", std::to_string(cycles[1].ticks)},
-            {"scenario-later-xy", std::to_string(cycles[1].turnsAboutXY)},
-            {"timer-period-ms", std::to_string(kScenarioPeriodMs)},
-            {"timer-floor-ms", std::to_string(kTimerFloorMs)},
-            {"timer-per-second", std::to_string(perSecond)},
-            {"timer-later-seconds", Short(static_cast<double>(cycles[1].ticks) / perSecond, 2)}};
+    Facts facts{{"scenario-step", Russian(kScenarioRotationStep, 9)},
+                {"scenario-rest", std::to_string(ScenarioSchedule().back().endTick)}};
+    // The schedule's bands, each as the ticks it turns: «0–499».
+    for (std::size_t i = 0; i < ScenarioSchedule().size(); ++i) {
+        const ScenarioBand& band = ScenarioSchedule()[i];
+        facts["scenario-band-" + std::to_string(i)] =
+            std::to_string(band.firstTick) + "–" + std::to_string(band.endTick - 1);
+    }
+    facts.insert(
+        {{"scenario-first-ticks", std::to_string(cycles[0].ticks)},
+         {"scenario-first-xy", std::to_string(cycles[0].turnsAboutXY)},
+         {"scenario-later-ticks", std::to_string(cycles[1].ticks)},
+         {"scenario-later-xy", std::to_string(cycles[1].turnsAboutXY)},
+         {"timer-period-ms", std::to_string(kScenarioPeriodMs)},
+         {"timer-floor-ms", std::to_string(kTimerFloorMs)},
+         {"timer-per-second", std::to_string(perSecond)},
+         {"timer-later-seconds", Short(static_cast<double>(cycles[1].ticks) / perSecond, 2)}});
+    return facts;
 }
 
 // Each pair of the page's key table: the sign of its first and second step; the turn's step, the
@@ -663,15 +699,20 @@ Facts KeyFacts(const std::string& page) {
 
 Facts PolytopeFacts() {
     Facts facts;
-    for (const char* name : {"5-cell", "8-cell", "16-cell", "24-cell"}) {
+    // The chooser's polytopes, each after the hypercube, by the name the figure pane gives it.
+    for (const FigureChoice& choice : FigureChoices().subspan(1)) {
         CFigure figure;
-        Load(figure, PolytopeFiles(name) + ".txt", PolytopeFiles(name) + "m.txt");
+        Load(figure, choice.vertexFile, choice.matrixFile);
         const Point4D& c = figure.m_center;
-        facts[std::string("polytope-centre-") + name] = ShortVector({c.x, c.y, c.z, c.q}, 2);
+        facts[std::string("polytope-centre-") + Text(choice.shownName)] =
+            ShortVector({c.x, c.y, c.z, c.q}, 2);
     }
     // The 5-cell's two edge lengths, from its files as the loader reads them.
+    const FigureChoice& fiveCell = FigureChoices()[1];
+    Require(fiveCell.label == TextId::figure_cell_5,
+            "the chooser's first polytope is not the 5-cell");
     CFigure cell;
-    Load(cell, PolytopeFiles("5-cell") + ".txt", PolytopeFiles("5-cell") + "m.txt");
+    Load(cell, fiveCell.vertexFile, fiveCell.matrixFile);
     std::set<double> squares;
     for (int j = 0; j < cell.m_vertexCount; ++j) {
         for (int i = 0; i < cell.m_vertexCount; ++i) {
@@ -840,9 +881,6 @@ std::string TesseractMatrix() {
 }
 std::string SmallTesseractVertices() {
     return "docs/figures/small-tesseract.txt";
-}
-std::string PolytopeFiles(const std::string& name) {
-    return "Figures/polytopes/" + name;
 }
 
 void Load(CFigure& figure, const std::string& vertexFile, const std::string& matrixFile) {
@@ -1174,10 +1212,11 @@ int MostVertices(bool spaced) {
 
 Facts ComputePageFacts(const std::string& page) {
     Facts facts;
-    for (const Facts& part : {SheetFacts(), SmallTesseractFacts(), AxisFacts(), NameFacts(),
-                              PairFacts(), StandardFacts(), EyeFacts(), PictureFacts(), ClipFacts(),
-                              TwiceFacts(page), FixedFacts(), ScenarioFacts(), KeyFacts(page),
-                              PolytopeFacts(), FileFacts(page), LabFacts(), LecturerFacts()}) {
+    for (const Facts& part :
+         {SheetFacts(), SingularFacts(), SmallTesseractFacts(), AxisFacts(), NameFacts(),
+          PairFacts(), StandardFacts(), EyeFacts(), PictureFacts(), ClipFacts(), TwiceFacts(page),
+          FixedFacts(), ScenarioFacts(), KeyFacts(page), PolytopeFacts(), FileFacts(page),
+          LabFacts(), LecturerFacts()}) {
         facts.insert(part.begin(), part.end());
     }
     return facts;

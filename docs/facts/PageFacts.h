@@ -52,11 +52,10 @@ std::string DegreesMinutes(double degrees, int minuteDigits);
 
 // ---- The core on chosen points --------------------------------------------------------------
 
-// The shipped tesseract's files, the page's smaller one (of edge 40) and the polytopes' folder.
+// The shipped tesseract's files and the page's smaller one (of edge 40).
 std::string TesseractVertices();
 std::string TesseractMatrix();
 std::string SmallTesseractVertices();
-std::string PolytopeFiles(const std::string& name);  // "Figures/polytopes/5-cell" (+ .txt, m.txt)
 
 // The figure of the files, loaded; throws FactError where the loader refuses them.
 void Load(CFigure& figure, const std::string& vertexFile, const std::string& matrixFile);

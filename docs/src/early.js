@@ -101,18 +101,30 @@ function chooserStandIn(pending) {
 const kShareStandIn = {viewAddress: () => null, viewCommand: () => kStartUp.command, picture: () => null};
 const kNoNumbers = {vertices: () => [], readingText: () => JSON.stringify({lines: [], matrix: []})};
 
-// Shows the start-up picture in the viewer's layout (layout(root)), with every control of the
-// viewer in its place, bound through relays (dom.js) to stand-ins that keep what the user does.
-// Returns what the viewer takes over (start() in viewer.js): the elements (view), the actions
-// kept (pending), the relays (actions, loads, shareSource, numbersSource) and the controls made
-// on them (chooser, share, numbers).
+// drawStartUp(): the start-up picture on the canvas, once.
+function startUpDrawer(canvas) {
+    let drawn = false;
+    return () => {
+        if (drawn)
+            return;
+        drawn = true;
+        makeScaledPicture(canvas)({
+            pixels: startUpPixels(),
+            rect: [0, 0, kPicture.width, kPicture.height],
+            lit: [0, 0, kPicture.width, kPicture.height],
+        });
+        performance.mark('quadrel-first-picture');
+    };
+}
+
+// Makes the viewer's layout (layout(root)) with every control of the viewer in its place, bound
+// through relays (dom.js) to stand-ins that keep what the user does. Returns what the viewer takes
+// over (start() in viewer.js): the elements (view), the actions kept (pending), the relays
+// (actions, loads, shareSource, numbersSource) and the controls made on them (chooser, share,
+// numbers); and drawStartUp(), which draws the start-up picture, for a first frame that comes
+// before the module (the module draws its own).
 export function showEarly(root, layout) {
     const view = layout(root);
-    makeScaledPicture(view.canvas)({
-        pixels: startUpPixels(),
-        rect: [0, 0, kPicture.width, kPicture.height],
-        lit: [0, 0, kPicture.width, kPicture.height],
-    });
     kStartUp.status.forEach((text, i) => view.strip.show(i, text));
     view.strip.tellNow(kStartUp.status);
     const pending = [];
@@ -134,6 +146,6 @@ export function showEarly(root, layout) {
         if (document.activeElement === document.body)
             view.canvas.focus({preventScroll: true});
     });
-    performance.mark('quadrel-first-picture');
-    return {view, pending, actions, loads, chooser, shareSource, share, numbersSource, numbers};
+    return {view, pending, actions, loads, chooser, shareSource, share, numbersSource, numbers,
+            drawStartUp: startUpDrawer(view.canvas)};
 }

@@ -42,15 +42,25 @@ function moduleScript() {
 const kModuleWaitMs = 100;
 
 // The module's script holds the page's first frame (blocking="render"), so that the viewer,
-// bound in the task that runs it, takes keys before the browser lays out and paints the page
-// rather than after. Once the start-up picture is drawn, a module that has not come within
-// kModuleWaitMs lets the frame go without it.
-function letFirstFrameGo(script) {
-    if (script && typeof createQuadrel !== 'function')
-        setTimeout(() => script.removeAttribute('blocking'), kModuleWaitMs);
+// bound in the task that runs it, takes keys and draws its first picture before the browser lays
+// out and paints the page rather than after. A module that has not run kModuleWaitMs after the
+// viewer's elements were made lets the frame go with the start-up picture, drawn then.
+function letFirstFrameGo(script, early, started) {
+    if (!early || typeof createQuadrel === 'function')
+        return;
+    const go = () => {
+        if (!started())
+            early.drawStartUp();
+        script.removeAttribute('blocking');
+    };
+    // A browser that holds no frame for a script (no `blocking`) shows the start-up picture at once.
+    if (script.blocking && script.blocking.contains('render'))
+        setTimeout(go, kModuleWaitMs);
+    else
+        go();
 }
 
-// The exercises at the end of the page's text, once the whole page has been read.
+// Once the whole page has been read (the exercises at the end of its text, for one).
 function whenPageRead() {
     return new Promise((resolve) => {
         if (document.readyState !== 'loading')
@@ -63,13 +73,14 @@ function whenPageRead() {
 const {script, loaded} = moduleScript();
 const root = document.getElementById('live');
 const early = root ? showEarly(root, layout) : null;
-letFirstFrameGo(script);
+letFirstFrameGo(script, early, () => window.quadrel !== undefined);
 const compiled = loaded.then(() => createQuadrel());
 window.quadrelReady = compiled.then((Module) => {
     if (!early)
         return undefined;
     window.quadrel = start(Module, root, early);
-    return window.quadrel.replayed.then(() => window.quadrel);
+    // Ready once what was done meanwhile is applied and the whole page has been read.
+    return Promise.all([window.quadrel.replayed, whenPageRead()]).then(() => window.quadrel);
 });
 window.quadrelLabReady =
     Promise.all([compiled, window.quadrelReady, whenPageRead()]).then(([Module, viewer]) => {

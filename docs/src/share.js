@@ -18,8 +18,8 @@ function svgText(segments) {
     }
     return '<?xml version="1.0" encoding="UTF-8"?>\n' +
         `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" ` +
-        `viewBox="0 0 ${width} ${height}">\n<rect width="${width}" height="${height}" fill="white"/>\n` +
-        '<g stroke="black" stroke-width="1" shape-rendering="crispEdges" transform="translate(0.5 0.5)">\n' +
+        `viewBox="0 0 ${width} ${height}">\n<rect width="${width}" height="${height}" fill="${kPicture.svgPaper}"/>\n` +
+        `<g stroke="${kPicture.svgInk}" stroke-width="1" shape-rendering="crispEdges" transform="translate(0.5 0.5)">\n` +
         `${lines.join('')}</g>\n</svg>\n`;
 }
 
@@ -77,10 +77,11 @@ function saveControl(picture) {
     return box;
 }
 
-// Whether the address's part after # is a link into the page's text (the id of one of its
-// elements, as the contents' links give), not a view.
+// Whether the address's part after # can be a link into the page's text (the id of an element, as
+// the contents' links give), and whether it is one.
+const kPlaceName = /^[A-Za-z][\w-]*$/;
 function namesPlaceInText(text) {
-    return /^[A-Za-z][\w-]*$/.test(text) && document.getElementById(text) !== null;
+    return kPlaceName.test(text) && document.getElementById(text) !== null;
 }
 
 // What the address note says for each fault of the address the page was opened with.
@@ -90,11 +91,8 @@ const kFaultNotes = {
     [kAddress.faults.ownFiles]: 'page.address.own_files',
 };
 
-// Opens the view of the page's address (before its first picture): the address is outside input,
-// checked here for its bound and its characters before the module reads it strictly. Returns the
-// fault's note, or '' for none.
-export function openAddress(q) {
-    const text = location.hash.replace(/^#/, '');
+// The view of the address's text opened; the fault's note, or '' for none.
+function openedNote(q, text) {
     let fault = kAddress.faults.empty;
     if (namesPlaceInText(text))
         fault = kAddress.faults.empty;
@@ -105,6 +103,18 @@ export function openAddress(q) {
     else if (text)
         fault = q.openView(text);
     return kFaultNotes[fault] ? pageText(kFaultNotes[fault]) : '';
+}
+
+// Opens the view of the page's address (before its first picture): the address is outside input,
+// checked here for its bound and its characters before the module reads it strictly; tell(note)
+// gets the fault's note, or '' for none. A name that may be a place in the text, which is no view
+// (a view's fields have "="), is told once the page has been read, when its elements are there.
+export function openAddress(q, tell) {
+    const text = location.hash.replace(/^#/, '');
+    if (kPlaceName.test(text) && document.readyState === 'loading')
+        document.addEventListener('DOMContentLoaded', () => tell(openedNote(q, text)), {once: true});
+    else
+        tell(openedNote(q, text));
 }
 
 // The view's address kept in the page's own: writeAddress() writes it (history.replaceState,

@@ -78,7 +78,8 @@ function makePane(widest) {
     const pane = element('span', 'live-pane');
     pane.appendChild(element('span', 'live-pane-widest', widest.join('\n')));
     const canvas = pane.appendChild(element('canvas', 'live-pane-text'));
-    const context = canvas.getContext('2d', {alpha: false, desynchronized: true});
+    // Its context once it has a size: made before, it costs the page's start more than its text.
+    let context = null;
     let text = '';
     let drawn = null;  // the texts drawn at the canvas's size, null while it has none
     const draw = () => {
@@ -88,6 +89,7 @@ function makePane(widest) {
     // The canvas at its shown size in device pixels; called once it is laid out, and after each
     // change of its size or of the screen's ratio.
     const fit = (width, height) => {
+        context = context || canvas.getContext('2d', {alpha: false, desynchronized: true});
         const ratio = window.devicePixelRatio || 1;
         const [deviceWidth, deviceHeight] = [Math.round(width * ratio), Math.round(height * ratio)];
         if (canvas.width !== deviceWidth || canvas.height !== deviceHeight) {

@@ -214,8 +214,9 @@ function takeOverActions(early, q, steps, runCommand, page) {
 // The viewer bound to the module, on the early elements that stood in for it (showEarly in
 // early.js: the elements, the relays, what the user did meanwhile). The page's elements are not
 // made again nor measured: the picture, the status strip and every control keep their places, and
-// the keys work as soon as the module has drawn its first picture. The keys dialog is made once
-// the main thread is idle, or when it is first asked for.
+// the keys work as soon as the module has drawn its first picture. The chooser follows the
+// figure shown and the keys dialog is made once the main thread is idle (the dialog also when it
+// is first asked for).
 export function start(Module, root, early) {
     const q = bindModule(Module);
     const {view} = early;
@@ -237,13 +238,16 @@ export function start(Module, root, early) {
 
     q.start();
     const share = bindPanels(early, q, frames);
-    share.tellOpening(openAddress(q));
-    page.followFigure();
+    openAddress(q, share.tellOpening);
     frames.show();  // the first picture at once, in the page's first frame
     const replayed = replay(early.pending, q, steps, runCommand, page).then(frames.repaint);
     frames.repaint();
     performance.mark('quadrel-keys');  // from here on a key is a step, not kept for later
-    const built = whenIdle(keys);
+    // The chooser, which shows the start-up figure's note until then, and the keys dialog.
+    const built = whenIdle(() => {
+        page.followFigure();
+        keys();
+    });
     return outside(q, frames, runCommand, followScenario,
                    {replayed: Promise.all([replayed, built]).then(() => undefined), steps, strip: view.strip, share});
 }

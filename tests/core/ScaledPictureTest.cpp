@@ -2,6 +2,7 @@
 // a device pixel is lit when it lies in the block of a lit picture pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -139,6 +140,43 @@ TEST(ScaledPicture, APartShownAgainMatchesTheWhole) {
             EXPECT_EQ(device.values, Expected(mixed, width, height).values);
             EXPECT_EQ(shown.left, part.left * width / kWidth);
             EXPECT_LE(shown.right, width);
+        }
+    }
+}
+
+// A part of the device set from the picture known only in SourceBox(part), the pixels whose
+// blocks reach into the part: Show of that box sets every pixel of the part as the whole
+// picture shown does, whatever the picture's other pixels hold.
+TEST(ScaledPicture, APartOfTheDeviceFromThePicturePixelsItsRuleReads) {
+    constexpr std::uint32_t kUnknown = 0xff123456u;
+    const Pixels picture = Picture();
+    const LitBox parts[] = {{7, 5, 31, 22}, {0, 0, 9, 4}, {30, 20, 200, 200}, {12, 3, 13, 4}};
+    for (const auto& [width, height] : kDevices) {
+        const ScaledPicture scale(kWidth, kHeight, width, height);
+        const Pixels whole = Expected(picture, width, height);
+        for (const LitBox& asked : parts) {
+            SCOPED_TRACE(testing::Message() << width << " x " << height << " part at " << asked.left
+                                            << ", " << asked.top);
+            const LitBox part{asked.left, asked.top, std::min(asked.right, width),
+                              std::min(asked.bottom, height)};
+            const LitBox sources = scale.SourceBox(part);
+            Pixels known(kWidth, kHeight, kUnknown);
+            for (int y = sources.top; y < sources.bottom; ++y) {
+                for (int x = sources.left; x < sources.right; ++x) {
+                    known.values[std::size_t(y) * kWidth + x] = picture.At(x, y);
+                }
+            }
+            Pixels device(width, height, kUnknown);
+            scale.Show(known.values.data(), kWidth, device.values.data(), width, sources, kWhite);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const bool inPart =
+                        x >= part.left && x < part.right && y >= part.top && y < part.bottom;
+                    if (inPart) {
+                        ASSERT_EQ(device.At(x, y), whole.At(x, y)) << x << ", " << y;
+                    }
+                }
+            }
         }
     }
 }

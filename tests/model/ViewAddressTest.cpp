@@ -67,6 +67,8 @@ TEST(ViewAddress, HostileOrBrokenAddressesAreFaultsAndChangeNothing) {
         {"v=1&f=-1&3d=1&2d=1", AddressFault::kMalformed},
         {"v=1&f=00&3d=1&2d=1", AddressFault::kMalformed},
         {"v=1&f=0&3d=11&2d=1", AddressFault::kMalformed},
+        {"v=1&f=0&3d=20&2d=9", AddressFault::kNone},  // "три орта равны", "трёхточечная"
+        {"v=1&f=0&3d=10&2d=10", AddressFault::kMalformed},  // 10 is a 4D-to-3D item only
         {"v=1&f=0&3d=1&2d=0", AddressFault::kMalformed},
         {"v=1&f=0&3d=1&2d=1&s=nokey", AddressFault::kMalformed},
         {"v=1&f=0&3d=1&2d=1&s=a*1", AddressFault::kMalformed},

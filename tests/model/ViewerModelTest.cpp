@@ -5,11 +5,13 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "FigureText.h"
 #include "ScratchFolder.h"
 #include "ViewerModelProbe.h"
 #include "model/Controls.h"
+#include "model/KindChoice.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
 #include "projection/DrawingSurface.h"
@@ -37,6 +39,7 @@ TEST(StartUp, LoadsTheHypercubeIntoItsSlotAndMovesItIntoView) {
     EXPECT_EQ(figure.m_lastAction, kActionMoveY);
     EXPECT_EQ(figure.m_proj2DKind, 1);
     EXPECT_EQ(figure.m_proj3DKind, 1);
+    EXPECT_EQ(PairOf(figure), kStartUpKinds);
     for (int slot = 0; slot < kFigureSlotCount; ++slot) {
         EXPECT_EQ(ViewerModelProbe::Slot(model, slot).m_vertices == nullptr, slot != 1) << slot;
     }
@@ -298,6 +301,54 @@ TEST(Frame, HoldsTheLinesAndTheTexts) {
     model.Frame();
     model.Frame();
     EXPECT_EQ(ViewerModelProbe::FrameCount(model), 3);
+}
+
+// The tesseract turned, with the 3D kind "двухточечная" (8) chosen, and one frame made.
+void PlayTurnedTesseract(CViewerModel& model) {
+    model.StartUp();
+    model.PressKey('A');
+    model.PressKey('Q');
+    model.RunCommand(FindProjectionRow(ProjectionStage::k3D, 8)->commandId);
+    model.Frame();
+}
+
+// A frame under another pair is the frame that the model makes once that pair is chosen through
+// the menus, as the window's user chooses it: a code that no item selects leaves its stage's
+// kind. The model keeps every bit, as another model with the same history and no such frames.
+TEST(FrameWith, IsTheFrameOfThePairChosenThroughTheMenus) {
+    FiguresFolder folder;
+    CViewerModel model;
+    CViewerModel untouched;
+    PlayTurnedTesseract(model);
+    PlayTurnedTesseract(untouched);
+    struct Case {
+        ProjectionPair asked;
+        ProjectionPair kinds;
+    };
+    const Case cases[] = {
+        {{10, 9}, {10, 9}}, {{20, 2}, {20, 2}}, {{11, 3}, {8, 3}},
+        {{1, 10}, {1, 1}},  {{0, 0}, {8, 1}},
+    };
+    for (const Case& c : cases) {
+        const PairFrame frame = model.FrameWith(c.asked);
+        CViewerModel chosen;
+        PlayTurnedTesseract(chosen);
+        for (const auto& [stage, code] : {std::pair{ProjectionStage::k3D, c.asked.proj3DKind},
+                                          std::pair{ProjectionStage::k2D, c.asked.proj2DKind}}) {
+            if (const MenuRow* item = FindProjectionRow(stage, code)) {
+                chosen.RunCommand(item->commandId);
+            }
+        }
+        const FrameContents& expected = chosen.Frame();
+        EXPECT_EQ(frame.kinds, c.kinds) << c.asked.proj3DKind << " " << c.asked.proj2DKind;
+        EXPECT_EQ(frame.kinds, PairOf(chosen.Current()));
+        EXPECT_EQ(frame.contents.drawing.Lines(), expected.drawing.Lines());
+        EXPECT_EQ(frame.contents.texts, expected.texts);
+        EXPECT_EQ(frame.projection.proj2D.size(), 16u);
+        EXPECT_TRUE(SameBits(model.Current(), untouched.Current()));
+        EXPECT_EQ(PairOf(model.Current()), PairOf(untouched.Current()));
+    }
+    EXPECT_TRUE(CViewerModel().FrameWith({2, 2}).contents.drawing.Lines().empty());
 }
 
 }  // namespace

@@ -36,6 +36,11 @@ TEST(DocumentFacts, ReadmePassagesStateTheConstants) {
              "No frame is shorter than {shortest-delay} hundredths of a second",
              "and `--every {every-at-speed}` at its speed",
              "render are at most {most-steps} together",
+             "a matrix cut at the loader's {read-limit} bytes",
+             "more vertices than the format holds ({most-joined}, or {most-joined-spaced} with",
+             "Only the loader's {read-limit} bytes are read of a picked file",
+             "PNG of the state, at {picture-width}×{picture-height}) and as an SVG",
+             "at most {most-address-length} characters and {most-address-events} events",
          }) {
         const std::string filled = FillFacts(passage);
         EXPECT_NE(readme.find(filled), std::string::npos) << filled;

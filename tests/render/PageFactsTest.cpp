@@ -22,12 +22,12 @@
 #include "figure/FigureFiles.h"
 #include "figure/FigureForm.h"
 #include "model/Controls.h"
+#include "model/KindCaptions.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
 #include "projection/LineRecorder.h"
 #include "projection/ProjectionKinds.h"
 #include "render/ContactSheet.h"
-#include "render/KindCaptions.h"
 #include "render/RenderOptions.h"
 #include "render/RenderScene.h"
 #include "render/Trace.h"
@@ -65,12 +65,6 @@ double FactNumber(const std::string& key) {
         text = "-" + text.substr(std::string("−").size());
     }
     return std::stod(text);
-}
-
-int NumberWithId(const std::string& page, const std::string& id) {
-    const std::regex number("id=\"" + id + "\">(\\d+)<");
-    std::smatch match;
-    return std::regex_search(page, match, number) ? std::stoi(match[1]) : -1;
 }
 
 // ---- The filling -----------------------------------------------------------------------------
@@ -156,20 +150,21 @@ TEST(PageFacts, SingularPlaneTableAndCountsAreTheCores) {
             ++i;
         }
     }
-    EXPECT_EQ(NumberWithId(page, "singular-count"), on + behind);
-    EXPECT_EQ(NumberWithId(page, "singular-on-count"), on);
-    EXPECT_EQ(NumberWithId(page, "singular-behind-count"), behind);
+    // The counts the text gives are the table's.
+    EXPECT_EQ(Computed().at("singular-count"), std::to_string(on + behind));
+    EXPECT_EQ(Computed().at("singular-on-count"), std::to_string(on));
+    EXPECT_EQ(Computed().at("singular-behind-count"), std::to_string(behind));
+    EXPECT_EQ(Computed().at("menu-pairs"), std::to_string(cells.size()));
 }
 
 // The sheet's note under each of the 99 pictures follows the core's smallest W' of that pair,
 // and the page quotes both notes as the sheet draws them.
 TEST(PageFacts, ContactSheetNotesFollowTheSmallestDenominator) {
     CViewerModel figureModel;
-    CFigure& figure = ViewerModelProbe::Slot(figureModel, kHypercubeSlot);
     ASSERT_EQ(BuildScene(SceneDescription{TesseractVertices(), TesseractMatrix(), {}, 0, 1, 1},
                          figureModel),
               0);
-    const ContactSheet sheet = BuildContactSheet(figure, 280, 220);
+    const ContactSheet sheet = BuildContactSheet(figureModel, 280, 220);
     ASSERT_EQ(sheet.cells.size(), 99u);
     for (const SheetCell& cell : sheet.cells) {
         const double smallest =
@@ -187,15 +182,6 @@ TEST(PageFacts, ContactSheetNotesFollowTheSmallestDenominator) {
             std::regex_replace("«" + std::string(note) + "»", std::regex("<"), "&lt;");
         EXPECT_NE(page.find(quoted), std::string::npos) << quoted;
     }
-}
-
-// The page counts the pairs in which its smaller tesseract crosses the plane, and names them.
-TEST(PageFacts, SmallTesseractCountsThePairsItNames) {
-    const std::string pairs = Computed().at("small-pairs");
-    const int named =
-        pairs.empty() ? 0 : static_cast<int>(std::count(pairs.begin(), pairs.end(), ',')) + 1;
-    EXPECT_EQ(NumberWithId(Page(), "small-singular-count"), named);
-    EXPECT_GT(named, 0);
 }
 
 // The angle exercise's length formulas, as the page writes them, give the core's axis lengths of

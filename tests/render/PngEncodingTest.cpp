@@ -40,7 +40,8 @@ QImage LinePicture(int width, int height) {
 
 QImage Sheet() {
     CViewerModel model;
-    return PaintContactSheet(BuildContactSheet(Tesseract(model, {'A'}, 1, 1), 280, 220));
+    Tesseract(model, {'A'}, 1, 1);
+    return PaintContactSheet(BuildContactSheet(model, 280, 220));
 }
 
 // A picture of `colours` greys in turn, pixel after pixel.

@@ -15,9 +15,9 @@
 #include "ClipSegment.h"
 #include "RunRender.h"
 #include "figure/Figure.h"
+#include "model/KindCaptions.h"
 #include "projection/ProjectionKinds.h"
 #include "render/ContactSheet.h"
-#include "render/KindCaptions.h"
 #include "render/RenderScene.h"
 
 namespace {
@@ -199,7 +199,7 @@ TEST(PdfHandout, IsA4LandscapeWithTheCaptionsAsTextInEmbeddedFonts) {
     scene.matrixFile = SourceFile("Figures/Figure2m.txt");
     scene.keys = {'A', 'S'};
     ASSERT_EQ(BuildScene(scene, model), 0);
-    const ContactSheet sheet = BuildContactSheet(model.Current(), 280, 220);
+    const ContactSheet sheet = BuildContactSheet(model, 280, 220);
     int notes = 0;
     for (int row = 0; row < sheet.rows; ++row) {
         const std::string page = std::to_string(row + 1);

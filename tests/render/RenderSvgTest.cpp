@@ -8,8 +8,10 @@
 
 #include "RunRender.h"
 #include "model/Controls.h"
+#include "model/KindChoice.h"
 #include "model/ViewerModel.h"
 #include "projection/LineRecorder.h"
+#include "render/ContactSheet.h"
 #include "render/RenderScene.h"
 
 namespace {
@@ -257,6 +259,34 @@ TEST(SvgContactSheet, HasEveryMenuPairCaptionedWithTheMenusNames) {
     }
     // The shipped tesseract reaches a central kind's singular plane (W' <= 0) in 44 pairs.
     EXPECT_EQ(singular, 44);
+}
+
+// Each cell of the sheet is the picture the same scene gives when its own pair is the one chosen,
+// line for line, after keys and scenario ticks: the sheet draws the scene's state, not a state of
+// its own.
+TEST(ContactSheet, EachCellIsTheScenesPictureWithThatPair) {
+    const auto scene = [](int proj3DKind, int proj2DKind) {
+        return SceneDescription{SourceFile("Figures/Figure2.txt"),
+                                SourceFile("Figures/Figure2m.txt"),
+                                {'A', 'S', 'Q', 'X'},
+                                30,
+                                proj3DKind,
+                                proj2DKind};
+    };
+    const SceneDescription plain = scene(kStartUpKinds.proj3DKind, kStartUpKinds.proj2DKind);
+    CViewerModel model;
+    ASSERT_EQ(BuildScene(plain, model), 0);
+    const ContactSheet sheet = BuildContactSheet(model, 280, 220);
+    ASSERT_EQ(sheet.cells.size(), 99u);
+    for (const SheetCell& cell : sheet.cells) {
+        const SceneDescription alone = scene(cell.proj3DKind, cell.proj2DKind);
+        CViewerModel played;
+        ScenePlayer player(alone, played);
+        ASSERT_EQ(player.Start(), 0);
+        player.Finish();
+        EXPECT_EQ(cell.drawing.Lines(), player.Shown().drawing.Lines())
+            << cell.proj3DKind << " " << cell.proj2DKind;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // in device pixels by the scaled rule: each pixel that the ratio-1 picture lights becomes its
 // block of device pixels, at ratio 2 its 2 x 2 block; the lines stay sharp and of one weight,
 // also after steps, whose paints show only what changed.
+#include <QBackingStore>
 #include <QTest>
 #include <QtMath>
 
@@ -23,6 +24,22 @@ QImage Expected(const CFigure& figure, QSize client, QSize device) {
                static_cast<int>(scaled.bytesPerLine() / 4),
                LitBox{0, 0, client.width(), client.height()}, qRgb(255, 255, 255));
     return scaled;
+}
+
+// What the window holds of its client in device pixels: the client's part of the window's
+// backing store, a raster image on the offscreen platform (its screen grabs are not in device
+// pixels).
+QImage ShownDevicePixels(CMyMainWnd& window) {
+    QCoreApplication::processEvents();
+    QPaintDevice* store = window.backingStore()->paintDevice();
+    if (store->devType() != QInternal::Image) {
+        return {};
+    }
+    const auto& image = *static_cast<QImage*>(store);
+    const qreal ratio = image.devicePixelRatio();
+    const QWidget& canvas = *window.Canvas();
+    const QPoint at = canvas.mapTo(&window, QPoint(0, 0)) * ratio;
+    return image.copy(QRect(at, canvas.size() * ratio)).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -50,6 +67,24 @@ private slots:
         for (const Qt::Key key : {Qt::Key_A, Qt::Key_A, Qt::Key_Left, Qt::Key_Q, Qt::Key_PageUp}) {
             QTest::keyClick(window->Canvas(), key);
             compare(QString("after-%1").arg(key));
+        }
+    }
+
+    // Steps repaint only their rectangles: the screen then shows, device pixel for device pixel,
+    // the picture of the figure's state by the scaled rule, nothing left of the pictures before.
+    void stepsLeaveTheScreenAsTheScaledPicture() {
+        FiguresFolder dir;
+        const QSize client(640, 480);
+        const auto window = OpenWindow(client);
+        const qreal ratio = window->Canvas()->devicePixelRatioF();
+        const QSize device = client * ratio;
+        for (const Qt::Key key :
+             {Qt::Key_A, Qt::Key_Right, Qt::Key_Right, Qt::Key_W, Qt::Key_PageUp, Qt::Key_Down}) {
+            QTest::keyClick(window->Canvas(), key);
+            const QImage shown = ShownDevicePixels(*window);
+            QCOMPARE(shown.size(), device);
+            CompareImages(shown, Expected(window->Model().Current(), client, device),
+                          QString("hidpi-step-%1-%2").arg(ratio).arg(key));
         }
     }
 

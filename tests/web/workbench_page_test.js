@@ -15,8 +15,9 @@
 'use strict';
 const childProcess = require('child_process');
 const fs = require('fs');
+const http = require('http');
 const path = require('path');
-const {pathToFileURL} = require('url');
+const {fileURLToPath, pathToFileURL} = require('url');
 const {check, same, run} = require('./checks.js');
 const {parseArguments, launchBrowser} = require('./browser.js');
 const {darkPixels} = require('./png.js');
@@ -410,6 +411,51 @@ async function linksIntoText(browser, url, contract) {
     const anchored = await openPage(browser, `${url}#keys`);
     same(await shownView(anchored), {...startUp, note: ''}, 'opened at #keys: the start-up view, no note');
     await anchored.close();
+    const late = await pageTextLater(path.dirname(fileURLToPath(url)));
+    const arriving = await openPage(browser, `${late.url}#keys`);
+    same(await shownView(arriving), {...startUp, note: ''},
+         'opened at #keys, the text arriving after the module has run: the start-up view, no note');
+    const top = await arriving.evaluate(() => document.getElementById('keys').getBoundingClientRect().top);
+    check(Math.abs(top) < 2, `opened at #keys, the text arriving late: the heading at the top, not at ${top}`);
+    await arriving.close();
+    late.close();
+}
+
+// The page's folder over http, its index.html sent in two parts: up to the viewer's block at
+// once, the text after it only once the viewer has been bound to the module (the script and the
+// module are answered at once), as a slow connection may bring them.
+async function pageTextLater(folder) {
+    const page = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
+    const cut = page.indexOf('</section>') + '</section>'.length;
+    const types = {'.js': 'text/javascript', '.css': 'text/css', '.html': 'text/html; charset=utf-8'};
+    let bound = null;
+    const server = http.createServer((request, response) => {
+        const name = new URL(request.url, 'http://localhost').pathname.slice(1) || 'index.html';
+        const file = path.join(folder, path.normalize(`/${name}`));
+        if (name === 'viewer-bound') {
+            response.end();
+            bound();
+        } else if (name === 'index.html') {
+            response.writeHead(200, {'Content-Type': types['.html']});
+            response.write(`${page.slice(0, cut)}<script>new PerformanceObserver((list, seen) => {
+                if (list.getEntriesByName('quadrel-keys').length) {
+                    seen.disconnect();
+                    fetch('viewer-bound');
+                }
+            }).observe({type: 'mark', buffered: true});</script>`);
+            new Promise((resolve) => {
+                bound = resolve;
+            }).then(() => response.end(page.slice(cut)));
+        } else if (fs.existsSync(file) && fs.statSync(file).isFile()) {
+            response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+            response.end(fs.readFileSync(file));
+        } else {
+            response.writeHead(404);
+            response.end();
+        }
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    return {url: `http://127.0.0.1:${server.address().port}/index.html`, close: () => server.close()};
 }
 
 // Addresses that are not a view: each gives the start-up view, its note, no error and nothing

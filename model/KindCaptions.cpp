@@ -1,4 +1,4 @@
-#include "render/KindCaptions.h"
+#include "model/KindCaptions.h"
 
 #include <vector>
 
