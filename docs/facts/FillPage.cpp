@@ -1,15 +1,18 @@
-// Writes the project's page with its facts: quadrel_page_facts SOURCE OUTPUT, run from the
-// repository's root. Each element data-fact="KEY" of SOURCE gets the fact's text, computed from
-// the core; a key the core does not know stops the build.
+// Writes the project's page with its facts: quadrel_page_fill SOURCE OUTPUT [KEY=VALUE...], run
+// from the repository's root. Each element data-fact="KEY" of SOURCE gets the fact's text, computed
+// from the core, and each blank {KEY} in a tag marked data-fact-attr too; a key the core does not
+// know stops the build. The KEY=VALUE words are the arguments of the page's pictures.
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "docs/facts/PageFacts.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: quadrel_page_facts SOURCE OUTPUT\n";
+    if (argc < 3) {
+        std::cerr << "usage: quadrel_page_fill SOURCE OUTPUT [KEY=VALUE...]\n";
         return 2;
     }
     std::ifstream source(argv[1], std::ios::binary);
@@ -20,8 +23,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
+        const pagefacts::Facts pictures =
+            pagefacts::FactsOfSettings(std::vector<std::string>(argv + 3, argv + argc));
         const std::string filled =
-            pagefacts::FillPageFacts(page.str(), pagefacts::ComputePageFacts(page.str()));
+            pagefacts::FillPageFacts(page.str(), pagefacts::ComputePageFacts(page.str(), pictures));
         std::ofstream output(argv[2], std::ios::binary);
         output << filled;
         output.close();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 #include "docs/clip/VanishingPlaneClip.h"
@@ -25,6 +27,8 @@
 #include "model/FigureChoices.h"
 #include "model/FrontEnd.h"
 #include "model/KindCaptions.h"
+#include "model/StatusTexts.h"
+#include "model/Texts.h"
 #include "model/ViewerModel.h"
 #include "model/resources/Menu102.h"
 #include "projection/LineRecorder.h"
@@ -108,7 +112,9 @@ Facts SheetFacts() {
             {"sheet-behind", std::to_string(notes[Text(kBehindSingularPlaneNote)])},
             {"sheet-cell", std::to_string(defaults.cellWidth) + "&nbsp;×&nbsp;" +
                                std::to_string(defaults.cellHeight)},
-            {"sheet-caption", std::to_string(kCaptionHeight)}};
+            {"sheet-caption", std::to_string(kCaptionHeight)},
+            {"sheet-width", std::to_string(sheet.width)},
+            {"sheet-height", std::to_string(sheet.height)}};
 }
 
 // The menus' kinds and their pairs; the pairs in which the shipped tesseract reaches the singular
@@ -695,6 +701,132 @@ Facts KeyFacts(const std::string& page) {
             {"keys-shrink", Short(shrink->args[0], 2)}};
 }
 
+// The reflections' texts as the program shows them: each reflecting key's name in the keys
+// window (dialog 103's line of names, in the keys' order X, Y, Z, P) and in the status bar.
+Facts ReflectionFacts() {
+    Facts facts;
+    std::istringstream windowNames(Text(TextId::dialog_reflect_names));
+    for (const char* key : {"x", "y", "z", "p"}) {
+        std::string windowName;
+        Require(static_cast<bool>(windowNames >> windowName),
+                "the keys window names fewer than four reflections");
+        const KeyAction* action = FindKeyByName(key);
+        Require(action != nullptr, std::string("no key ") + key + " in the key table");
+        CFigure figure;
+        Load(figure, TesseractVertices(), TesseractMatrix());
+        ApplyKey(figure, action->virtualKey);
+        const std::string status = ActionText(figure.m_lastAction);
+        facts[std::string("reflect-window-") + key] = windowName;
+        facts[std::string("reflect-status-") + key] = status;
+    }
+    // The status text of P names the space XYZ with its letters in another order.
+    const std::string& reflectXYZ = facts["reflect-status-p"];
+    facts["reflect-status-space-p"] = reflectXYZ.substr(reflectXYZ.rfind(' ') + 1);
+    return facts;
+}
+
+// The constants of the kinds as the kind tables write them (the shortest decimal that reads back
+// as the same double, the minus sign U+2212): arg-3d-CODE-I, arg-2d-CODE-I for each argument the
+// kind's formula reads. The oblique kinds pass one factor in every place, stated once.
+std::string Literal(double value) {
+    char text[32];
+    const auto written = std::to_chars(std::begin(text), std::end(text), value);
+    const std::string literal(text, written.ptr);
+    return literal.front() == '-' ? "−" + literal.substr(1) : literal;
+}
+
+Facts KindArgumentFacts() {
+    struct Formula {
+        ProjectionFormula project;
+        int arguments;
+    };
+    static const Formula kStated[] = {{Axono3D, 3}, {Oblique3D, 1}, {Central3D, 4},
+                                      {Axono2D, 2}, {Oblique2D, 1}, {Central2D, 3}};
+    Facts facts;
+    for (const auto& [kinds, stage] : {std::pair{Proj3DKinds(), std::string("3d")},
+                                       std::pair{Proj2DKinds(), std::string("2d")}}) {
+        for (const ProjectionKind& kind : kinds) {
+            for (const Formula& formula : kStated) {
+                if (kind.project != formula.project) {
+                    continue;
+                }
+                if (formula.arguments == 1) {
+                    Require(kind.args[1] == kind.args[0],
+                            "an oblique kind's factors differ: " + std::to_string(kind.code));
+                }
+                for (int i = 0; i < formula.arguments; ++i) {
+                    facts["arg-" + stage + "-" + std::to_string(kind.code) + "-" +
+                          std::to_string(i)] = Literal(kind.args[i]);
+                }
+            }
+        }
+    }
+    return facts;
+}
+
+// The shipped tesseract and the page's smaller one: the edge, the vertices' distance from the
+// centre along each axis, and the shipped one's vertices from the origin.
+Facts TesseractFacts() {
+    Facts facts;
+    for (const auto& [file, name] : {std::pair{TesseractVertices(), std::string("tesseract")},
+                                     std::pair{SmallTesseractVertices(), std::string("small")}}) {
+        CFigure figure;
+        Load(figure, file, TesseractMatrix());
+        const Point4D& c = figure.m_center;
+        std::set<double> offsets;
+        for (int k = 0; k < figure.m_vertexCount; ++k) {
+            for (int axis = 0; axis < 4; ++axis) {
+                offsets.insert(std::abs(At(figure.m_vertices[k], axis) - At(c, axis)));
+            }
+        }
+        Require(offsets.size() == 1, "the " + name + " is not a tesseract about its centre");
+        const double half = *offsets.begin();
+        facts[name + "-half"] = Short(half, 2);
+        facts[name + "-edge"] = Short(2 * half, 2);
+        if (name == "tesseract") {
+            std::string vertices;
+            for (int axis = 0; axis < 4; ++axis) {
+                const double centre = At(c, axis);
+                vertices += (axis == 0 ? "(" : "; ") + (centre == 0 ? "" : Short(centre, 2) + " ") +
+                            "±" + (centre == 0 ? "" : " ") + Short(half, 2);
+            }
+            facts["tesseract-vertices"] = vertices + ")";
+        }
+    }
+    return facts;
+}
+
+// The arguments that the build draws the page's pictures with (docs/CMakeLists.txt gives them to
+// quadrel_page_fill), and what the captions say of them: the key's turn presses make a full turn,
+// the scenario's animation is a whole cycle's turning ticks, and the still picture's ticks turn
+// about XY and XZ as the schedule runs them.
+Facts PictureArgumentFacts(const Facts& pictures) {
+    const auto number = [&pictures](const std::string& key) {
+        const auto found = pictures.find(key);
+        Require(found != pictures.end(), "the build gives no picture argument " + key);
+        return std::stoi(found->second);
+    };
+    const int presses = number("picture-turn-presses");
+    const KeyAction* turn = FindKeyByName("a");
+    Require(turn != nullptr, "no key a in the key table");
+    Require(std::abs(presses * std::abs(SignedStep(*turn)) - 2 * std::numbers::pi) < 1e-6,
+            "the turn pictures' presses are not a full turn");
+    const int cycle = number("picture-cycle-ticks");
+    Require(cycle == FirstScenarioCycles()[1].ticks,
+            "the scenario's animation is not a whole cycle of the scenario");
+    CFigure figure;
+    Load(figure, TesseractVertices(), TesseractMatrix());
+    std::map<int, int> turns;
+    for (int step = 0, tick = 0; step < number("picture-scenario-ticks"); ++step) {
+        ScenarioStep(figure, tick);
+        ++turns[figure.m_lastAction];
+    }
+    Facts facts = pictures;
+    facts["picture-scenario-xy"] = std::to_string(turns[kActionRotateXY]);
+    facts["picture-scenario-xz"] = std::to_string(turns[kActionRotateXZ]);
+    return facts;
+}
+
 // ---- The polytopes and a student's own files ---------------------------------------------------
 
 Facts PolytopeFacts() {
@@ -1210,13 +1342,15 @@ int MostVertices(bool spaced) {
 
 // ---- The page ----------------------------------------------------------------------------------
 
-Facts ComputePageFacts(const std::string& page) {
-    Facts facts;
+Facts ComputePageFacts(const std::string& page, const Facts& pictures) {
+    Facts facts = PictureArgumentFacts(pictures);
     for (const Facts& part :
-         {SheetFacts(), SingularFacts(), SmallTesseractFacts(), AxisFacts(), NameFacts(),
-          PairFacts(), StandardFacts(), EyeFacts(), PictureFacts(), ClipFacts(), TwiceFacts(page),
-          FixedFacts(), ScenarioFacts(), KeyFacts(page), PolytopeFacts(), FileFacts(page),
-          LabFacts(), LecturerFacts()}) {
+         {SheetFacts(),    SingularFacts(), SmallTesseractFacts(), AxisFacts(),
+          NameFacts(),     PairFacts(),     StandardFacts(),       EyeFacts(),
+          PictureFacts(),  ClipFacts(),     TwiceFacts(page),      FixedFacts(),
+          ScenarioFacts(), KeyFacts(page),  PolytopeFacts(),       FileFacts(page),
+          LabFacts(),      LecturerFacts(), ReflectionFacts(),     KindArgumentFacts(),
+          TesseractFacts()}) {
         facts.insert(part.begin(), part.end());
     }
     return facts;
@@ -1226,6 +1360,45 @@ namespace {
 const std::regex& FactElement() {
     static const std::regex element(R"re(data-fact="([^"]+)"[^>]*>([^<]*)<)re");
     return element;
+}
+// A start tag whose attributes hold blanks {KEY}, and such a blank.
+const std::regex& MarkedTag() {
+    static const std::regex tag(R"re(<[^<>]*\sdata-fact-attr[\s>=][^<>]*>)re");
+    return tag;
+}
+const std::regex& Blank() {
+    static const std::regex blank(R"re(\{([a-z0-9-]+)\})re");
+    return blank;
+}
+
+// `text` with each blank {KEY} replaced by its fact.
+std::string FillBlanks(const std::string& text, const Facts& facts) {
+    std::string filled;
+    std::size_t copied = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), Blank());
+         it != std::sregex_iterator(); ++it) {
+        const auto fact = facts.find((*it)[1]);
+        Require(fact != facts.end(), "the core has no fact " + (*it)[1].str());
+        const auto at = static_cast<std::size_t>(it->position());
+        filled += text.substr(copied, at - copied) + fact->second;
+        copied = at + static_cast<std::size_t>(it->length());
+    }
+    return filled + text.substr(copied);
+}
+
+// The element texts of the page filled.
+std::string FillElements(const std::string& page, const Facts& facts) {
+    std::string filled;
+    std::size_t copied = 0;
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), FactElement());
+         it != std::sregex_iterator(); ++it) {
+        const auto fact = facts.find((*it)[1]);
+        Require(fact != facts.end(), "the core has no fact " + (*it)[1].str());
+        const auto text = static_cast<std::size_t>(it->position(2));
+        filled += page.substr(copied, text - copied) + fact->second;
+        copied = text + static_cast<std::size_t>(it->length(2));
+    }
+    return filled + page.substr(copied);
 }
 }  // namespace
 
@@ -1238,18 +1411,40 @@ std::vector<std::pair<std::string, std::string>> FactElements(const std::string&
     return elements;
 }
 
+std::vector<std::string> AttributeFactKeys(const std::string& page) {
+    std::vector<std::string> keys;
+    for (auto tag = std::sregex_iterator(page.begin(), page.end(), MarkedTag());
+         tag != std::sregex_iterator(); ++tag) {
+        const std::string text = tag->str();
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), Blank());
+             it != std::sregex_iterator(); ++it) {
+            keys.push_back((*it)[1]);
+        }
+    }
+    return keys;
+}
+
 std::string FillPageFacts(const std::string& page, const Facts& facts) {
+    const std::string elements = FillElements(page, facts);
     std::string filled;
     std::size_t copied = 0;
-    for (auto it = std::sregex_iterator(page.begin(), page.end(), FactElement());
+    for (auto it = std::sregex_iterator(elements.begin(), elements.end(), MarkedTag());
          it != std::sregex_iterator(); ++it) {
-        const auto fact = facts.find((*it)[1]);
-        Require(fact != facts.end(), "the core has no fact " + (*it)[1].str());
-        const auto text = static_cast<std::size_t>(it->position(2));
-        filled += page.substr(copied, text - copied) + fact->second;
-        copied = text + static_cast<std::size_t>(it->length(2));
+        const auto at = static_cast<std::size_t>(it->position());
+        filled += elements.substr(copied, at - copied) + FillBlanks(it->str(), facts);
+        copied = at + static_cast<std::size_t>(it->length());
     }
-    return filled + page.substr(copied);
+    return filled + elements.substr(copied);
+}
+
+Facts FactsOfSettings(const std::vector<std::string>& settings) {
+    Facts facts;
+    for (const std::string& setting : settings) {
+        const std::size_t equals = setting.find('=');
+        Require(equals != std::string::npos && equals > 0, "not KEY=VALUE: " + setting);
+        facts[setting.substr(0, equals)] = setting.substr(equals + 1);
+    }
+    return facts;
 }
 
 }  // namespace pagefacts

@@ -28,14 +28,23 @@ public:
 using Facts = std::map<std::string, std::string>;
 
 // Every fact of the page. `page` is the page's source: the facts of its example files, its key
-// table and its matrices are those of the text it shows.
-Facts ComputePageFacts(const std::string& page);
+// table and its matrices are those of the text it shows. `pictures` are the arguments the build
+// draws the page's pictures with (picture-turn-presses, picture-scenario-ticks,
+// picture-cycle-ticks, picture-cycle-every), facts of the page too; throws FactError where the
+// page's captions would say of them what they are not.
+Facts ComputePageFacts(const std::string& page, const Facts& pictures);
+
+// The facts of words KEY=VALUE; throws FactError for a word without its key.
+Facts FactsOfSettings(const std::vector<std::string>& settings);
 
 // The page's elements data-fact="KEY" in order: each key with the element's text.
 std::vector<std::pair<std::string, std::string>> FactElements(const std::string& page);
+// The keys of the blanks {KEY} in the start tags marked data-fact-attr, in order: an attribute's
+// value (an image's size, its alt text) holds its facts as blanks.
+std::vector<std::string> AttributeFactKeys(const std::string& page);
 
-// `page` with the text of each element data-fact="KEY" replaced by the fact's; throws FactError
-// for a key that `facts` lacks.
+// `page` with the text of each element data-fact="KEY" replaced by the fact's, and each blank
+// {KEY} in a tag marked data-fact-attr; throws FactError for a key that `facts` lacks.
 std::string FillPageFacts(const std::string& page, const Facts& facts);
 
 // ---- How the page writes numbers ------------------------------------------------------------

@@ -51,9 +51,19 @@ std::string Page() {
     return Read(QUADREL_BINARY_DIR "/docs/index.html");
 }
 
+// The arguments the build draws the page's pictures with, as it gives them to quadrel_page_fill.
+Facts PictureArguments() {
+    std::istringstream words(QUADREL_PAGE_PICTURE_FACTS);
+    std::vector<std::string> settings;
+    for (std::string word; words >> word;) {
+        settings.push_back(word);
+    }
+    return FactsOfSettings(settings);
+}
+
 // The core's facts of the page, computed once.
 const Facts& Computed() {
-    static const Facts facts = ComputePageFacts(Source());
+    static const Facts facts = ComputePageFacts(Source(), PictureArguments());
     return facts;
 }
 
@@ -79,6 +89,10 @@ TEST(PageFacts, TheSourceLeavesEveryFactToTheCore) {
         EXPECT_TRUE(Computed().count(key)) << "the core says nothing of " << key;
         keys.insert(key);
     }
+    for (const std::string& key : AttributeFactKeys(Source())) {
+        EXPECT_TRUE(Computed().count(key)) << "the core says nothing of {" << key << "}";
+        keys.insert(key);
+    }
     for (const auto& [key, text] : Computed()) {
         EXPECT_TRUE(keys.count(key))
             << "not on the page: data-fact=\"" << key << "\" (" << text << ")";
@@ -100,6 +114,32 @@ TEST(PageFacts, FillingNamesAFactTheCoreLacks) {
     EXPECT_EQ(FillPageFacts(R"(<b data-fact="a"></b> и <i data-fact="a" class="x">0</i>)", facts),
               R"(<b data-fact="a">1,5</b> и <i data-fact="a" class="x">1,5</i>)");
     EXPECT_THROW(FillPageFacts(R"(<b data-fact="b"></b>)", facts), FactError);
+}
+
+// A tag marked data-fact-attr has the blanks of its attributes filled; elsewhere a brace is text.
+TEST(PageFacts, FillingReachesTheAttributesOfAMarkedTag) {
+    const Facts facts{{"w", "600"}, {"n", "72"}};
+    EXPECT_EQ(FillPageFacts(R"(<img data-fact-attr width="{w}" alt="{n} нажатия"> {w})", facts),
+              R"(<img data-fact-attr width="600" alt="72 нажатия"> {w})");
+    EXPECT_EQ(FillPageFacts(R"(<p data-fact-attr title="{n}"><b data-fact="w"></b></p>)", facts),
+              R"(<p data-fact-attr title="72"><b data-fact="w">600</b></p>)");
+    EXPECT_EQ(AttributeFactKeys(R"(<img data-fact-attr width="{w}" height="{n}"><i title="{x}">)"),
+              (std::vector<std::string>{"w", "n"}));
+    EXPECT_THROW(FillPageFacts(R"(<img data-fact-attr alt="{b}">)", facts), FactError);
+}
+
+// The build's picture arguments are checked against what the captions say of them.
+TEST(PageFacts, PictureArgumentsMustBeWhatTheCaptionsSay) {
+    Facts pictures = PictureArguments();
+    EXPECT_EQ(Computed().at("picture-turn-presses"), pictures.at("picture-turn-presses"));
+    pictures["picture-turn-presses"] = "71";
+    EXPECT_THROW(ComputePageFacts(Source(), pictures), FactError);
+    pictures = PictureArguments();
+    pictures["picture-cycle-ticks"] = "2201";
+    EXPECT_THROW(ComputePageFacts(Source(), pictures), FactError);
+    pictures.erase("picture-cycle-ticks");
+    EXPECT_THROW(ComputePageFacts(Source(), pictures), FactError);
+    EXPECT_THROW(FactsOfSettings({"=1"}), FactError);
 }
 
 // ---- The singular-plane table ----------------------------------------------------------------
