@@ -257,6 +257,23 @@ std::string FillTexts(std::string line) {
     return line;
 }
 
+namespace {
+
+// The synopsis of quadrel-render: a line for each output format, the animation's with its --every.
+std::string Synopsis() {
+    std::string lines;
+    for (const FormatName& format : OutputFormats()) {
+        lines += ".B quadrel-render\n.RI [ options ]\n";
+        if (format.format == OutputFormat::kGif) {
+            lines += ".RB [ \\-\\-every\n.IR k ]\n";
+        }
+        lines += ".B \\-o\n.I file" + std::string(format.ending) + "\n.br\n";
+    }
+    return lines;
+}
+
+}  // namespace
+
 std::string FillManPage(const std::string& page) {
     std::istringstream lines(page);
     std::string filled;
@@ -266,6 +283,8 @@ std::string FillManPage(const std::string& page) {
             filled += Options();
         } else if (line == "@KEYS@") {
             filled += Keys();
+        } else if (line == "@SYNOPSIS@") {
+            filled += Synopsis();
         } else {
             filled += FillFacts(FillTexts(line), nullptr, kManPageLanguage) + "\n";
         }

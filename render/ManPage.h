@@ -5,5 +5,6 @@
 #include <string>
 
 // `page` (a manual page's template) with each line "@OPTIONS@" replaced by quadrel-render's
-// options, "@KEYS@" by the viewer's keys and what each does, and every {fact} filled in.
+// options, "@KEYS@" by the viewer's keys and what each does, "@SYNOPSIS@" by quadrel-render's
+// command lines (one for each output format), and every {fact} filled in.
 std::string FillManPage(const std::string& page);

@@ -135,12 +135,6 @@ RenderError ParseKeys(const OptionRow& row, const std::string& text, std::vector
     return RenderError::kNone;
 }
 
-struct FormatName {
-    OutputFormat format;
-    const char* name;
-    const char* ending;
-};
-
 constexpr FormatName kFormatNames[] = {
     {OutputFormat::kSvg, "svg", ".svg"},
     {OutputFormat::kPng, "png", ".png"},
@@ -367,6 +361,24 @@ std::string ExerciseNumbers() {
     return std::to_string(kinds.front().number) + "-" + std::to_string(kinds.back().number);
 }
 
+// The formats' names as English prose writes them, «SVG, PNG, GIF or PDF», joined with the word of
+// `language`.
+std::string FormatTitles(std::string_view language) {
+    std::string list;
+    const std::size_t count = std::size(kFormatNames);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string title = kFormatNames[i].name;
+        std::transform(title.begin(), title.end(), title.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        list +=
+            (i == 0           ? ""
+             : i + 1 == count ? " " + std::string(TextIn(language, TextId::render_word_or)) + " "
+                              : ", ") +
+            title;
+    }
+    return list;
+}
+
 // The endings of the formats, «.svg, .png, .gif или .pdf», joined with the word of `language`; with
 // `stillOnly`, those of the still pictures (every format but the animation's).
 std::string FormatEndings(bool stillOnly, std::string_view language) {
@@ -421,6 +433,7 @@ std::vector<NamedValue> Facts(std::string_view language) {
         {"languages", LanguageList()},
         {"every-default", std::to_string(kDefaultStepsPerFrame)},
         {"format-names", FormatNameList()},
+        {"format-titles", FormatTitles(language)},
         {"format-endings", FormatEndings(false, language)},
         {"still-endings", FormatEndings(true, language)},
         {"output-files", OutputFiles(language)},
@@ -631,6 +644,10 @@ FigureWork EstimateFigureWork(const RenderOptions& options, int vertexCount) {
         work.texts.push_back(sum + limit);
     }
     return work;
+}
+
+std::span<const FormatName> OutputFormats() {
+    return kFormatNames;
 }
 
 OutputFormat ResolveFormat(const RenderOptions& options) {

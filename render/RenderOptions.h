@@ -16,6 +16,15 @@
 
 enum class OutputFormat { kByName, kSvg, kPng, kGif, kPdf };
 
+// An output format as --format names it and the file name's ending that chooses it.
+struct FormatName {
+    OutputFormat format;
+    const char* name;    // "svg"
+    const char* ending;  // ".svg"
+};
+// The formats in the order the help and the manual list them.
+std::span<const FormatName> OutputFormats();
+
 // A key name may carry a repeat count, "a*72", from 1 to this.
 inline constexpr int kMostKeyRepeats = 10000;
 // An animation's steps a frame when --every is not given.

@@ -24,7 +24,7 @@ std::string Flowed(const std::string& text) {
     return std::regex_replace(text, std::regex("\\s+"), " ");
 }
 
-// Each passage, with the program's facts filled in, must be in the README as written.
+// Each passage, with the program's facts filled in (in English), must be in the README as written.
 TEST(DocumentFacts, ReadmePassagesStateTheConstants) {
     const std::string readme = Flowed(Read("README.md"));
     for (const char* passage : {
@@ -41,8 +41,9 @@ TEST(DocumentFacts, ReadmePassagesStateTheConstants) {
              "Only the loader's {read-limit} bytes are read of a picked file",
              "PNG of the state, at {picture-width}×{picture-height}) and as an SVG",
              "at most {most-address-length} characters and {most-address-events} events",
+             "the viewer's picture as {format-titles}, contact sheet",
          }) {
-        const std::string filled = FillFacts(passage);
+        const std::string filled = FillFacts(passage, nullptr, "en");
         EXPECT_NE(readme.find(filled), std::string::npos) << filled;
     }
 }
@@ -60,6 +61,13 @@ TEST(DocumentFacts, ManualPagesFillEveryPlaceholder) {
         std::string name = std::regex_replace(row.name, std::regex("-"), "\\-");
         EXPECT_NE(render.find(name), std::string::npos) << row.name;
     }
+    // A command line for each output format, and the formats named as English prose names them.
+    for (const FormatName& format : OutputFormats()) {
+        EXPECT_NE(render.find(std::string(".B \\-o\n.I file") + format.ending + "\n"),
+                  std::string::npos)
+            << format.name;
+    }
+    EXPECT_NE(render.find("into an SVG, PNG, GIF or PDF file"), std::string::npos);
     // The window's texts come from the catalogue, spelled as the window spells them.
     const std::string viewer = FillManPage(Read("packaging/man/quadrel.1.in"));
     EXPECT_NE(viewer.find("\\(lqчеырёхточечная\\(rq"), std::string::npos);
