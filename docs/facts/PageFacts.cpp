@@ -765,7 +765,8 @@ Facts KindArgumentFacts() {
 }
 
 // The shipped tesseract and the page's smaller one: the edge, the vertices' distance from the
-// centre along each axis, and the shipped one's vertices from the origin.
+// centre along each axis; the shipped one's vertices from the origin, their number, and where the
+// start-up move puts its centre.
 Facts TesseractFacts() {
     Facts facts;
     for (const auto& [file, name] : {std::pair{TesseractVertices(), std::string("tesseract")},
@@ -791,6 +792,9 @@ Facts TesseractFacts() {
                             "±" + (centre == 0 ? "" : " ") + Short(half, 2);
             }
             facts["tesseract-vertices"] = vertices + ")";
+            facts["tesseract-vertex-count"] = std::to_string(figure.m_vertexCount);
+            facts["tesseract-start-up-centre"] =
+                ShortVector({c.x + kStartUpMove[0], c.y + kStartUpMove[1]}, 2);
         }
     }
     return facts;
@@ -832,13 +836,29 @@ Facts PictureArgumentFacts(const Facts& pictures) {
 Facts PolytopeFacts() {
     Facts facts;
     // The chooser's polytopes, each after the hypercube, by the name the figure pane gives it.
+    // Its vertices, its edges (each drawn twice by the symmetric matrix) and its files' sizes.
     for (const FigureChoice& choice : FigureChoices().subspan(1)) {
         CFigure figure;
         Load(figure, choice.vertexFile, choice.matrixFile);
         const Point4D& c = figure.m_center;
-        facts[std::string("polytope-centre-") + Text(choice.shownName)] =
-            ShortVector({c.x, c.y, c.z, c.q}, 2);
+        const std::string name = Text(choice.shownName);
+        facts["polytope-centre-" + name] = ShortVector({c.x, c.y, c.z, c.q}, 2);
+        int ones = 0;
+        for (int j = 0; j < figure.m_vertexCount; ++j) {
+            for (int i = 0; i < figure.m_vertexCount; ++i) {
+                ones += figure.m_adjacency[j][i] == 1;
+            }
+        }
+        facts["polytope-vertices-" + name] = std::to_string(figure.m_vertexCount);
+        facts["polytope-edges-" + name] = std::to_string(ones / 2);
+        facts["polytope-bytes-" + name] =
+            std::to_string(fs::file_size(FigurePath(choice.vertexFile))) + " и " +
+            std::to_string(fs::file_size(FigurePath(choice.matrixFile)));
     }
+    // The hypercube's files as the window names them.
+    const FigureFileNames& hypercube = kFigureFiles[kHypercubeSlot];
+    facts["hypercube-vertex-file"] = FigurePath(hypercube.vertexFile);
+    facts["hypercube-matrix-name"] = fs::path(FigurePath(hypercube.matrixFile)).filename().string();
     // The 5-cell's two edge lengths, from its files as the loader reads them.
     const FigureChoice& fiveCell = FigureChoices()[1];
     Require(fiveCell.label == TextId::figure_cell_5,
