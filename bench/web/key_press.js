@@ -3,13 +3,16 @@
 // (Chromium's TaskDuration: the input, the script, style, layout, paint), per key, at the
 // machine's speed and with the CPU slowed 4x as on a cheap phone. The keys alternate between two
 // that each write another last action into the status strip, so each key changes the strip.
-// Both pages are measured in turn in rounds in one browser; each round gives a ratio.
+// Both pages are measured in turn in rounds in one browser; each round gives a ratio. Beside it,
+// the main thread's CPU time (ThreadTime), which a loaded machine's waits for a CPU do not swell
+// as they swell TaskDuration's wall time.
 'use strict';
 const {pathToFileURL} = require('url');
 const {figures, metric} = require('./figures.js');
 
 const kKeys = ['KeyA', 'KeyS'];  // вращение вокруг XY, вращение вокруг XZ
-const kMetrics = ['TaskDuration', 'ScriptDuration', 'RecalcStyleDuration', 'LayoutDuration'];
+const kMetrics = ['TaskDuration', 'ThreadTime', 'ScriptDuration', 'RecalcStyleDuration',
+                  'LayoutDuration'];
 
 async function metrics(cdp) {
     const values = {};
@@ -18,18 +21,22 @@ async function metrics(cdp) {
     return values;
 }
 
-// The main thread's ms per step, each step followed by the wait for the next frame, less the
-// same wait alone. Each run starts a second after the last, when what the page does once the keys
-// pause (it tells assistive technology the texts) is done.
+// The time between two keys: room for each key's frame even with the CPU slowed.
+const kKeyPeriodMs = 40;
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The main thread's ms per key, the keys kKeyPeriodMs apart, less the same time with no key. The
+// wait asks nothing of the page, so that what is subtracted is small and steady and what is left
+// is the key's own work. Each run starts a second after the last, when what the page does once
+// the keys pause (it tells assistive technology the texts) is done.
 async function perKey(tab, keys) {
     const {page, cdp} = tab;
-    const nextFrame = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(r)));
     const run = async (step) => {
-        await new Promise((resolve) => setTimeout(resolve, 1000));
+        await pause(1000);
         const before = await metrics(cdp);
         for (let i = 0; i < keys; ++i) {
             await step(i);
-            await nextFrame();
+            await pause(kKeyPeriodMs);
         }
         const after = await metrics(cdp);
         return Object.fromEntries(kMetrics.map((m) => [m, (after[m] - before[m]) * 1000 / keys]));
@@ -79,6 +86,8 @@ async function measureKeys(browser, pageFile, bareDir, {rounds, keys}) {
                     `(${kKeys.join(', ')} in turn), main-thread ms per key:`);
         console.log(`  all of it (TaskDuration): ${figures(of('page', 'TaskDuration'),
                                                             of('bare', 'TaskDuration'))}`);
+        console.log(`  its CPU time (ThreadTime): ${figures(of('page', 'ThreadTime'),
+                                                             of('bare', 'ThreadTime'))}`);
         for (const [name, label] of [['ScriptDuration', 'script'], ['RecalcStyleDuration', 'style'],
                                      ['LayoutDuration', 'layout']]) {
             console.log(`  of which ${label}: page ${figures(of('page', name))}, bare page ${

@@ -60,10 +60,14 @@ function scaledFrameReader(Module) {
     };
 }
 
-// status(pane): a status text, decoded again only when its bytes have changed, since a step
-// changes one pane or none.
+// The most texts a pane's reader keeps decoded: a pane shows a few texts again and again (the
+// last action of each key pressed).
+const kKeptStatusTexts = 16;
+
+// status(pane): a status text, decoded only when its bytes are none of those the pane showed
+// lately, since a step changes one pane or none and the keys pressed come again and again.
 function statusReader(Module) {
-    const kept = [];
+    const kept = [];  // for each pane, its recent texts: {bytes, text}, the last shown first
     const same = (heap, start, bytes) => {
         for (let i = 0; i < bytes.length; ++i) {
             if (heap[start + i] !== bytes[i])
@@ -74,13 +78,23 @@ function statusReader(Module) {
     return (pane) => {
         const start = Module._qd_status(pane);
         const heap = Module.HEAPU8;
-        const last = kept[pane];
-        if (last && same(heap, start, last.bytes))
-            return last.text;
-        const end = heap.indexOf(0, start);
-        const bytes = heap.slice(start, end);
-        kept[pane] = {bytes, text: Module.UTF8ToString(start)};
-        return kept[pane].text;
+        const recent = kept[pane] || (kept[pane] = []);
+        let found = 0;
+        while (found < recent.length && !same(heap, start, recent[found].bytes))
+            ++found;
+        if (found === recent.length) {
+            if (recent.length < kKeptStatusTexts)
+                recent.push(null);
+            found = recent.length - 1;  // the least recent one gives way
+            recent[found] = {bytes: heap.slice(start, heap.indexOf(0, start)),
+                             text: Module.UTF8ToString(start)};
+        }
+        // The text found first in the list, the others moved down after it.
+        const entry = recent[found];
+        for (let i = found; i > 0; --i)
+            recent[i] = recent[i - 1];
+        recent[0] = entry;
+        return entry.text;
     };
 }
 
