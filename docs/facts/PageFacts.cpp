@@ -780,6 +780,29 @@ Facts KindArgumentFacts() {
     return facts;
 }
 
+// The one factor that every central kind gives the coordinates it weighs (the others' are 0).
+double CentralFactor() {
+    std::set<double> factors;
+    for (const auto& [kinds, central] :
+         {std::pair{Proj3DKinds(), &Central3D}, std::pair{Proj2DKinds(), &Central2D}}) {
+        for (const ProjectionKind& kind : kinds) {
+            for (const double arg : kind.args) {
+                if (kind.project == central && arg != 0) {
+                    factors.insert(arg);
+                }
+            }
+        }
+    }
+    Require(factors.size() == 1, "the central kinds weigh their coordinates differently");
+    return *factors.begin();
+}
+
+// The central kinds' factor, and the sum of the weighed coordinates on their singular plane.
+Facts CentralFactorFacts() {
+    return {{"central-factor", Short(CentralFactor(), 2)},
+            {"central-plane-sum", Short(-1 / CentralFactor(), 2)}};
+}
+
 // The shipped tesseract and the page's smaller one: the edge, the vertices' distance from the
 // centre along each axis; the shipped one's vertices from the origin, their number, and where the
 // start-up move puts its centre.
@@ -799,6 +822,11 @@ Facts TesseractFacts() {
         Require(offsets.size() == 1, "the " + name + " is not a tesseract about its centre");
         const double half = *offsets.begin();
         facts[name + "-half"] = Short(half, 2);
+        if (name == "tesseract") {
+            // A central kind's step from its vertex of all -half: 1 - half * factor for each
+            // coordinate it weighs.
+            facts["central-half-step"] = Short(half * CentralFactor(), 2);
+        }
         facts[name + "-edge"] = Short(2 * half, 2);
         if (name == "tesseract") {
             std::string vertices;
@@ -1381,12 +1409,12 @@ int MostVertices(bool spaced) {
 Facts ComputePageFacts(const std::string& page, const Facts& pictures) {
     Facts facts = PictureArgumentFacts(pictures);
     for (const Facts& part :
-         {SheetFacts(),    SingularFacts(), SmallTesseractFacts(), AxisFacts(),
-          NameFacts(),     PairFacts(),     StandardFacts(),       EyeFacts(),
-          PictureFacts(),  ClipFacts(),     TwiceFacts(page),      FixedFacts(),
-          ScenarioFacts(), KeyFacts(page),  PolytopeFacts(),       FileFacts(page),
-          LabFacts(),      LecturerFacts(), ReflectionFacts(),     KindArgumentFacts(),
-          TesseractFacts()}) {
+         {SheetFacts(),     SingularFacts(),     SmallTesseractFacts(), AxisFacts(),
+          NameFacts(),      PairFacts(),         StandardFacts(),       EyeFacts(),
+          PictureFacts(),   ClipFacts(),         TwiceFacts(page),      FixedFacts(),
+          ScenarioFacts(),  KeyFacts(page),      PolytopeFacts(),       FileFacts(page),
+          LabFacts(),       LecturerFacts(),     ReflectionFacts(),     KindArgumentFacts(),
+          TesseractFacts(), CentralFactorFacts()}) {
         facts.insert(part.begin(), part.end());
     }
     return facts;
