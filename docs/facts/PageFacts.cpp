@@ -657,8 +657,17 @@ Facts ScenarioFacts() {
         facts["scenario-band-" + std::to_string(i)] =
             std::to_string(band.firstTick) + "–" + std::to_string(band.endTick - 1);
     }
+    // The bands after the first: XZ's, and the others', which are all as long.
+    const auto length = [](const ScenarioBand& band) { return band.endTick - band.firstTick; };
+    std::set<int> otherLengths;
+    for (const ScenarioBand& band : ScenarioSchedule().subspan(2)) {
+        otherLengths.insert(length(band));
+    }
+    Require(otherLengths.size() == 1, "the scenario's last bands differ in length");
     facts.insert(
-        {{"scenario-first-ticks", std::to_string(cycles[0].ticks)},
+        {{"scenario-xz-ticks", std::to_string(length(ScenarioSchedule()[1]))},
+         {"scenario-other-ticks", std::to_string(*otherLengths.begin())},
+         {"scenario-first-ticks", std::to_string(cycles[0].ticks)},
          {"scenario-first-xy", std::to_string(cycles[0].turnsAboutXY)},
          {"scenario-later-ticks", std::to_string(cycles[1].ticks)},
          {"scenario-later-xy", std::to_string(cycles[1].turnsAboutXY)},
@@ -839,6 +848,8 @@ Facts TesseractFacts() {
             facts["tesseract-vertex-count"] = std::to_string(figure.m_vertexCount);
             facts["tesseract-start-up-centre"] =
                 ShortVector({c.x + kStartUpMove[0], c.y + kStartUpMove[1]}, 2);
+            facts["tesseract-start-up-centre-4d"] =
+                ShortVector({c.x + kStartUpMove[0], c.y + kStartUpMove[1], c.z, c.q}, 2);
         }
     }
     return facts;
@@ -993,7 +1004,11 @@ std::string Tolerance(int exercise, const std::string& label) {
 }
 
 Facts LabFacts() {
-    return {{"lab-tolerance-coordinate", Tolerance(2, "x")},
+    const std::span<const ExerciseKind> kinds = ExerciseKinds();
+    return {{"lab-exercises",
+             std::to_string(kinds.front().number) + "–" + std::to_string(kinds.back().number)},
+            {"lab-variant-most", std::to_string(kVariantNumberLimit - 1)},
+            {"lab-tolerance-coordinate", Tolerance(2, "x")},
             {"lab-tolerance-denominator", Tolerance(2, "W′")},
             {"lab-tolerance-pixel", Tolerance(2, "x пикселя")},
             {"lab-tolerance-angle", Tolerance(3, "α")}};
