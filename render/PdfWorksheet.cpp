@@ -8,6 +8,8 @@
 #include <string>
 
 #include "model/Texts.h"
+#include "projection/DrawingSurface.h"
+#include "qtpaint/PainterSurface.h"
 #include "render/PdfPicture.h"
 
 namespace {
@@ -68,7 +70,7 @@ public:
         const double height = Height(text, font, indent);
         Room(height);
         m_painter.setFont(font);
-        m_painter.setPen(Qt::black);
+        m_painter.setPen(QtColour(kInk));
         m_painter.drawText(QRectF(m_page.left() + indent, m_y, m_page.width() - indent, height),
                            kTextFlags, QString::fromStdString(text));
         m_y += height + kGap;
