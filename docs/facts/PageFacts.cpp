@@ -715,7 +715,12 @@ Facts KeyFacts(const std::string& page) {
     const KeyAction* stretch = FindKeyByName("PgUp");
     const KeyAction* shrink = FindKeyByName("PgDn");
     Require(stretch != nullptr && shrink != nullptr, "no PgUp or PgDn in the key table");
+    const auto degrees = [](double radians) {
+        return std::to_string(std::lround(radians * 180 / std::numbers::pi));
+    };
     return {{"keys-turn-step", "5&nbsp;×&nbsp;" + Russian(kScenarioRotationStep, 9)},
+            {"keys-turn-degrees", degrees(kKeyRotationStep)},
+            {"scenario-step-degrees", degrees(kScenarioRotationStep)},
             {"keys-turn-first", *turnFirst.begin()},
             {"keys-turn-second", *turnSecond.begin()},
             {"keys-move-first", *moveFirst.begin()},
@@ -880,7 +885,18 @@ Facts PictureArgumentFacts(const Facts& pictures) {
         ScenarioStep(figure, tick);
         ++turns[figure.m_lastAction];
     }
+    // The turn stills' presses, written out as the page's prose says them («после шести
+    // нажатий»), and the angle they turn, in whole degrees.
+    static const std::map<int, std::string> kPressesWords{
+        {2, "двух"}, {3, "трёх"},   {4, "четырёх"}, {5, "пяти"},    {6, "шести"},
+        {7, "семи"}, {8, "восьми"}, {9, "девяти"},  {10, "десяти"}, {12, "двенадцати"}};
+    const int steps = number("picture-turn-steps");
+    const auto words = kPressesWords.find(steps);
+    Require(words != kPressesWords.end(), "no words for " + std::to_string(steps) + " presses");
     Facts facts = pictures;
+    facts["picture-turn-steps-words"] = words->second;
+    facts["picture-turn-steps-degrees"] =
+        std::to_string(std::lround(steps * std::abs(SignedStep(*turn)) * 180 / std::numbers::pi));
     facts["picture-scenario-xy"] = std::to_string(turns[kActionRotateXY]);
     facts["picture-scenario-xz"] = std::to_string(turns[kActionRotateXZ]);
     return facts;
