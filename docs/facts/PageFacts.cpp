@@ -86,10 +86,18 @@ std::array<std::uint64_t, 5> BitsOf(const Point4D& point) {
     return std::bit_cast<std::array<std::uint64_t, 5>>(point);
 }
 
-const std::vector<int> kNonCentral3D = {1, 3, 20, 2, 4, 5, 6};
-const std::vector<int> kNonCentral2D = {1, 3, 2, 4, 5, 6};
-const std::vector<int> kCentral3D = {7, 8, 9, 10};
-const std::vector<int> kCentral2D = {7, 8, 9};
+// The kind codes of a stage in its menu's order, the central ones or the others.
+std::vector<int> MenuKinds(ProjectionStage stage, bool central) {
+    const std::span<const ProjectionKind> kinds =
+        stage == ProjectionStage::k3D ? Proj3DKinds() : Proj2DKinds();
+    std::vector<int> codes;
+    for (const int code : MenuKindCodes(stage)) {
+        if (IsCentral(kinds, code) == central) {
+            codes.push_back(code);
+        }
+    }
+    return codes;
+}
 
 const Point4D& Out(const Projected& p, bool is3D) {
     return is3D ? p.in3D : p.in2D;
@@ -194,8 +202,10 @@ Facts SmallTesseractFacts() {
 Facts AxisFacts() {
     Facts facts;
     for (const auto& [stage, codes, name] :
-         {std::tuple{ProjectionStage::k3D, kNonCentral3D, std::string("3d")},
-          std::tuple{ProjectionStage::k2D, kNonCentral2D, std::string("2d")}}) {
+         {std::tuple{ProjectionStage::k3D, MenuKinds(ProjectionStage::k3D, false),
+                     std::string("3d")},
+          std::tuple{ProjectionStage::k2D, MenuKinds(ProjectionStage::k2D, false),
+                     std::string("2d")}}) {
         for (int code : codes) {
             const std::vector<std::vector<double>> images = AxisImages(stage, code);
             double squares = 0;
@@ -480,7 +490,7 @@ Facts PictureFacts() {
     }
     facts["pic-pixel"] = Russian(ToPixel(INFINITY), 0);
     // The single step of each 3D central kind on the shipped tesseract.
-    for (int code : kCentral3D) {
+    for (int code : MenuKinds(ProjectionStage::k3D, true)) {
         facts["pic-least-3d-" + std::to_string(code)] =
             Short(SmallestDenominatorOf(TesseractVertices(), code, 1), 2);
     }
@@ -1246,10 +1256,10 @@ Point4D CentralStage::Eye() const {
 
 std::vector<CentralStage> CentralStages() {
     std::vector<CentralStage> stages;
-    for (int code : kCentral3D) {
+    for (int code : MenuKinds(ProjectionStage::k3D, true)) {
         stages.push_back({true, code});
     }
-    for (int code : kCentral2D) {
+    for (int code : MenuKinds(ProjectionStage::k2D, true)) {
         stages.push_back({false, code});
     }
     return stages;
