@@ -70,16 +70,38 @@ function(_quadrel_write_if_changed file content)
     endif()
 endfunction()
 
-# The desktop entry's texts of one language (the lists named `ids` and `texts`, read by
-# _quadrel_read_po), as global properties QUADREL_TEXT_<language>_<id>, "." in the id as "_".
-function(_quadrel_desktop_texts language ids texts)
-    foreach(id text IN ZIP_LISTS ${ids} ${texts})
-        if(id MATCHES "^desktop[.]")
-            string(REPLACE "." "_" key "${id}")
-            string(REPLACE "\\073" ";" text "${text}")
-            set_property(GLOBAL PROPERTY QUADREL_TEXT_${language}_${key} "${text}")
+# Remembers in the caller, as desktop_<language>_<id>, TEXT when ID is one of the desktop entry's.
+function(_quadrel_keep_desktop_text language id text)
+    if(id MATCHES "^desktop[.]")
+        string(REPLACE "\\073" ";" text "${text}")
+        set(desktop_${language}_${id} "${text}" PARENT_SCOPE)
+    endif()
+endfunction()
+
+# Sets the global property QUADREL_DESKTOP_TEXTS to the desktop entry's lines of its texts, from the
+# desktop_<language>_<id> variables of the caller: English as each key's untranslated text
+# (Russian where English has none), then every other language of LANGUAGES, in their order, as
+# Key[language], where it has its own text.
+function(_quadrel_desktop_lines languages)
+    set(lines "")
+    # The entry's keys, each with the id of its text.
+    set(keys Name desktop.name GenericName desktop.generic_name Comment desktop.comment
+             Keywords desktop.keywords)
+    while(keys)
+        list(POP_FRONT keys key id)
+        set(untranslated "${desktop_en_${id}}")
+        if(untranslated STREQUAL "")
+            set(untranslated "${desktop_ru_${id}}")
         endif()
-    endforeach()
+        string(APPEND lines "${key}=${untranslated}\n")
+        foreach(language IN LISTS languages)
+            if(NOT language STREQUAL "en" AND NOT "${desktop_${language}_${id}}" STREQUAL "")
+                string(APPEND lines "${key}[${language}]=${desktop_${language}_${id}}\n")
+            endif()
+        endforeach()
+    endwhile()
+    string(REGEX REPLACE "\n$" "" lines "${lines}")
+    set_property(GLOBAL PROPERTY QUADREL_DESKTOP_TEXTS "${lines}")
 endfunction()
 
 # quadrel_text_catalogue(PO_DIR dir OUT_DIR dir VARIABLE var): writes OUT_DIR/model/TextIds.h and
@@ -99,6 +121,7 @@ function(quadrel_text_catalogue)
     set(enumerators "")
     set(russian "")
     foreach(id msgid IN ZIP_LISTS ru_ids ru_msgids)
+        _quadrel_keep_desktop_text(ru "${id}" "${msgid}")
         if(NOT id MATCHES "^[a-z][a-z0-9_.]*$")
             message(FATAL_ERROR "po/ru.po: the id \"${id}\" is not of a-z, 0-9, _ and .")
         endif()
@@ -118,6 +141,7 @@ function(quadrel_text_catalogue)
     # Russian first: the default, and the text of every entry another language leaves empty.
     set(columns "constexpr const char* kRu[] = {\n${russian}};\n")
     set(rows "    {\"ru\", kRu},\n")
+    set(languages ru)
     list(SORT po_files)
     foreach(po IN LISTS po_files)
         get_filename_component(language ${po} NAME_WE)
@@ -140,6 +164,7 @@ function(quadrel_text_catalogue)
                                     "it shows in Russian until translated again")
                 elseif(NOT other_msgstr STREQUAL "")
                     set(text "\"${other_msgstr}\"")
+                    _quadrel_keep_desktop_text(${language} "${id}" "${other_msgstr}")
                 endif()
             endif()
             string(APPEND column "    ${text},\n")
@@ -151,6 +176,7 @@ function(quadrel_text_catalogue)
         endforeach()
         string(APPEND columns "constexpr const char* k_${language}[] = {\n${column}};\n")
         string(APPEND rows "    {\"${language}\", k_${language}},\n")
+        list(APPEND languages ${language})
     endforeach()
 
     _quadrel_write_if_changed(${arg_OUT_DIR}/model/TextIds.h
@@ -189,10 +215,6 @@ const char* TextIdName(TextId id) {
 }
 ")
     set(${arg_VARIABLE} ${arg_OUT_DIR}/TextCatalogue.cpp PARENT_SCOPE)
-    # The desktop entry's texts, for the packaging, in Russian and English.
-    _quadrel_desktop_texts(ru ru_ids ru_msgids)
-    if(EXISTS ${arg_PO_DIR}/en.po)
-        _quadrel_read_po(${arg_PO_DIR}/en.po en)
-        _quadrel_desktop_texts(en en_ids en_msgstrs)
-    endif()
+    # The desktop entry's texts, for the packaging, in every language of the catalogue.
+    _quadrel_desktop_lines("${languages}")
 endfunction()
