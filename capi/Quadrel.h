@@ -71,7 +71,7 @@ int quadrel_load_picked(QuadrelViewer* viewer, const char* vertex_file, const ch
 const char* quadrel_reading(QuadrelViewer* viewer);
 const char* quadrel_load_note(QuadrelViewer* viewer);
 
-/* ---- input: after each, mark quadrel_repaint_rect and make a frame when it can show one ---- */
+/* ---- input: each step marks its area for the next frame (quadrel_frame_pending) --------- */
 /* A key-down by its place ("KeyA", "Numpad7", "PageUp", "Comma": KeyboardEvent.code names);
  * 1 when the key is one of the viewer's. */
 int quadrel_key_at(QuadrelViewer* viewer, const char* code, int num_lock);

@@ -70,6 +70,18 @@ function(_quadrel_write_if_changed file content)
     endif()
 endfunction()
 
+# The desktop entry's texts of one language (the lists named `ids` and `texts`, read by
+# _quadrel_read_po), as global properties QUADREL_TEXT_<language>_<id>, "." in the id as "_".
+function(_quadrel_desktop_texts language ids texts)
+    foreach(id text IN ZIP_LISTS ${ids} ${texts})
+        if(id MATCHES "^desktop[.]")
+            string(REPLACE "." "_" key "${id}")
+            string(REPLACE "\\073" ";" text "${text}")
+            set_property(GLOBAL PROPERTY QUADREL_TEXT_${language}_${key} "${text}")
+        endif()
+    endforeach()
+endfunction()
+
 # quadrel_text_catalogue(PO_DIR dir OUT_DIR dir VARIABLE var): writes OUT_DIR/model/TextIds.h and
 # OUT_DIR/TextCatalogue.cpp from the .po files of PO_DIR and sets VAR to the source to compile.
 function(quadrel_text_catalogue)
@@ -177,23 +189,10 @@ const char* TextIdName(TextId id) {
 }
 ")
     set(${arg_VARIABLE} ${arg_OUT_DIR}/TextCatalogue.cpp PARENT_SCOPE)
-    # The desktop entry's texts, for the packaging: QUADREL_TEXT_<language>_<id> as global
-    # properties, "." in the id as "_", in Russian and English.
-    foreach(id msgid IN ZIP_LISTS ru_ids ru_msgids)
-        if(id MATCHES "^desktop[.]")
-            string(REPLACE "." "_" key "${id}")
-            string(REPLACE "\\073" ";" text "${msgid}")
-            set_property(GLOBAL PROPERTY QUADREL_TEXT_ru_${key} "${text}")
-        endif()
-    endforeach()
+    # The desktop entry's texts, for the packaging, in Russian and English.
+    _quadrel_desktop_texts(ru ru_ids ru_msgids)
     if(EXISTS ${arg_PO_DIR}/en.po)
         _quadrel_read_po(${arg_PO_DIR}/en.po en)
-        foreach(id msgstr IN ZIP_LISTS en_ids en_msgstrs)
-            if(id MATCHES "^desktop[.]")
-                string(REPLACE "." "_" key "${id}")
-                string(REPLACE "\\073" ";" text "${msgstr}")
-                set_property(GLOBAL PROPERTY QUADREL_TEXT_en_${key} "${text}")
-            endif()
-        endforeach()
+        _quadrel_desktop_texts(en en_ids en_msgstrs)
     endif()
 endfunction()

@@ -96,7 +96,7 @@ Task MakeClipTask(LabRandom& random, CFigure& figure) {
     task.groups = {{Text(TextId::lab_group_ends), 0, 2},
                    {"t", 2, 1},
                    {Text(TextId::lab_group_kept_point), 3, 2}};
-    const KindPair pair{first.code, second.code};
+    const ProjectionPair pair{first.code, second.code};
     task.statement = Filled(
         TextId::lab_clip_statement,
         {{"move", StartUpMoveText()},

@@ -14,6 +14,7 @@
 #include "figure/Figure.h"
 #include "figure/FigureFiles.h"
 #include "model/FrontEnd.h"
+#include "model/KindChoice.h"
 #include "model/TextIds.h"
 #include "projection/LineRecorder.h"
 
@@ -91,12 +92,6 @@ struct FieldGroup {
     int count;
 };
 
-struct KindPair {
-    int proj3D;
-    int proj2D;
-    bool operator==(const KindPair&) const = default;
-};
-
 // A task's picture is the viewer's picture, as a front end of its own size shows it.
 inline constexpr int kTaskPictureWidth = kPictureWidth;
 inline constexpr int kTaskPictureHeight = kPictureHeight;
@@ -104,14 +99,14 @@ inline constexpr int kTaskPictureHeight = kPictureHeight;
 struct Task {
     VariantCode code;
     AnswerForm form = AnswerForm::kNumbers;
-    std::string statement;             // UTF-8 Russian, one paragraph
-    std::vector<AnswerField> fields;   // kNumbers
-    std::vector<FieldGroup> groups;    // kNumbers: every field in exactly one group
-    std::vector<std::string> choices;  // kChoice; kPair: pairs to offer in a multiple choice
-    std::vector<int> rightChoices;     // indices into choices
-    std::vector<KindPair> rightPairs;  // kPair: every pair that draws the same segments
-    std::vector<PixelLine> picture;    // the task's picture, kTaskPictureWidth x Height
-    std::vector<int> viewerKeys;       // kPair: the keys (virtual-key codes) that the live viewer
+    std::string statement;                   // UTF-8 Russian, one paragraph
+    std::vector<AnswerField> fields;         // kNumbers
+    std::vector<FieldGroup> groups;          // kNumbers: every field in exactly one group
+    std::vector<std::string> choices;        // kChoice; kPair: pairs to offer in a multiple choice
+    std::vector<int> rightChoices;           // indices into choices
+    std::vector<ProjectionPair> rightPairs;  // kPair: every pair that draws the same segments
+    std::vector<PixelLine> picture;          // the task's picture, kTaskPictureWidth x Height
+    std::vector<int> viewerKeys;  // kPair: the keys (virtual-key codes) that the live viewer
                                   // presses after «гиперкуб» to stand in the task's state
     std::vector<Point4D> vertices;           // kFigureFiles: the figure asked for
     std::vector<std::pair<int, int>> edges;  // kFigureFiles: its edges, lower index first

@@ -95,11 +95,12 @@ std::string ItemPath(std::span<const ProjectionItem> items, int kind) {
     return std::to_string(kind);
 }
 
-std::string PairText(const KindPair& pair) {
-    return Filled(TextId::lab_pair_text, {{"item3d", ItemPath(ProjectionItems3D(), pair.proj3D)},
-                                          {"item2d", ItemPath(ProjectionItems2D(), pair.proj2D)},
-                                          {"code3d", std::to_string(pair.proj3D)},
-                                          {"code2d", std::to_string(pair.proj2D)}});
+std::string PairText(const ProjectionPair& pair) {
+    return Filled(TextId::lab_pair_text,
+                  {{"item3d", ItemPath(ProjectionItems3D(), pair.proj3DKind)},
+                   {"item2d", ItemPath(ProjectionItems2D(), pair.proj2DKind)},
+                   {"code3d", std::to_string(pair.proj3DKind)},
+                   {"code2d", std::to_string(pair.proj2DKind)}});
 }
 
 std::vector<int> RandomKeys(LabRandom& random, int fewest, int most) {

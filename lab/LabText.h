@@ -40,7 +40,7 @@ std::vector<ProjectionItem> ProjectionItems2D();
 // «path» of the item of `kind` (the code itself when no item selects it).
 std::string ItemPath(std::span<const ProjectionItem> items, int kind);
 // «„3D path“ и „2D path“ (коды a и b)».
-std::string PairText(const KindPair& pair);
+std::string PairText(const ProjectionPair& pair);
 
 // Keys drawn from the key table, from `fewest` to `most` of them; their virtual-key codes.
 std::vector<int> RandomKeys(LabRandom& random, int fewest, int most);

@@ -26,8 +26,8 @@ constexpr TextId kGroupStage1 = TextId::lab_group_after_3d;
 constexpr TextId kGroupPixel = TextId::lab_group_pixel;
 
 // The picture of the figure under a pair, as the viewer draws it.
-std::vector<PixelLine> Segments(const CFigure& figure, const KindPair& pair) {
-    return FigureUnder(figure, {pair.proj3D, pair.proj2D}).contents.drawing.Lines();
+std::vector<PixelLine> Segments(const CFigure& figure, const ProjectionPair& pair) {
+    return FigureUnder(figure, pair).contents.drawing.Lines();
 }
 
 bool Drawable(std::span<const PixelLine> lines) {
@@ -41,15 +41,15 @@ bool Drawable(std::span<const PixelLine> lines) {
     return true;
 }
 
-KindPair RandomPair(LabRandom& random) {
+ProjectionPair RandomPair(LabRandom& random) {
     const std::vector<ProjectionItem> of3D = ProjectionItems3D();
     const std::vector<ProjectionItem> of2D = ProjectionItems2D();
     return {of3D[static_cast<std::size_t>(random.Below(static_cast<int>(of3D.size())))].kind,
             of2D[static_cast<std::size_t>(random.Below(static_cast<int>(of2D.size())))].kind};
 }
 
-std::vector<KindPair> EveryPair() {
-    std::vector<KindPair> pairs;
+std::vector<ProjectionPair> EveryPair() {
+    std::vector<ProjectionPair> pairs;
     for (const ProjectionItem& a : ProjectionItems3D()) {
         for (const ProjectionItem& b : ProjectionItems2D()) {
             pairs.push_back({a.kind, b.kind});
@@ -78,7 +78,7 @@ Task MakePairTask(LabRandom& random, CFigure& figure) {
     ApplyKeys(figure, keys);
     task.viewerKeys = keys;
     const std::vector<PixelLine> plain = Segments(figure, {1, 1});
-    KindPair target{1, 1};
+    ProjectionPair target{1, 1};
     for (int i = 0; i < kTries; ++i) {
         target = RandomPair(random);
         task.picture = Segments(figure, target);
@@ -89,7 +89,7 @@ Task MakePairTask(LabRandom& random, CFigure& figure) {
     std::vector<std::vector<PixelLine>> offered{task.picture};
     task.choices.push_back(PairText(target));
     for (int i = 0; i < kTries && static_cast<int>(offered.size()) <= kPairDistractors; ++i) {
-        const KindPair other = RandomPair(random);
+        const ProjectionPair other = RandomPair(random);
         const std::vector<PixelLine> lines = Segments(figure, other);
         if (std::find(offered.begin(), offered.end(), lines) == offered.end()) {
             offered.push_back(lines);
@@ -101,7 +101,7 @@ Task MakePairTask(LabRandom& random, CFigure& figure) {
     std::swap(task.choices[0], task.choices[static_cast<std::size_t>(place)]);
     task.rightChoices = {place};
     std::vector<std::string> right;
-    for (const KindPair& pair : EveryPair()) {
+    for (const ProjectionPair& pair : EveryPair()) {
         if (Segments(figure, pair) == task.picture) {
             task.rightPairs.push_back(pair);
             right.push_back(PairText(pair));
@@ -137,19 +137,21 @@ Verdict CheckPairTask(const Task& task, std::span<const std::string> answers) {
         verdict.text = Text(TextId::lab_pair_choose_both);
         return verdict;
     }
-    const KindPair pair{*proj3D, *proj2D};
+    const ProjectionPair pair{*proj3D, *proj2D};
     const auto has = [&](auto test) {
         return std::any_of(task.rightPairs.begin(), task.rightPairs.end(), test);
     };
-    if (has([&](const KindPair& p) { return p == pair; })) {
+    if (has([&](const ProjectionPair& p) { return p == pair; })) {
         verdict.outcome = Outcome::kRight;
         verdict.text = Text(TextId::lab_pair_right);
         return verdict;
     }
     verdict.outcome = Outcome::kWrong;
     verdict.text = Text(TextId::lab_pair_wrong) + PairText(pair) + Text(TextId::lab_pair_wrong_end);
-    const bool first = has([&](const KindPair& p) { return p.proj3D == pair.proj3D; });
-    const bool second = has([&](const KindPair& p) { return p.proj2D == pair.proj2D; });
+    const bool first =
+        has([&](const ProjectionPair& p) { return p.proj3DKind == pair.proj3DKind; });
+    const bool second =
+        has([&](const ProjectionPair& p) { return p.proj2DKind == pair.proj2DKind; });
     verdict.hint = first    ? Text(TextId::lab_pair_hint_2d)
                    : second ? Text(TextId::lab_pair_hint_3d)
                             : Text(TextId::lab_pair_hint_both);
@@ -176,11 +178,11 @@ Task MakeVertexTask(LabRandom& random, CFigure& figure) {
                                         {"centre", FormatPoint4(figure.m_center, 3)}}));
     }
     // A pair in which the vertex lies in front of every singular plane and inside the picture.
-    KindPair pair{1, 1};
+    ProjectionPair pair{1, 1};
     Projection projection;
     for (int i = 0; i < kTries; ++i) {
         pair = RandomPair(random);
-        projection = figure.Projected(pair.proj3D, pair.proj2D);
+        projection = figure.Projected(pair.proj3DKind, pair.proj2DKind);
         const Point4D& p3 = projection.proj3D[kTaskVertex];
         const Point4D& p2 = projection.proj2D[kTaskVertex];
         const PixelPoint pixel = VertexPixel(p2, figure.m_center);
@@ -213,11 +215,11 @@ Task MakeVertexTask(LabRandom& random, CFigure& figure) {
                                                            {"pair", PairText(pair)}});
     task.solution.push_back(
         Filled(TextId::lab_vertex_step_3d,
-               {{"item", ItemPath(ProjectionItems3D(), pair.proj3D)},
+               {{"item", ItemPath(ProjectionItems3D(), pair.proj3DKind)},
                 {"tuple", FormatTuple(std::vector<double>{p3.x, p3.y, p3.z}, 3)},
                 {"w", FormatNumber(p3.w, 4)}}));
     task.solution.push_back(Filled(TextId::lab_vertex_step_2d,
-                                   {{"item", ItemPath(ProjectionItems2D(), pair.proj2D)},
+                                   {{"item", ItemPath(ProjectionItems2D(), pair.proj2DKind)},
                                     {"tuple", FormatTuple(std::vector<double>{p2.x, p2.y}, 3)}}));
     task.solution.push_back(
         Filled(TextId::lab_vertex_step_pixel,

@@ -6,10 +6,6 @@
 
 namespace {
 
-bool IsCentral(const ProjectionKind* kind) {
-    return kind != nullptr && (kind->project == Central3D || kind->project == Central2D);
-}
-
 void AppendNumber(std::string& out, double value) {
     if (!std::isfinite(value)) {
         out += "null";
@@ -23,8 +19,8 @@ void AppendNumber(std::string& out, double value) {
 }  // namespace
 
 bool HasCentralStage(const CFigure& figure) {
-    return IsCentral(FindKind(Proj3DKinds(), figure.m_proj3DKind)) ||
-           IsCentral(FindKind(Proj2DKinds(), figure.m_proj2DKind));
+    return IsCentral(Proj3DKinds(), figure.m_proj3DKind) ||
+           IsCentral(Proj2DKinds(), figure.m_proj2DKind);
 }
 
 std::vector<VertexNumbers> VertexNumbersOf(const CFigure& figure) {

@@ -47,3 +47,8 @@ const ProjectionKind* FindKind(std::span<const ProjectionKind> kinds, int code) 
     }
     return nullptr;
 }
+
+bool IsCentral(std::span<const ProjectionKind> kinds, int code) {
+    const ProjectionKind* kind = FindKind(kinds, code);
+    return kind != nullptr && (kind->project == Central3D || kind->project == Central2D);
+}

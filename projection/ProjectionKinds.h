@@ -31,6 +31,8 @@ std::span<const ProjectionKind> Proj2DKinds();
 
 // The row of `code`, or null when the code selects no step.
 const ProjectionKind* FindKind(std::span<const ProjectionKind> kinds, int code);
+// Whether `code` selects a central step (one- to four-point), which divides by a denominator W′.
+bool IsCentral(std::span<const ProjectionKind> kinds, int code);
 
 // Double -> pixel: truncation toward zero; non-finite or outside int32 gives INT32_MIN.
 inline int ToPixel(double value) {

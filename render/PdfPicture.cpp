@@ -111,15 +111,8 @@ void DrawCaptionLine(QPainter& painter, const QPointF& baseline, const QString& 
 
 void PaintHandoutCell(QPainter& painter, const SheetCell& cell, const QRectF& picture,
                       double scale) {
-    painter.save();
-    painter.setPen(QPen(QColor(160, 160, 160), 0.5));
-    painter.drawRect(picture);
-    painter.setClipRect(picture);
-    painter.translate(picture.topLeft());
-    painter.scale(scale, scale);
-    painter.translate(cell.shiftX, cell.shiftY);
-    DrawLines(painter, cell.drawing.Lines());
-    painter.restore();
+    DrawFramedPicture(painter, picture, scale, QPointF(cell.shiftX, cell.shiftY),
+                      cell.drawing.Lines());
     painter.setPen(QtColour(kInk));
     for (std::size_t i = 0; i < cell.caption.size(); ++i) {
         const QPointF baseline(picture.left(),
@@ -181,6 +174,15 @@ QByteArray PdfPages(const QPageLayout& layout, const PagePainter& paint) {
     return PdfDocument(layout, paint);
 }
 
-void DrawPixelLines(QPainter& painter, const std::vector<PixelLine>& lines) {
+void DrawFramedPicture(QPainter& painter, const QRectF& box, double scale, QPointF shift,
+                       const std::vector<PixelLine>& lines) {
+    painter.save();
+    painter.setPen(QPen(QColor(160, 160, 160), 0.5));
+    painter.drawRect(box);
+    painter.setClipRect(box);
+    painter.translate(box.topLeft());
+    painter.scale(scale, scale);
+    painter.translate(shift);
     DrawLines(painter, lines);
+    painter.restore();
 }

@@ -4,6 +4,8 @@
 // the SVG (pixel ends plus one half, one unit wide), the captions as real text in an embedded font.
 #include <QByteArray>
 #include <QPageLayout>
+#include <QPointF>
+#include <QRectF>
 #include <functional>
 #include <vector>
 
@@ -26,5 +28,7 @@ class QPdfWriter;
 // by page (writer.newPage()); empty when Qt's writer fails.
 using PagePainter = std::function<void(QPdfWriter& writer, QPainter& painter)>;
 QByteArray PdfPages(const QPageLayout& layout, const PagePainter& paint);
-// Lines of the canvas's pixels, as the pictures above draw them, in the painter's coordinates.
-void DrawPixelLines(QPainter& painter, const std::vector<PixelLine>& lines);
+// A picture's lines as the pictures above draw them, in a grey frame `box` of the page: moved by
+// `shift` pixels, scaled by `scale` points a pixel, clipped to the box.
+void DrawFramedPicture(QPainter& painter, const QRectF& box, double scale, QPointF shift,
+                       const std::vector<PixelLine>& lines);

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "model/Texts.h"
+#include "projection/DrawingSurface.h"
+#include "qtpaint/PainterSurface.h"
 #include "render/PdfPicture.h"
 
 namespace {
@@ -17,10 +19,10 @@ constexpr double kTitlePoints = 13;
 constexpr double kHeadingPoints = 11;
 constexpr double kBodyPoints = 9.5;
 constexpr double kIndent = 14;
-constexpr double kGap = 6;             // points after a paragraph
-constexpr double kTaskGap = 16;        // points after a task
-constexpr double kPictureWidth = 320;  // the task's 800 x 600 picture, in points
-constexpr double kStatementRoom = 60;  // at least this below a task's heading on its page
+constexpr double kGap = 6;              // points after a paragraph
+constexpr double kTaskGap = 16;         // points after a task
+constexpr double kPicturePoints = 320;  // the width of the task's picture
+constexpr double kStatementRoom = 60;   // at least this below a task's heading on its page
 constexpr int kFieldsALine = 5;
 constexpr char kBlank[] = "_________";
 constexpr int kTextFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
@@ -68,25 +70,18 @@ public:
         const double height = Height(text, font, indent);
         Room(height);
         m_painter.setFont(font);
-        m_painter.setPen(Qt::black);
+        m_painter.setPen(QtColour(kInk));
         m_painter.drawText(QRectF(m_page.left() + indent, m_y, m_page.width() - indent, height),
                            kTextFlags, QString::fromStdString(text));
         m_y += height + kGap;
     }
     // The picture's lines scaled into a framed box of the picture's proportions.
     void Picture(const std::vector<PixelLine>& lines) {
-        const double scale = kPictureWidth / kTaskPictureWidth;
+        const double scale = kPicturePoints / kTaskPictureWidth;
         const double height = kTaskPictureHeight * scale;
         Room(height);
-        const QRectF box(m_page.left() + kIndent, m_y, kPictureWidth, height);
-        m_painter.save();
-        m_painter.setPen(QPen(QColor(160, 160, 160), 0.5));
-        m_painter.drawRect(box);
-        m_painter.setClipRect(box);
-        m_painter.translate(box.topLeft());
-        m_painter.scale(scale, scale);
-        DrawPixelLines(m_painter, lines);
-        m_painter.restore();
+        const QRectF box(m_page.left() + kIndent, m_y, kPicturePoints, height);
+        DrawFramedPicture(m_painter, box, scale, QPointF(0, 0), lines);
         m_y += height + kGap;
     }
     void Space(double points) { m_y += points; }

@@ -16,6 +16,7 @@
 #include "ExtremeFigures.h"
 #include "bench/OffscreenMessages.h"
 #include "model/Controls.h"
+#include "model/KindChoice.h"
 #include "model/resources/Menu102.h"
 #include "viewer/MyMainWnd.h"
 
@@ -23,12 +24,7 @@ namespace {
 
 constexpr QSize kClientSize(800, 600);
 
-struct KindPair {
-    int kind3D;
-    int kind2D;
-};
-
-constexpr KindPair kPairs[] = {{1, 1}, {7, 1}, {1, 7}, {10, 9}};
+constexpr ProjectionPair kPairs[] = {{1, 1}, {7, 1}, {1, 7}, {10, 9}};
 
 bool WriteFile(const QString& path, const QByteArray& contents) {
     QFile file(path);
@@ -63,7 +59,7 @@ bool SetClientSize(CMyMainWnd& window) {
     return window.Canvas()->size() == kClientSize;
 }
 
-void PaintExtremeFigure(benchmark::State& state, const ExtremeFigure& figure, KindPair pair) {
+void PaintExtremeFigure(benchmark::State& state, const ExtremeFigure& figure, ProjectionPair pair) {
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     if (!LayOut(dir, figure) || !QDir::setCurrent(dir.path())) {
@@ -77,8 +73,8 @@ void PaintExtremeFigure(benchmark::State& state, const ExtremeFigure& figure, Ki
     for (int press = 0; press < figure.stretchPresses; ++press) {
         ApplyKey(slot, kVkPageUp);
     }
-    if (!window->RunCommand(CommandOf(ProjectionStage::k3D, pair.kind3D)) ||
-        !window->RunCommand(CommandOf(ProjectionStage::k2D, pair.kind2D)) ||
+    if (!window->RunCommand(CommandOf(ProjectionStage::k3D, pair.proj3DKind)) ||
+        !window->RunCommand(CommandOf(ProjectionStage::k2D, pair.proj2DKind)) ||
         !SetClientSize(*window)) {
         state.SkipWithError("the window could not be set up");
         return;
@@ -95,10 +91,10 @@ void PaintExtremeFigure(benchmark::State& state, const ExtremeFigure& figure, Ki
 
 void RegisterExtremeFigures() {
     for (const ExtremeFigure& figure : ExtremeFigures()) {
-        for (const KindPair& pair : kPairs) {
+        for (const ProjectionPair& pair : kPairs) {
             const std::string name = std::string(figure.name) + " / kinds " +
-                                     std::to_string(pair.kind3D) + "-" +
-                                     std::to_string(pair.kind2D);
+                                     std::to_string(pair.proj3DKind) + "-" +
+                                     std::to_string(pair.proj2DKind);
             benchmark::RegisterBenchmark(name.c_str(), PaintExtremeFigure, figure, pair)
                 ->Unit(benchmark::kMicrosecond);
         }

@@ -86,10 +86,18 @@ std::array<std::uint64_t, 5> BitsOf(const Point4D& point) {
     return std::bit_cast<std::array<std::uint64_t, 5>>(point);
 }
 
-const std::vector<int> kNonCentral3D = {1, 3, 20, 2, 4, 5, 6};
-const std::vector<int> kNonCentral2D = {1, 3, 2, 4, 5, 6};
-const std::vector<int> kCentral3D = {7, 8, 9, 10};
-const std::vector<int> kCentral2D = {7, 8, 9};
+// The kind codes of a stage in its menu's order, the central ones or the others.
+std::vector<int> MenuKinds(ProjectionStage stage, bool central) {
+    const std::span<const ProjectionKind> kinds =
+        stage == ProjectionStage::k3D ? Proj3DKinds() : Proj2DKinds();
+    std::vector<int> codes;
+    for (const int code : MenuKindCodes(stage)) {
+        if (IsCentral(kinds, code) == central) {
+            codes.push_back(code);
+        }
+    }
+    return codes;
+}
 
 const Point4D& Out(const Projected& p, bool is3D) {
     return is3D ? p.in3D : p.in2D;
@@ -117,6 +125,19 @@ Facts SheetFacts() {
             {"sheet-height", std::to_string(sheet.height)}};
 }
 
+// The singular-plane table's cell of a pair: the smallest W' (two decimals; «—» where neither step
+// divides, so that there is none) and the cell's class: front, on, behind or none.
+void AddSingularCell(int code3D, int code2D, double smallest, Facts& facts) {
+    const bool divides =
+        FamilyOf(true, code3D) == "central3d" || FamilyOf(false, code2D) == "central2d";
+    const std::string pair = std::to_string(code3D) + "-" + std::to_string(code2D);
+    facts["singular-" + pair] = divides ? Russian(smallest, 2) : "—";
+    facts["singular-kind-" + pair] = !divides        ? "none"
+                                     : smallest > 0  ? "front"
+                                     : smallest == 0 ? "on"
+                                                     : "behind";
+}
+
 // The menus' kinds and their pairs; the pairs in which the shipped tesseract reaches the singular
 // plane, of them those in which it only touches it and those in which vertices go behind.
 Facts SingularFacts() {
@@ -124,19 +145,22 @@ Facts SingularFacts() {
     const std::vector<int> codes2D = MenuKindCodes(ProjectionStage::k2D);
     int on = 0;
     int behind = 0;
+    Facts facts;
     for (int code3D : codes3D) {
         for (int code2D : codes2D) {
             const double smallest = SmallestDenominatorOf(TesseractVertices(), code3D, code2D);
             on += smallest == 0;
             behind += smallest < 0;
+            AddSingularCell(code3D, code2D, smallest, facts);
         }
     }
-    return {{"menu-kinds-3d", std::to_string(codes3D.size())},
-            {"menu-kinds-2d", std::to_string(codes2D.size())},
-            {"menu-pairs", std::to_string(codes3D.size() * codes2D.size())},
-            {"singular-count", std::to_string(on + behind)},
-            {"singular-on-count", std::to_string(on)},
-            {"singular-behind-count", std::to_string(behind)}};
+    facts.insert({{"menu-kinds-3d", std::to_string(codes3D.size())},
+                  {"menu-kinds-2d", std::to_string(codes2D.size())},
+                  {"menu-pairs", std::to_string(codes3D.size() * codes2D.size())},
+                  {"singular-count", std::to_string(on + behind)},
+                  {"singular-on-count", std::to_string(on)},
+                  {"singular-behind-count", std::to_string(behind)}});
+    return facts;
 }
 
 // The pairs in which the page's smaller tesseract reaches the plane, and the same at half size.
@@ -178,8 +202,10 @@ Facts SmallTesseractFacts() {
 Facts AxisFacts() {
     Facts facts;
     for (const auto& [stage, codes, name] :
-         {std::tuple{ProjectionStage::k3D, kNonCentral3D, std::string("3d")},
-          std::tuple{ProjectionStage::k2D, kNonCentral2D, std::string("2d")}}) {
+         {std::tuple{ProjectionStage::k3D, MenuKinds(ProjectionStage::k3D, false),
+                     std::string("3d")},
+          std::tuple{ProjectionStage::k2D, MenuKinds(ProjectionStage::k2D, false),
+                     std::string("2d")}}) {
         for (int code : codes) {
             const std::vector<std::vector<double>> images = AxisImages(stage, code);
             double squares = 0;
@@ -464,7 +490,7 @@ Facts PictureFacts() {
     }
     facts["pic-pixel"] = Russian(ToPixel(INFINITY), 0);
     // The single step of each 3D central kind on the shipped tesseract.
-    for (int code : kCentral3D) {
+    for (int code : MenuKinds(ProjectionStage::k3D, true)) {
         facts["pic-least-3d-" + std::to_string(code)] =
             Short(SmallestDenominatorOf(TesseractVertices(), code, 1), 2);
     }
@@ -641,8 +667,17 @@ Facts ScenarioFacts() {
         facts["scenario-band-" + std::to_string(i)] =
             std::to_string(band.firstTick) + "–" + std::to_string(band.endTick - 1);
     }
+    // The bands after the first: XZ's, and the others', which are all as long.
+    const auto length = [](const ScenarioBand& band) { return band.endTick - band.firstTick; };
+    std::set<int> otherLengths;
+    for (const ScenarioBand& band : ScenarioSchedule().subspan(2)) {
+        otherLengths.insert(length(band));
+    }
+    Require(otherLengths.size() == 1, "the scenario's last bands differ in length");
     facts.insert(
-        {{"scenario-first-ticks", std::to_string(cycles[0].ticks)},
+        {{"scenario-xz-ticks", std::to_string(length(ScenarioSchedule()[1]))},
+         {"scenario-other-ticks", std::to_string(*otherLengths.begin())},
+         {"scenario-first-ticks", std::to_string(cycles[0].ticks)},
          {"scenario-first-xy", std::to_string(cycles[0].turnsAboutXY)},
          {"scenario-later-ticks", std::to_string(cycles[1].ticks)},
          {"scenario-later-xy", std::to_string(cycles[1].turnsAboutXY)},
@@ -690,7 +725,12 @@ Facts KeyFacts(const std::string& page) {
     const KeyAction* stretch = FindKeyByName("PgUp");
     const KeyAction* shrink = FindKeyByName("PgDn");
     Require(stretch != nullptr && shrink != nullptr, "no PgUp or PgDn in the key table");
+    const auto degrees = [](double radians) {
+        return std::to_string(std::lround(radians * 180 / std::numbers::pi));
+    };
     return {{"keys-turn-step", "5&nbsp;×&nbsp;" + Russian(kScenarioRotationStep, 9)},
+            {"keys-turn-degrees", degrees(kKeyRotationStep)},
+            {"scenario-step-degrees", degrees(kScenarioRotationStep)},
             {"keys-turn-first", *turnFirst.begin()},
             {"keys-turn-second", *turnSecond.begin()},
             {"keys-move-first", *moveFirst.begin()},
@@ -764,6 +804,29 @@ Facts KindArgumentFacts() {
     return facts;
 }
 
+// The one factor that every central kind gives the coordinates it weighs (the others' are 0).
+double CentralFactor() {
+    std::set<double> factors;
+    for (const auto& [kinds, central] :
+         {std::pair{Proj3DKinds(), &Central3D}, std::pair{Proj2DKinds(), &Central2D}}) {
+        for (const ProjectionKind& kind : kinds) {
+            for (const double arg : kind.args) {
+                if (kind.project == central && arg != 0) {
+                    factors.insert(arg);
+                }
+            }
+        }
+    }
+    Require(factors.size() == 1, "the central kinds weigh their coordinates differently");
+    return *factors.begin();
+}
+
+// The central kinds' factor, and the sum of the weighed coordinates on their singular plane.
+Facts CentralFactorFacts() {
+    return {{"central-factor", Short(CentralFactor(), 2)},
+            {"central-plane-sum", Short(-1 / CentralFactor(), 2)}};
+}
+
 // The shipped tesseract and the page's smaller one: the edge, the vertices' distance from the
 // centre along each axis; the shipped one's vertices from the origin, their number, and where the
 // start-up move puts its centre.
@@ -783,6 +846,11 @@ Facts TesseractFacts() {
         Require(offsets.size() == 1, "the " + name + " is not a tesseract about its centre");
         const double half = *offsets.begin();
         facts[name + "-half"] = Short(half, 2);
+        if (name == "tesseract") {
+            // A central kind's step from its vertex of all -half: 1 - half * factor for each
+            // coordinate it weighs.
+            facts["central-half-step"] = Short(half * CentralFactor(), 2);
+        }
         facts[name + "-edge"] = Short(2 * half, 2);
         if (name == "tesseract") {
             std::string vertices;
@@ -795,6 +863,8 @@ Facts TesseractFacts() {
             facts["tesseract-vertex-count"] = std::to_string(figure.m_vertexCount);
             facts["tesseract-start-up-centre"] =
                 ShortVector({c.x + kStartUpMove[0], c.y + kStartUpMove[1]}, 2);
+            facts["tesseract-start-up-centre-4d"] =
+                ShortVector({c.x + kStartUpMove[0], c.y + kStartUpMove[1], c.z, c.q}, 2);
         }
     }
     return facts;
@@ -825,7 +895,18 @@ Facts PictureArgumentFacts(const Facts& pictures) {
         ScenarioStep(figure, tick);
         ++turns[figure.m_lastAction];
     }
+    // The turn stills' presses, written out as the page's prose says them («после шести
+    // нажатий»), and the angle they turn, in whole degrees.
+    static const std::map<int, std::string> kPressesWords{
+        {2, "двух"}, {3, "трёх"},   {4, "четырёх"}, {5, "пяти"},    {6, "шести"},
+        {7, "семи"}, {8, "восьми"}, {9, "девяти"},  {10, "десяти"}, {12, "двенадцати"}};
+    const int steps = number("picture-turn-steps");
+    const auto words = kPressesWords.find(steps);
+    Require(words != kPressesWords.end(), "no words for " + std::to_string(steps) + " presses");
     Facts facts = pictures;
+    facts["picture-turn-steps-words"] = words->second;
+    facts["picture-turn-steps-degrees"] =
+        std::to_string(std::lround(steps * std::abs(SignedStep(*turn)) * 180 / std::numbers::pi));
     facts["picture-scenario-xy"] = std::to_string(turns[kActionRotateXY]);
     facts["picture-scenario-xz"] = std::to_string(turns[kActionRotateXZ]);
     return facts;
@@ -949,7 +1030,11 @@ std::string Tolerance(int exercise, const std::string& label) {
 }
 
 Facts LabFacts() {
-    return {{"lab-tolerance-coordinate", Tolerance(2, "x")},
+    const std::span<const ExerciseKind> kinds = ExerciseKinds();
+    return {{"lab-exercises",
+             std::to_string(kinds.front().number) + "–" + std::to_string(kinds.back().number)},
+            {"lab-variant-most", std::to_string(kVariantNumberLimit - 1)},
+            {"lab-tolerance-coordinate", Tolerance(2, "x")},
             {"lab-tolerance-denominator", Tolerance(2, "W′")},
             {"lab-tolerance-pixel", Tolerance(2, "x пикселя")},
             {"lab-tolerance-angle", Tolerance(3, "α")}};
@@ -1171,10 +1256,10 @@ Point4D CentralStage::Eye() const {
 
 std::vector<CentralStage> CentralStages() {
     std::vector<CentralStage> stages;
-    for (int code : kCentral3D) {
+    for (int code : MenuKinds(ProjectionStage::k3D, true)) {
         stages.push_back({true, code});
     }
-    for (int code : kCentral2D) {
+    for (int code : MenuKinds(ProjectionStage::k2D, true)) {
         stages.push_back({false, code});
     }
     return stages;
@@ -1365,12 +1450,12 @@ int MostVertices(bool spaced) {
 Facts ComputePageFacts(const std::string& page, const Facts& pictures) {
     Facts facts = PictureArgumentFacts(pictures);
     for (const Facts& part :
-         {SheetFacts(),    SingularFacts(), SmallTesseractFacts(), AxisFacts(),
-          NameFacts(),     PairFacts(),     StandardFacts(),       EyeFacts(),
-          PictureFacts(),  ClipFacts(),     TwiceFacts(page),      FixedFacts(),
-          ScenarioFacts(), KeyFacts(page),  PolytopeFacts(),       FileFacts(page),
-          LabFacts(),      LecturerFacts(), ReflectionFacts(),     KindArgumentFacts(),
-          TesseractFacts()}) {
+         {SheetFacts(),     SingularFacts(),     SmallTesseractFacts(), AxisFacts(),
+          NameFacts(),      PairFacts(),         StandardFacts(),       EyeFacts(),
+          PictureFacts(),   ClipFacts(),         TwiceFacts(page),      FixedFacts(),
+          ScenarioFacts(),  KeyFacts(page),      PolytopeFacts(),       FileFacts(page),
+          LabFacts(),       LecturerFacts(),     ReflectionFacts(),     KindArgumentFacts(),
+          TesseractFacts(), CentralFactorFacts()}) {
         facts.insert(part.begin(), part.end());
     }
     return facts;

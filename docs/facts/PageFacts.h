@@ -29,9 +29,9 @@ using Facts = std::map<std::string, std::string>;
 
 // Every fact of the page. `page` is the page's source: the facts of its example files, its key
 // table and its matrices are those of the text it shows. `pictures` are the arguments the build
-// draws the page's pictures with (picture-turn-presses, picture-scenario-ticks,
-// picture-cycle-ticks, picture-cycle-every), facts of the page too; throws FactError where the
-// page's captions would say of them what they are not.
+// draws the page's pictures with (picture-turn-steps, picture-turn-presses,
+// picture-scenario-ticks, picture-cycle-ticks, picture-cycle-every), facts of the page too;
+// throws FactError where the page's captions would say of them what they are not.
 Facts ComputePageFacts(const std::string& page, const Facts& pictures);
 
 // The facts of words KEY=VALUE; throws FactError for a word without its key.

@@ -59,7 +59,8 @@ function keptActions(view, pending) {
     };
 }
 
-// The picture's input, the menu and the on-screen keys, bound once to the relayed actions.
+// The picture's input, the menu and the on-screen keys, bound once to the relayed actions; returns
+// the menu's fill() (its submenus' entries, made when first needed).
 function bindInput(view, act) {
     view.canvas.addEventListener('keydown', (event) => act.key(event));
     view.canvas.addEventListener('mousedown', (event) => {
@@ -68,9 +69,10 @@ function bindInput(view, act) {
             act.click();
     });
     const focusCanvas = () => view.canvas.focus({preventScroll: true});
-    buildMenu(view.menuBar, contract.menu, (id) => act.command(id), focusCanvas);
+    const fillMenu = buildMenu(view.menuBar, contract.menu, (id) => act.command(id), focusCanvas);
     buildKeyPad(view.keyPad, contract.keys, (virtualKey) => act.pad(virtualKey));
     bindDrag(view.canvas, (virtualKey) => act.drag(virtualKey));
+    return fillMenu;
 }
 
 // Until the module is ready the chooser shows the start-up figure, with what was read of it; a
@@ -121,15 +123,16 @@ function startUpDrawer(canvas) {
 // through relays (dom.js) to stand-ins that keep what the user does. Returns what the viewer takes
 // over (start() in viewer.js): the elements (view), the actions kept (pending), the relays
 // (actions, loads, shareSource, numbersSource) and the controls made on them (chooser, share,
-// numbers); and drawStartUp(), which draws the start-up picture, for a first frame that comes
-// before the module (the module draws its own).
+// numbers); fillMenu(), which makes the menu's submenus' entries if nothing has made them yet; and
+// drawStartUp(), which draws the start-up picture, for a first frame that comes before the module
+// (the module draws its own).
 export function showEarly(root, layout) {
     const view = layout(root);
     kStartUp.status.forEach((text, i) => view.strip.show(i, text));
     view.strip.tellNow(kStartUp.status);
     const pending = [];
     const actions = relay(keptActions(view, pending));
-    bindInput(view, actions.calls);
+    const fillMenu = bindInput(view, actions.calls);
     const loads = relay(chooserStandIn(pending));
     const chooser = buildChooser(view.chooser, loads.calls, contract.figures,
                                  () => actions.calls.loaded());
@@ -147,5 +150,5 @@ export function showEarly(root, layout) {
             view.canvas.focus({preventScroll: true});
     });
     return {view, pending, actions, loads, chooser, shareSource, share, numbersSource, numbers,
-            drawStartUp: startUpDrawer(view.canvas)};
+            fillMenu, drawStartUp: startUpDrawer(view.canvas)};
 }

@@ -126,48 +126,80 @@ function bindOutsidePress(bar, state) {
     }
 }
 
+// Each menu bar's fill(): its submenus' entries are made when first needed (see buildMenu).
+const kFills = new WeakMap();
+
 // Returns follow(on): the on/off items (the scenario's) say whether they are on.
 export function followToggles(bar) {
     return (on) => {
+        kFills.get(bar)?.();
         for (const item of bar.querySelectorAll('[role=menuitemcheckbox]'))
             item.setAttribute('aria-checked', String(on));
     };
 }
 
+// One row's entry, in its list (lists[row.depth]); an entry with a submenu (id 0) makes the list
+// of the rows below it, lists[row.depth + 1].
+function addEntry(row, lists, state, run, lastPointer) {
+    const li = element('li', row.depth === 0 ? 'live-top' : 'live-item');
+    const button = menuButton(row.text);
+    li.setAttribute('role', 'none');
+    li.appendChild(button);
+    lists[row.depth].appendChild(li);
+    if (row.id === 0) {
+        lists[row.depth + 1] = addSubmenu(li, button, state, lastPointer);
+        return;
+    }
+    button.dataset.command = String(row.id);
+    if (row.greyed)
+        button.setAttribute('aria-disabled', 'true');
+    if (row.toggles) {
+        button.setAttribute('role', 'menuitemcheckbox');
+        button.setAttribute('aria-checked', 'false');
+    }
+    button.addEventListener('click', () => {
+        if (row.greyed)
+            return;
+        state.closeAll();
+        run(row.id);
+    });
+}
+
 // rows: {depth, text, id, greyed, toggles}; run(id) carries out a chosen command; giveBack() returns the
-// focus to the picture.
+// focus to the picture. The bar's own entries are made at once; the entries of its submenus,
+// which no first frame shows, once a pointer or the focus comes to the bar, or at fill(), which
+// this returns (the viewer calls it once the main thread is idle).
 export function buildMenu(bar, rows, run, giveBack) {
-    const lists = [bar];
     const state = makeMenuState(bar);
     let pointerType = 'mouse';
     bar.addEventListener('pointerdown', (event) => {
         pointerType = event.pointerType;
     }, true);
     bindOutsidePress(bar, state);
+    const lastPointer = () => pointerType;
+    // The rows under each entry of the bar, with the lists they go in (lists[depth]).
+    const submenus = [];
+    const lists = [bar];
     for (const row of rows) {
-        const li = element('li', row.depth === 0 ? 'live-top' : 'live-item');
-        const button = menuButton(row.text);
-        li.setAttribute('role', 'none');
-        li.appendChild(button);
-        lists[row.depth].appendChild(li);
-        if (row.id === 0) {
-            lists[row.depth + 1] = addSubmenu(li, button, state, () => pointerType);
+        if (row.depth > 0) {
+            submenus.at(-1).rows.push(row);
             continue;
         }
-        button.dataset.command = String(row.id);
-        if (row.greyed)
-            button.setAttribute('aria-disabled', 'true');
-        if (row.toggles) {
-            button.setAttribute('role', 'menuitemcheckbox');
-            button.setAttribute('aria-checked', 'false');
-        }
-        button.addEventListener('click', () => {
-            if (row.greyed)
-                return;
-            state.closeAll();
-            run(row.id);
-        });
+        addEntry(row, lists, state, run, lastPointer);
+        submenus.push({lists: lists.slice(0, 2), rows: []});
     }
+    let filled = false;
+    const fill = () => {
+        if (filled)
+            return;
+        filled = true;
+        for (const submenu of submenus)
+            submenu.rows.forEach((row) => addEntry(row, submenu.lists, state, run, lastPointer));
+    };
+    kFills.set(bar, fill);
+    for (const type of ['pointerover', 'pointerdown', 'focusin', 'click', 'keydown'])
+        bar.addEventListener(type, fill, {capture: true, once: true});
     bar.querySelector(':scope > li > button').tabIndex = 0;
     bindMenuKeys(bar, state, giveBack);
+    return fill;
 }

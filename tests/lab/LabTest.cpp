@@ -170,29 +170,29 @@ TEST(PairExercise, RightPairsAreThoseTheWindowDrawsAlike) {
         const Task task = TaskOf(code);
         ASSERT_FALSE(task.rightPairs.empty()) << code;
         ASSERT_EQ(task.rightChoices.size(), 1u);
-        for (const KindPair& pair : task.rightPairs) {
+        for (const ProjectionPair& pair : task.rightPairs) {
             CViewerModel window;
             window.StartUp();
             EXPECT_EQ(task.viewerKeys, KeysOf(task.statement)) << code;
             for (const int key : task.viewerKeys) {
                 window.PressKey(key);
             }
-            window.RunCommand(FindProjectionRow(ProjectionStage::k3D, pair.proj3D)->commandId);
-            window.RunCommand(FindProjectionRow(ProjectionStage::k2D, pair.proj2D)->commandId);
+            window.RunCommand(FindProjectionRow(ProjectionStage::k3D, pair.proj3DKind)->commandId);
+            window.RunCommand(FindProjectionRow(ProjectionStage::k2D, pair.proj2DKind)->commandId);
             EXPECT_EQ(window.Frame().drawing.Lines(), task.picture) << code;
             const Verdict verdict =
-                Check(task, {std::to_string(pair.proj3D), std::to_string(pair.proj2D)});
+                Check(task, {std::to_string(pair.proj3DKind), std::to_string(pair.proj2DKind)});
             EXPECT_EQ(verdict.outcome, Outcome::kRight) << code;
-            EXPECT_NE(
-                task.answer.find(std::to_string(pair.proj3D) + " и " + std::to_string(pair.proj2D)),
-                std::string::npos);
+            EXPECT_NE(task.answer.find(std::to_string(pair.proj3DKind) + " и " +
+                                       std::to_string(pair.proj2DKind)),
+                      std::string::npos);
         }
     }
 }
 
 TEST(PairExercise, HintNamesTheWrongStage) {
     const Task task = TaskOf("1-4817");  // drawn by 7 and 7 alone
-    ASSERT_EQ(task.rightPairs, (std::vector<KindPair>{{7, 7}}));
+    ASSERT_EQ(task.rightPairs, (std::vector<ProjectionPair>{{7, 7}}));
     const Verdict second = Check(task, {"7", "1"});
     EXPECT_EQ(second.outcome, Outcome::kWrong);
     EXPECT_NE(second.hint.find("неверна проекция на 2D"), std::string::npos) << second.hint;

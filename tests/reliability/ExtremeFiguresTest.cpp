@@ -29,14 +29,6 @@ struct KindPair {
     int kind2D;
 };
 
-// The central kinds: one- to four-point from 4D, one- to three-point from 3D.
-bool IsCentral3D(int kind) {
-    return kind >= 7 && kind <= 10;
-}
-bool IsCentral2D(int kind) {
-    return kind >= 7 && kind <= 9;
-}
-
 // Every pair of projection commands in which at least one stage is central.
 std::vector<KindPair> PairsWithACentralStage() {
     std::vector<MenuRow> stage3D, stage2D;
@@ -48,7 +40,7 @@ std::vector<KindPair> PairsWithACentralStage() {
     std::vector<KindPair> pairs;
     for (const MenuRow& a : stage3D) {
         for (const MenuRow& b : stage2D) {
-            if (IsCentral3D(a.kindCode) || IsCentral2D(b.kindCode)) {
+            if (IsCentral(Proj3DKinds(), a.kindCode) || IsCentral(Proj2DKinds(), b.kindCode)) {
                 pairs.push_back({a.commandId, b.commandId, a.kindCode, b.kindCode});
             }
         }

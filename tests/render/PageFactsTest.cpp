@@ -152,7 +152,7 @@ struct Cell {
 std::vector<Cell> SingularTableCells(const std::string& page) {
     const std::size_t begin = page.find("id=\"singular-table\"");
     const std::string table = page.substr(begin, page.find("</table>", begin) - begin);
-    static const std::regex cell(R"re(<td class="(\w+)">([^<]*)</td>)re");
+    static const std::regex cell(R"re(<td[^>]* class="(\w+)"[^>]*>([^<]*)</td>)re");
     std::vector<Cell> cells;
     for (auto it = std::sregex_iterator(table.begin(), table.end(), cell);
          it != std::sregex_iterator(); ++it) {
