@@ -925,11 +925,24 @@ Facts PolytopeFacts() {
         const std::string name = Text(choice.shownName);
         facts["polytope-centre-" + name] = ShortVector({c.x, c.y, c.z, c.q}, 2);
         int ones = 0;
+        double shortest = INFINITY;
+        double longest = 0;
         for (int j = 0; j < figure.m_vertexCount; ++j) {
             for (int i = 0; i < figure.m_vertexCount; ++i) {
-                ones += figure.m_adjacency[j][i] == 1;
+                if (figure.m_adjacency[j][i] == 1) {
+                    ++ones;
+                    const Point4D& a = figure.m_vertices[j];
+                    const Point4D& b = figure.m_vertices[i];
+                    const double length = Length({a.x - b.x, a.y - b.y, a.z - b.z, a.q - b.q});
+                    shortest = std::min(shortest, length);
+                    longest = std::max(longest, length);
+                }
             }
         }
+        // One edge length to the hundredth, or the range of the lengths to the thousandth.
+        facts["polytope-edge-" + name] = longest - shortest < 1e-9
+                                             ? Short(longest, 2)
+                                             : Russian(shortest, 3) + "…" + Russian(longest, 3);
         facts["polytope-vertices-" + name] = std::to_string(figure.m_vertexCount);
         facts["polytope-edges-" + name] = std::to_string(ones / 2);
         facts["polytope-bytes-" + name] =

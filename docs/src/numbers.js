@@ -57,12 +57,9 @@ function matrixText(reading) {
     return `${rows}\n${cut}`;
 }
 
-// panel: the viewer's <details>; numbers: {vertices(), readingText()}: the rows, and the last
-// reading as the module's JSON. follow() writes the panel again while it is
-// open, after each picture; opening it writes it at once.
-export function buildNumbersPanel(panel, numbers) {
-    panel.dataset.panel = 'numbers';
-    panel.appendChild(element('summary', '', pageText('page.numbers.title')));
+// The panel's tables: the vertices, the reading's lines, the matrix; set(vertices, reading)
+// writes them.
+function panelTables(panel) {
     const vertices = table(pageText('page.numbers.vertices'),
                            [pageText('page.numbers.vertex'), 'x', 'y', 'z', 'q', 'W′', pageText('page.numbers.pixel')]);
     const read = table(pageText('page.numbers.reading'), [pageText('page.numbers.line'), pageText('page.numbers.numbers')]);
@@ -71,18 +68,33 @@ export function buildNumbersPanel(panel, numbers) {
     const matrixRows = matrix.appendChild(element('pre'));
     panel.append(vertices.node, read.node, matrix);
     let readingShown = null;
-    function follow() {
-        if (!panel.open)
+    return (shownVertices, readingText) => {
+        fill(vertices.body, vertexRows(shownVertices));
+        if (readingText === readingShown)
             return;
-        fill(vertices.body, vertexRows(numbers.vertices()));
-        const text = numbers.readingText();
-        if (text === readingShown)
-            return;
-        readingShown = text;
-        const reading = JSON.parse(text);
+        readingShown = readingText;
+        const reading = JSON.parse(readingText);
         fill(read.body, readingRows(reading));
         matrixRows.textContent = matrixText(reading);
+    };
+}
+
+// panel: the viewer's <details>; numbers: {vertices(), readingText()}: the rows, and the last
+// reading as the module's JSON. follow() writes the panel again while it is open, after each
+// picture; opening it writes it at once. The closed panel shows its title alone: its tables are
+// made at the first opening or at make(), which the viewer calls once the main thread is idle.
+export function buildNumbersPanel(panel, numbers) {
+    panel.dataset.panel = 'numbers';
+    panel.appendChild(element('summary', '', pageText('page.numbers.title')));
+    let tables = null;
+    const make = () => {
+        tables = tables || panelTables(panel);
+        return tables;
+    };
+    function follow() {
+        if (panel.open)
+            make()(numbers.vertices(), numbers.readingText());
     }
     panel.addEventListener('toggle', follow);
-    return {follow};
+    return {follow, make};
 }

@@ -215,8 +215,8 @@ function takeOverActions(early, q, steps, runCommand, page) {
 // early.js: the elements, the relays, what the user did meanwhile). The page's elements are not
 // made again nor measured: the picture, the status strip and every control keep their places, and
 // the keys work as soon as the module has drawn its first picture. The chooser follows the
-// figure shown, and the menu's submenus and the keys dialog are made, once the main thread is
-// idle (each also when it is first asked for).
+// figure shown, and the menu's submenus, the numbers panel's tables and the keys dialog are made,
+// once the main thread is idle (each also when it is first asked for).
 export function start(Module, root, early) {
     const q = bindModule(Module);
     const {view} = early;
@@ -243,11 +243,12 @@ export function start(Module, root, early) {
     const replayed = replay(early.pending, q, steps, runCommand, page).then(frames.repaint);
     frames.repaint();
     performance.mark('quadrel-keys');  // from here on a key is a step, not kept for later
-    // The chooser, which shows the start-up figure's note until then, the menu's submenus and the
-    // keys dialog.
+    // The chooser, which shows the start-up figure's note until then, the menu's submenus, the
+    // numbers panel's tables and the keys dialog.
     const built = whenIdle(() => {
         page.followFigure();
         early.fillMenu();
+        early.numbers.make();
         keys();
     });
     return outside(q, frames, runCommand, followScenario,
