@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "figure/Figure.h"
 #include "projection/DrawingSurface.h"
+#include "projection/LineRecorder.h"
 #include "projection/ProjectionKinds.h"
 
 int CFigure::DrawFigure(DrawingSurface& surface) {
@@ -59,23 +62,43 @@ void CFigure::CommitProjection(const Projection& projection) {
     std::copy(projection.proj2D.begin(), projection.proj2D.end(), m_proj2D);
 }
 
-void CFigure::DrawEdges(DrawingSurface& surface, const Point4D* proj2D) const {
-    surface.SelectPen(kEdgePen);
-    // The figure stays as it is while it is drawn, so its fields are read once, and each
-    // column's end point is converted once for all the lines that end there.
-    const int n = m_vertexCount;
-    std::int32_t* const* const rows = m_adjacency;
-    const Point4D center = m_center;
-    // Column outer, row inner: entry [row][column] draws from the row's vertex to the column's.
+namespace {
+
+// One line per 1 in the matrix, from the row's vertex to the column's: column outer, row inner
+// (entry [row][column]). `pixels` holds each vertex's pixel, converted once for every line that
+// ends there. A surface of a final class takes its lines without a virtual call each.
+template <class Surface>
+void DrawMatrixLines(Surface& surface, const std::int32_t* const* rows,
+                     const std::vector<PixelPoint>& pixels) {
+    const int n = static_cast<int>(pixels.size());
     for (int column = 0; column < n; ++column) {
-        const PixelPoint to = VertexPixel(proj2D[column], center);
+        const PixelPoint to = pixels[column];
         for (int row = 0; row < n; ++row) {
             if (rows[row][column] == 1) {
-                const PixelPoint from = VertexPixel(proj2D[row], center);
+                const PixelPoint from = pixels[row];
                 surface.MoveTo(from.x, from.y);
                 surface.LineTo(to.x, to.y);
             }
         }
+    }
+}
+
+}  // namespace
+
+void CFigure::DrawEdges(DrawingSurface& surface, const Point4D* proj2D) const {
+    surface.SelectPen(kEdgePen);
+    // The figure stays as it is while it is drawn, so each vertex's pixel is the same for all
+    // the lines that end there.
+    const Point4D center = m_center;
+    std::vector<PixelPoint> pixels(static_cast<std::size_t>(std::max(m_vertexCount, 0)));
+    for (std::size_t k = 0; k < pixels.size(); ++k) {
+        pixels[k] = VertexPixel(proj2D[k], center);
+    }
+    // A frame's lines are most often recorded.
+    if (auto* recorder = dynamic_cast<LineRecorder*>(&surface)) {
+        DrawMatrixLines(*recorder, m_adjacency, pixels);
+    } else {
+        DrawMatrixLines(surface, m_adjacency, pixels);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "projection/RasterSurface.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -93,7 +94,8 @@ void CutToBox(Run& run, int majorFirst, int majorEnd, int minorFirst, int minorE
 }
 
 // The lines drawn so far, each by one number made of its ends (never 0): a small open-addressed
-// table of twice as many places as lines at the least, 0 in a free place.
+// table of twice as many places as lines at the least, 0 in a free place. A frame's table fits
+// in the object itself; a larger one is allocated.
 class DrawnLines {
 public:
     explicit DrawnLines(std::size_t lines) {
@@ -102,13 +104,19 @@ public:
             places *= 2;
             --m_shift;
         }
-        m_places.assign(places, 0);
+        if (places <= m_kept.size()) {
+            m_places = m_kept.data();
+        } else {
+            m_allocated.resize(places);
+            m_places = m_allocated.data();
+        }
+        std::fill_n(m_places, places, 0);
+        m_mask = places - 1;
     }
 
     // False when the key was there already.
     bool Add(std::uint64_t key) {
-        const std::size_t mask = m_places.size() - 1;
-        for (std::size_t at = (key * 0x9e3779b97f4a7c15u) >> m_shift;; at = (at + 1) & mask) {
+        for (std::size_t at = (key * 0x9e3779b97f4a7c15u) >> m_shift;; at = (at + 1) & m_mask) {
             std::uint64_t& place = m_places[at];
             if (place == 0) {
                 place = key;
@@ -121,7 +129,10 @@ public:
     }
 
 private:
-    std::vector<std::uint64_t> m_places;
+    std::array<std::uint64_t, 1024> m_kept;
+    std::vector<std::uint64_t> m_allocated;
+    std::uint64_t* m_places = nullptr;
+    std::size_t m_mask = 0;
     int m_shift = 64 - 4;  // the hash's top bits index the places
 };
 
@@ -167,6 +178,15 @@ void RasterSurface::LineTo(int x, int y) {
         Plot(std::int64_t{x} + m_originX, std::int64_t{y} + m_originY);
         return;
     }
+    const std::int64_t fromX = std::int64_t{x1} + m_originX;
+    const std::int64_t fromY = std::int64_t{y1} + m_originY;
+    const std::int64_t toX = std::int64_t{x} + m_originX;
+    const std::int64_t toY = std::int64_t{y} + m_originY;
+    if (WithinClipping(fromX, fromY) && WithinClipping(toX, toY)) {
+        // The clipping moves neither end, and a whole pixel is exact in 26.6 fixed point.
+        StepLine(fromX * 64, fromY * 64, toX * 64, toY * 64);
+        return;
+    }
     // First clipped to a pixel beyond the picture's edges, in x, then in y.
     Line line{double(x1) + m_originX, double(y1) + m_originY, double(x) + m_originX,
               double(y) + m_originY};
@@ -175,8 +195,15 @@ void RasterSurface::LineTo(int x, int y) {
     }
     // 26.6 fixed point, truncated toward zero.
     const auto fixed = [](double v) { return static_cast<std::int64_t>(v * 64); };
-    const std::int64_t fx1 = fixed(line.x1), fy1 = fixed(line.y1);
-    const std::int64_t fx2 = fixed(line.x2), fy2 = fixed(line.y2);
+    StepLine(fixed(line.x1), fixed(line.y1), fixed(line.x2), fixed(line.y2));
+}
+
+bool RasterSurface::WithinClipping(std::int64_t x, std::int64_t y) const {
+    return x >= -1 && x <= std::int64_t{m_width} + 1 && y >= -1 && y <= std::int64_t{m_height} + 1;
+}
+
+void RasterSurface::StepLine(std::int64_t fx1, std::int64_t fy1, std::int64_t fx2,
+                             std::int64_t fy2) {
     // A line as long in x as in y steps along x.
     if (std::llabs(fx2 - fx1) < std::llabs(fy2 - fy1)) {
         DrawRun(RunAlong(fy1, fx1, fy2, fx2), false);
@@ -234,16 +261,20 @@ void RasterSurface::DrawRun(Run run, bool alongX) {
     const int last = static_cast<int>(run.end) - 1;
     const int minorFirst = static_cast<int>(run.b >> 16);
     const int minorLast = static_cast<int>((run.b + run.step * (last - first)) >> 16);
+    // Read into locals once: a store through the pixels could otherwise be taken to change the
+    // surface's own fields, and they would be read again at every pixel.
     const std::uint32_t colour = m_colour;
+    const std::ptrdiff_t stride = m_stride;
+    const std::int64_t step = run.step;
     std::int64_t b = run.b;
     if (alongX) {
         std::uint32_t* pixel = m_pixels + first;
-        for (int a = first; a <= last; ++a, ++pixel, b += run.step) {
-            pixel[static_cast<std::ptrdiff_t>(b >> 16) * m_stride] = colour;
+        for (int a = first; a <= last; ++a, ++pixel, b += step) {
+            pixel[static_cast<std::ptrdiff_t>(b >> 16) * stride] = colour;
         }
     } else {
-        std::uint32_t* row = m_pixels + static_cast<std::ptrdiff_t>(first) * m_stride;
-        for (int a = first; a <= last; ++a, row += m_stride, b += run.step) {
+        std::uint32_t* row = m_pixels + static_cast<std::ptrdiff_t>(first) * stride;
+        for (int a = first; a <= last; ++a, row += stride, b += step) {
             row[b >> 16] = colour;
         }
     }

@@ -72,6 +72,11 @@ public:
     struct Run;
 
 private:
+    // Whether a point (origin added) lies where the clipping at the picture's edges, a pixel
+    // beyond them, leaves it where it is.
+    bool WithinClipping(std::int64_t x, std::int64_t y) const;
+    // Steps the line between two ends in 26.6 fixed point, clipped already.
+    void StepLine(std::int64_t fx1, std::int64_t fy1, std::int64_t fx2, std::int64_t fy2);
     void DrawRun(Run run, bool alongX);
     // The line's two ends as one number, the same in either order, for a line whose ends the
     // clipping at the edges does not move; 0 for any other (it is always drawn).

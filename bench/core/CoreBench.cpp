@@ -1,19 +1,23 @@
 // The figure core's hot paths: drawing (both projection stages and the matrix scan), one
 // rotation step, one step of the viewer with its repaint rectangle and frame, and loading the
-// shipped files.
+// shipped files; a window step's frame and the lighting of its lines.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "figure/Figure.h"
 #include "figure/FigureFiles.h"
 #include "figure/FigureForm.h"
+#include "model/Controls.h"
 #include "model/FrontEnd.h"
 #include "model/ViewerModel.h"
 #include "projection/DrawingSurface.h"
 #include "projection/LineRecorder.h"
+#include "projection/RasterSurface.h"
 
 namespace {
 
@@ -106,6 +110,49 @@ void BM_ViewerStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ViewerStep)->Apply(KindPairs);
+
+// A frame of a window's step and the lighting of its lines, apart: the model turned by one key
+// and its frame made (projection, matrix scan, lines recorded, status texts), then that frame's
+// lines lit on an 800 x 600 picture as the window's paint lights them. Argument 0: the start-up's
+// tesseract, 1: the 24-cell (96 edges).
+void LoadStepFigure(CViewerModel& model, const benchmark::State& state) {
+    std::filesystem::current_path(QUADREL_SOURCE_DIR);
+    model.StartUp();
+    if (state.range(0) == 1 &&
+        model.LoadCurrent("Figures/polytopes/24-cell.txt", "Figures/polytopes/24-cellm.txt") != 0) {
+        std::abort();
+    }
+}
+
+// A turn about ZQ: x and y change.
+constexpr int kTurnKey = kVkNumpad0 + 8;
+
+void BM_StepFrame(benchmark::State& state) {
+    CViewerModel model;
+    LoadStepFigure(model, state);
+    for (auto _ : state) {
+        model.PressKey(kTurnKey);
+        benchmark::DoNotOptimize(model.Frame().drawing.Lines().data());
+    }
+}
+BENCHMARK(BM_StepFrame)->Arg(0)->Arg(1);
+
+void BM_LightFrameLines(benchmark::State& state) {
+    constexpr int kWidth = 800;
+    constexpr int kHeight = 600;
+    CViewerModel model;
+    LoadStepFigure(model, state);
+    const LineRecorder drawing = model.Frame().drawing;
+    std::vector<std::uint32_t> pixels(std::size_t{kWidth} * kHeight, 0xffffffffu);
+    for (auto _ : state) {
+        RasterSurface surface(pixels.data(), kWidth, kHeight, kWidth, PixelOrder::kXrgb);
+        surface.SelectPen(drawing.SelectedPen());
+        surface.DrawLines(drawing.Lines());
+        benchmark::DoNotOptimize(surface.Lit());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LightFrameLines)->Arg(0)->Arg(1);
 
 void BM_LoadShipped(benchmark::State& state) {
     const FigureFileNames& names = kFigureFiles[state.range(0)];

@@ -741,26 +741,37 @@ Facts KeyFacts(const std::string& page) {
             {"keys-shrink", Short(shrink->args[0], 2)}};
 }
 
-// The reflections' texts as the program shows them: each reflecting key's name in the keys
-// window (dialog 103's line of names, in the keys' order X, Y, Z, P) and in the status bar.
-Facts ReflectionFacts() {
+// The status bar's text after a key, as the window shows it.
+std::string StatusAfter(const std::string& keyName) {
+    const KeyAction* action = FindKeyByName(keyName.c_str());
+    Require(action != nullptr, "no key " + keyName + " in the key table");
+    CFigure figure;
+    Load(figure, TesseractVertices(), TesseractMatrix());
+    ApplyKey(figure, action->virtualKey);
+    return ActionText(figure.m_lastAction);
+}
+
+// The status bar's text of each row of the page's key table (status-of-KEY, KEY the row's first
+// key; PgDn's too, which its row names beside PgUp's); the reflections' names in the keys window
+// (dialog 103's line of names, in the keys' order X, Y, Z, P), and the space that P's status text
+// names with its letters in another order.
+Facts KeyStatusFacts(const std::string& page) {
     Facts facts;
+    for (const std::vector<std::string>& names : KeyTableNames(page)) {
+        Require(!names.empty(), "a row of the key table names no key");
+        facts["status-of-" + names[0]] = StatusAfter(names[0]);
+        if (names[0] == "PgUp") {
+            facts["status-of-" + names[1]] = StatusAfter(names[1]);
+        }
+    }
     std::istringstream windowNames(Text(TextId::dialog_reflect_names));
     for (const char* key : {"x", "y", "z", "p"}) {
         std::string windowName;
         Require(static_cast<bool>(windowNames >> windowName),
                 "the keys window names fewer than four reflections");
-        const KeyAction* action = FindKeyByName(key);
-        Require(action != nullptr, std::string("no key ") + key + " in the key table");
-        CFigure figure;
-        Load(figure, TesseractVertices(), TesseractMatrix());
-        ApplyKey(figure, action->virtualKey);
-        const std::string status = ActionText(figure.m_lastAction);
         facts[std::string("reflect-window-") + key] = windowName;
-        facts[std::string("reflect-status-") + key] = status;
     }
-    // The status text of P names the space XYZ with its letters in another order.
-    const std::string& reflectXYZ = facts["reflect-status-p"];
+    const std::string reflectXYZ = StatusAfter("p");
     facts["reflect-status-space-p"] = reflectXYZ.substr(reflectXYZ.rfind(' ') + 1);
     return facts;
 }
@@ -1467,7 +1478,7 @@ Facts ComputePageFacts(const std::string& page, const Facts& pictures) {
           NameFacts(),      PairFacts(),         StandardFacts(),       EyeFacts(),
           PictureFacts(),   ClipFacts(),         TwiceFacts(page),      FixedFacts(),
           ScenarioFacts(),  KeyFacts(page),      PolytopeFacts(),       FileFacts(page),
-          LabFacts(),       LecturerFacts(),     ReflectionFacts(),     KindArgumentFacts(),
+          LabFacts(),       LecturerFacts(),     KeyStatusFacts(page),  KindArgumentFacts(),
           TesseractFacts(), CentralFactorFacts()}) {
         facts.insert(part.begin(), part.end());
     }
