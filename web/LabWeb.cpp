@@ -11,13 +11,7 @@
 #include "model/Texts.h"
 #include "projection/RasterSurface.h"
 #include "projection/ScaledPicture.h"
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten/em_macros.h>
-#define QD_EXPORT EMSCRIPTEN_KEEPALIVE
-#else
-#define QD_EXPORT
-#endif
+#include "web/WebExport.h"
 
 namespace {
 

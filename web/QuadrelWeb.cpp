@@ -11,13 +11,7 @@
 #include "projection/RasterSurface.h"
 #include "projection/ScaledPicture.h"
 #include "web/PageTables.h"
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten/em_macros.h>
-#define QD_EXPORT EMSCRIPTEN_KEEPALIVE
-#else
-#define QD_EXPORT
-#endif
+#include "web/WebExport.h"
 
 namespace {
 
