@@ -1,8 +1,10 @@
-// What the browser tests share: their arguments, and a headless Chromium with a fresh profile.
+// What the browser tests share: their arguments, a headless Chromium with a fresh profile, and
+// axe-core's audit.
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const {same} = require('./checks.js');
 
 const kChromium = '/usr/bin/chromium';
 
@@ -30,4 +32,15 @@ async function launchBrowser(work) {
     return {browser, profile};
 }
 
-module.exports = {kChromium, parseArguments, launchBrowser};
+// axe-core's audit of the page as it stands: no serious or critical violation.
+async function audit(page, what) {
+    await page.addScriptTag({path: require.resolve('axe-core')});
+    const found = await page.evaluate(async () => {
+        const result = await window.axe.run(document, {resultTypes: ['violations'], preload: false});
+        return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+            .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    });
+    same(found, [], `axe-core, ${what}: serious or critical violations`);
+}
+
+module.exports = {kChromium, parseArguments, launchBrowser, audit};

@@ -27,7 +27,7 @@ const isPhone = ([width, height, , touch]) => touch && Math.min(width, height) <
 const kFingerPx = 44;
 
 const {check, same, run} = require('./checks.js');
-const {parseArguments, launchBrowser} = require('./browser.js');
+const {parseArguments, launchBrowser, audit} = require('./browser.js');
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 const launch = launchBrowser;
@@ -356,18 +356,6 @@ async function namedParts(page) {
     }
     states.push(await page.$eval(scenario, (item) => item.getAttribute('aria-checked')));
     same(states, ['false', 'true', 'false'], '«сценарий»: its on/off state');
-}
-
-// ---- axe-core -----------------------------------------------------------------------------
-
-async function audit(page, what) {
-    await page.addScriptTag({path: require.resolve('axe-core')});
-    const found = await page.evaluate(async () => {
-        const result = await window.axe.run(document, {resultTypes: ['violations'], preload: false});
-        return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
-            .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-    });
-    same(found, [], `axe-core, ${what}: serious or critical violations`);
 }
 
 // ---- full screen --------------------------------------------------------------------------

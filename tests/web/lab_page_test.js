@@ -16,7 +16,7 @@ const fs = require('fs');
 const path = require('path');
 const {pathToFileURL} = require('url');
 const {check, same, run} = require('./checks.js');
-const {parseArguments, launchBrowser} = require('./browser.js');
+const {parseArguments, launchBrowser, audit} = require('./browser.js');
 
 // name, width, height, device pixel ratio, touch
 const kDevices = [['desktop', 1366, 768, 1, false], ['phone', 360, 740, 3, true]];
@@ -244,17 +244,6 @@ async function scenarioStops(page, device) {
     const ticks = await page.evaluate(() => window.quadrel.ticks());
     await new Promise((resolve) => setTimeout(resolve, 100));
     same(await page.evaluate(() => window.quadrel.ticks()), ticks, `${device[0]}: ticks after a new task`);
-}
-
-// axe-core's audit of the page with a task docked by the viewer.
-async function audit(page, what) {
-    await page.addScriptTag({path: require.resolve('axe-core')});
-    const found = await page.evaluate(async () => {
-        const result = await window.axe.run(document, {resultTypes: ['violations'], preload: false});
-        return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
-            .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-    });
-    same(found, [], `axe-core, ${what}: serious or critical violations`);
 }
 
 async function closeTask(page, device, lab) {
